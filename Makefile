@@ -1,0 +1,30 @@
+# make run: install what is missing, build and start the program (under Xvfb when there is no display)
+# make test: install what is missing, build with the sanitizers and run every test headless
+# make bench: build optimised and run the benchmarks
+JOBS ?= $(shell nproc)
+
+.PHONY: run test bench deps clean
+
+deps:
+	bash scripts/install-deps
+
+build/release/tubulao: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTUBULAO_TESTS=OFF
+	cmake --build build/release -j $(JOBS) --target tubulao
+
+run: build/release/tubulao
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./build/release/tubulao; \
+	else xvfb-run -a -s "-screen 0 1024x768x24" ./build/release/tubulao; fi
+
+test: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTUBULAO_SANITIZE=ON -DTUBULAO_TESTS=ON
+	cmake --build build/test -j $(JOBS)
+	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTUBULAO_TESTS=OFF -DTUBULAO_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+	bash bench/run
+
+clean:
+	rm -rf build

@@ -1,0 +1,52 @@
+#pragma once
+// A console reporter that also remembers each benchmark's time per iteration, so a benchmark program
+// can print the ratios between a measured path and its bare physical limit from the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.iterations > 0 && run.run_type == Run::RT_Iteration) {
+                m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Prints "label: measured / limit = ratio (target ≤ target)" for each pair that ran.
+    void PrintRatio(const std::string& label, const std::string& measured, const std::string& limit,
+                    double target) const {
+        const auto m = m_seconds.find(measured);
+        const auto l = m_seconds.find(limit);
+        if (m == m_seconds.end() || l == m_seconds.end() || l->second <= 0) {
+            return;
+        }
+        const double ratio = m->second / l->second;
+        std::printf("RATIO %s: %.2f (target at most %.1f) %s\n", label.c_str(), ratio, target,
+                    ratio <= target ? "ok" : "ABOVE TARGET");
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+// Runs every registered benchmark with the reporter, then prints the given ratios.
+inline int RunWithRatios(int argc, char** argv,
+                         const std::vector<std::tuple<std::string, std::string, std::string, double>>& ratios) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto& [label, measured, limit, target] : ratios) {
+        reporter.PrintRatio(label, measured, limit, target);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,86 @@
+// The solver: parses the eighteen texts and computes the nineteen steps of the rigid-caisson model in
+// their fixed order and grouping, storing every value the moment it exists.
+
+#include "engine/caisson.h"
+
+#include "engine/checked.h"
+#include "engine/constants.h"
+
+CaissonState& CurrentCaisson() {
+    static CaissonState state{};
+    return state;
+}
+
+namespace {
+
+// Input fields in the order they are typed into CaissonInput and read from the window.
+constexpr Extended CaissonInput::* kInputFields[18] = {
+    &CaissonInput::Ka, &CaissonInput::Kp, &CaissonInput::Pn, &CaissonInput::Ps, &CaissonInput::Pv,
+    &CaissonInput::E,  &CaissonInput::Nh, &CaissonInput::Kn, &CaissonInput::Kh, &CaissonInput::Ys,
+    &CaissonInput::L,  &CaissonInput::Db, &CaissonInput::Df, &CaissonInput::d,  &CaissonInput::s,
+    &CaissonInput::H,  &CaissonInput::M,  &CaissonInput::N,
+};
+
+// Stores a result and hands it on as a checked operand for the later steps.
+Checked Store(Extended& field, Checked value) {
+    field = value.value();
+    return value;
+}
+
+void Compute(const CaissonInput& in, CaissonSolution& out) {
+    const Checked Ka = in.Ka, Kp = in.Kp, Pn = in.Pn, Ps = in.Ps, Pv = in.Pv, E = in.E, Nh = in.Nh,
+                  Kn = in.Kn, Kh = in.Kh, Ys = in.Ys, L = in.L, Db = in.Db, Df = in.Df, d = in.d, s = in.s,
+                  H = in.H, M = in.M, N = in.N;
+    const Checked pi = kPi, twoThirds = kTwoThirds, piOver4 = kPiOver4, oneTwelfth = kOneTwelfth;
+
+    const Checked inertia = Store(out.Inertia, (Fourth(Df) * pi) / 64);
+    const Checked stiffness = Store(out.StiffnessFactor, FifthRoot((E * inertia) / Nh));
+    Store(out.Z, L / stiffness);
+    const Checked baseArea = Store(out.BaseArea, (Square(Db) * pi) / 4);
+    const Checked volume = Store(
+        out.Volume,
+        (Square(Df) * ((L - d) - twoThirds * s) + Square(Db) * (s / 3 + d) + (s * Db * Df) / 3) * piOver4);
+    const Checked caissonWeight = Store(out.CaissonWeight, Pv * volume);
+    const Checked soilWeight =
+        Store(out.SoilWeight, ((baseArea * L - volume) * (Pn * Ys + (L - Ys) * Ps)) / L);
+    const Checked rotation =
+        Store(out.Rotation, (M * 3 + H * 2 * L) /
+                                (Square(Db) * ((Kn * 0.1875L) * baseArea) + Cube(L) * ((oneTwelfth * Kh) * Df)));
+    const Checked top = Store(out.TopDisplacement, twoThirds * rotation * L + ((H * 2 / Kh) / L) / Df);
+    const Checked baseLoad = (N + caissonWeight) + soilWeight;
+    Store(out.Settlement, (baseLoad / Kn) / baseArea);
+    Store(out.StressA, baseLoad / baseArea + (Kn * Db * rotation) / 2);
+    Store(out.StressB, baseLoad / baseArea - (Kn * Db * rotation) / 2);
+    const Checked zeroDepth = Store(out.ZeroStressDepth, top / rotation);
+    Store(out.MaxStressDepth, (top / 2) / rotation);
+    Store(out.MaxShaftStress, (((Square(top) * (-Kh)) / 4) / rotation) / L);
+    const Checked acting = Store(out.ActingForce, ((Square(zeroDepth) * Kh) / L) *
+                                                      ((rotation * zeroDepth) / 3 - top / 2));
+    const Checked resisting = Store(out.ResistingForce,
+                                    ((Square(zeroDepth) * 0.75L) * Ps + Square(Ys) * (Pn - Ps)) * ((Kp - Ka) / 2));
+    Store(out.SafetyFactor, Abs(resisting / acting));
+}
+
+}  // namespace
+
+bool SolveCaisson(const std::array<std::string, 18>& texts, char decimalSeparator, CaissonState& state) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::optional<Extended> value = ParseNumber(texts[i], decimalSeparator);
+        if (!value) {
+            return false;
+        }
+        state.input.*kInputFields[i] = *value;
+    }
+    try {
+        Compute(state.input, state.solution);
+    } catch (const ArithmeticFailure&) {
+        return false;
+    }
+    return true;
+}
+
+bool IsShortCaisson(const CaissonState& state) { return state.solution.Z <= 4; }
+
+Extended RotationDegrees(const CaissonState& state) {
+    return (Checked(state.solution.Rotation) * 180 / kPi).value();
+}

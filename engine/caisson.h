@@ -1,0 +1,40 @@
+#pragma once
+// The short-caisson model: the eighteen typed inputs, the derived quantities, and the one solver that
+// turns the first into the second. Pure C++, no Qt; every view reads the one process-wide state.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+using Extended = long double;  // 80-bit, 64-bit significand
+
+struct CaissonInput {
+    Extended Ka, Kp, Pn, Ps, Pv, E, Nh, Kn, Kh, Ys, L, Db, Df, d, s, H, M, N;
+};
+
+struct CaissonSolution {
+    Extended Inertia, StiffnessFactor, Z, BaseArea, Volume, CaissonWeight, SoilWeight, Rotation,
+        TopDisplacement, Settlement, StressA, StressB, ZeroStressDepth, MaxStressDepth, MaxShaftStress,
+        ActingForce, ResistingForce, SafetyFactor;
+};
+
+struct CaissonState {
+    CaissonInput input;
+    CaissonSolution solution;
+};  // zero-initialised
+
+// The one process-wide state the windows read; only SolveCaisson writes it.
+CaissonState& CurrentCaisson();
+
+// The one rule by which a typed text becomes a number: blanks, sign, digits with the given decimal
+// separator, optional exponent, blanks. Independent of the C library's process locale.
+std::optional<Extended> ParseNumber(std::string_view text, char decimalSeparator);
+
+// Parses the texts in CaissonInput order and computes the solution, storing each value as soon as it
+// is known, so that a failure leaves the inputs and results before it updated and the rest as they were.
+bool SolveCaisson(const std::array<std::string, 18>& texts, char decimalSeparator,
+                  CaissonState& state = CurrentCaisson());  // texts in CaissonInput order, UTF-8
+
+bool IsShortCaisson(const CaissonState& state = CurrentCaisson());
+Extended RotationDegrees(const CaissonState& state = CurrentCaisson());

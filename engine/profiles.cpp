@@ -1,0 +1,152 @@
+// The profiles are short polynomials in the depth. Their only divisors are L and constants, so an
+// overflow in any partial result can only end as an infinity or NaN: checking L once and the final
+// value once fails on exactly the events a check of every operation would, at a fraction of the cost.
+
+#include "engine/profiles.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+Extended Finite(Extended value) {
+    if (!(std::fabs(value) <= std::numeric_limits<Extended>::max())) {
+        throw ArithmeticFailure("result beyond the extended range");
+    }
+    return value;
+}
+
+// The factors that do not depend on the depth, grouped exactly as the formulas group them.
+struct Coefficients {
+    Extended rotation, top, H, M;
+    Extended stressFactor;     // Kh / L
+    Extended shaftFactor;      // ((Kh · Df) / 6) / L
+    Extended rotationTwice;    // ω · 2
+    Extended topThrice;        // B · 3
+    Extended rotationHalf;     // ω / 2
+
+    explicit Coefficients(const CaissonState& state) {
+        const CaissonInput& in = state.input;
+        const CaissonSolution& sol = state.solution;
+        if (in.L == 0) {
+            throw ArithmeticFailure("division by zero");
+        }
+        rotation = sol.Rotation;
+        top = sol.TopDisplacement;
+        H = in.H;
+        M = in.M;
+        stressFactor = in.Kh / in.L;
+        shaftFactor = ((in.Kh * in.Df) / 6) / in.L;
+        rotationTwice = rotation * 2;
+        topThrice = top * 3;
+        rotationHalf = rotation / 2;
+    }
+
+    Extended stress(Extended y) const { return (y * y * rotation - top * y) * stressFactor; }
+    Extended shear(Extended y) const {
+        return (y * y * y * rotationTwice - y * y * topThrice) * shaftFactor + H;
+    }
+    Extended moment(Extended y) const {
+        return (y * y * y * y * rotationHalf - y * y * y * top) * shaftFactor + (H * y + M);
+    }
+    Extended at(Profile profile, Extended y) const {
+        switch (profile) {
+            case Profile::Moment:
+                return moment(y);
+            case Profile::Shear:
+                return shear(y);
+            case Profile::Stress:
+                break;
+        }
+        return stress(y);
+    }
+    Extended atTop(Profile profile) const {
+        return profile == Profile::Moment ? M : profile == Profile::Shear ? H : 0;
+    }
+};
+
+Extended ScanDepth(Extended L, unsigned i, unsigned steps) { return (i * L) / steps; }
+
+struct Running {
+    ScanResult maxAbs{0, 0}, max, min;
+
+    explicit Running(Extended atTop) : max{atTop, 0}, min{atTop, 0} {}
+
+    void take(Extended v, Extended y) {
+        Finite(v);
+        if (std::fabs(v) > maxAbs.value) {
+            maxAbs = {std::fabs(v), y};
+        }
+        if (v > max.value) {
+            max = {v, y};
+        }
+        if (v < min.value) {
+            min = {v, y};
+        }
+    }
+};
+
+}  // namespace
+
+Extended StressAt(const CaissonState& state, Extended y) { return Finite(Coefficients(state).stress(y)); }
+Extended ShearAt(const CaissonState& state, Extended y) { return Finite(Coefficients(state).shear(y)); }
+Extended MomentAt(const CaissonState& state, Extended y) { return Finite(Coefficients(state).moment(y)); }
+Extended ProfileAt(const CaissonState& state, Profile profile, Extended y) {
+    return Finite(Coefficients(state).at(profile, y));
+}
+
+Extended SectionDepth(const CaissonState& state, unsigned i, unsigned n) {
+    if (n == 0) {
+        throw ArithmeticFailure("division by zero");
+    }
+    return Finite((i * state.input.L) / n);
+}
+
+Extended RowDepth(const CaissonState& state, int r, int h) {
+    if (h == 0) {
+        throw ArithmeticFailure("division by zero");
+    }
+    return Finite((r * state.input.L) / h);
+}
+
+namespace {
+
+template <typename Take>
+void VisitScanDepths(const CaissonState& state, unsigned steps, Take take) {
+    const Extended L = state.input.L;
+    for (unsigned i = 0; i <= steps; ++i) {
+        take(ScanDepth(L, i, steps));
+    }
+}
+
+ScanResult ScanOne(const CaissonState& state, Profile profile, unsigned steps, int which) {
+    const Coefficients c(state);
+    Running running(c.atTop(profile));
+    VisitScanDepths(state, steps, [&](Extended y) { running.take(c.at(profile, y), y); });
+    return which == 0 ? running.maxAbs : which == 1 ? running.max : running.min;
+}
+
+}  // namespace
+
+ScanResult ScanMaxAbs(const CaissonState& state, Profile profile, unsigned steps) {
+    return ScanOne(state, profile, steps, 0);
+}
+ScanResult ScanMax(const CaissonState& state, Profile profile, unsigned steps) {
+    return ScanOne(state, profile, steps, 1);
+}
+ScanResult ScanMin(const CaissonState& state, Profile profile, unsigned steps) {
+    return ScanOne(state, profile, steps, 2);
+}
+
+AllScans ScanAll(const CaissonState& state, unsigned steps) {
+    const Coefficients c(state);
+    Running moment(c.M), shear(c.H), stress(0);
+    VisitScanDepths(state, steps, [&](Extended y) {
+        moment.take(c.moment(y), y);
+        shear.take(c.shear(y), y);
+        stress.take(c.stress(y), y);
+    });
+    return {{moment.maxAbs, moment.max, moment.min},
+            {shear.maxAbs, shear.max, shear.min},
+            {stress.maxAbs, stress.max, stress.min}};
+}
