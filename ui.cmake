@@ -12,7 +12,7 @@ add_library(tubulao_ui STATIC
 target_include_directories(tubulao_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(tubulao_ui PUBLIC tubulao_engine Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
 target_compile_options(tubulao_ui PRIVATE ${TUBULAO_WARNINGS})
-set_target_properties(tubulao_ui PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/resources)
+set_target_properties(tubulao_ui PROPERTIES AUTORCC ON AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 
 add_executable(tubulao ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(tubulao PRIVATE tubulao_ui)

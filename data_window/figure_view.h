@@ -1,0 +1,30 @@
+#pragma once
+// The caisson figure: the SVG drawn crisp at the control's real size, stretched to it, its white made
+// transparent so the window colour shows through.
+
+#include <QImage>
+#include <QWidget>
+
+class QSvgRenderer;
+
+class FigureView : public QWidget {
+    Q_OBJECT
+public:
+    explicit FigureView(QWidget* parent = nullptr);
+    ~FigureView() override;
+
+    // Loads a figure from the program's resources by name ("TubFig").
+    bool loadResource(const QString& name);
+    QSize designedSize() const;
+    bool isLoaded() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QImage renderTransparent(const QSize& size) const;
+
+    QSvgRenderer* m_renderer = nullptr;
+    QImage m_cache;
+};

@@ -1,0 +1,335 @@
+#include "data_window/form_dados.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSaveFile>
+
+#include <array>
+#include <string>
+
+#include "app/forms.h"
+#include "data_window/confirm_dialog.h"
+#include "data_window/document_state.h"
+#include "data_window/project_file.h"
+#include "data_window/reference_values.h"
+#include "data_window/screen_fit.h"
+#include "engine/caisson.h"
+#include "platform/dialogs.h"
+#include "platform/keys.h"
+#include "platform/number_format.h"
+#include "platform/screen.h"
+#include "results_window/form_res.h"
+#include "ui_form_dados.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("TUBULÃO CURTO");
+const QString kHintValues = QStringLiteral("CLIQUE NO BOTÃO VALORES");
+
+// The start-up warning; its lines are separated by a lone carriage return.
+const QString kStartupWarning = QStringLiteral(
+    "ATENÇÃO :\r"
+    "\r"
+    "1 - Este Aplicativo É Apresentado Em Tela Cheia E A\r"
+    "     Resolução De Vídeo Recomendada É 800x600;\r"
+    "\r"
+    "2 - Os Valores E As Interpretações Dos Resultados\r"
+    "     Gerados São De Inteira Responsabilidade Dos\r"
+    "     Usuários Deste Aplicativo.");
+
+const QString kAskSaveChanges = QStringLiteral("Deseja Salvar As Modificações?...");
+const QString kAskSaveOnClose = QStringLiteral("Deseja Salvar Modificações?...");
+
+struct FieldGroup {
+    QWidget* container;
+    int lastTag;
+};
+
+QList<QLineEdit*> TaggedEdits(const FieldGroup& group) {
+    QList<QLineEdit*> edits;
+    for (QObject* child : group.container->children()) {
+        auto* edit = qobject_cast<QLineEdit*>(child);
+        if (edit == nullptr) {
+            continue;
+        }
+        bool isNumber = false;
+        const int tag = edit->property("Tag").toInt(&isNumber);
+        if (isNumber && tag >= 1 && tag <= group.lastTag) {
+            edits.append(edit);
+        }
+    }
+    return edits;
+}
+
+}  // namespace
+
+TFormDados::TFormDados(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFormDados>()) {
+    m_ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));
+    m_ui->RichEditVal->setPlainText(ReferenceValuesText());
+    FormCreate();
+
+    for (QLineEdit* edit : dataFields()) {
+        edit->installEventFilter(this);
+    }
+    connect(m_ui->BitBtnVal, &QPushButton::clicked, this, &TFormDados::BitBtnValClick);
+    connect(m_ui->BitBtnSave, &QPushButton::clicked, this, &TFormDados::BitBtnSaveClick);
+    connect(m_ui->BitBtnOpen, &QPushButton::clicked, this, &TFormDados::BitBtnOpenClick);
+    connect(m_ui->BitBtnNovo, &QPushButton::clicked, this, &TFormDados::BitBtnNovoClick);
+    connect(m_ui->BitBtnAvancar, &QPushButton::clicked, this, &TFormDados::BitBtnAvancarClick);
+    connect(m_ui->BitBtnFim, &QPushButton::clicked, this, &TFormDados::BitBtnFimClick);
+    connect(m_ui->BtnImpFig, &QPushButton::clicked, this, &TFormDados::BtnImpFigClick);
+    m_ui->EditKa->setFocus();
+}
+
+TFormDados::~TFormDados() = default;
+
+void TFormDados::FormCreate() {
+    CurrentDialogs().message(kStartupWarning);
+    ScreenFit(*this, ScreenSize());
+    m_ui->ImageTub->loadResource(QStringLiteral("TubFig"));
+}
+
+QList<QLineEdit*> TFormDados::dataFields() const {
+    QList<QLineEdit*> fields;
+    for (const FieldGroup& group : {FieldGroup{m_ui->GroupBoxFis, 9}, FieldGroup{m_ui->GroupBoxGeom, 9},
+                                    FieldGroup{m_ui->GroupBoxIdent, 3}}) {
+        fields += TaggedEdits(group);
+    }
+    return fields;
+}
+
+QList<QLineEdit*> TFormDados::ProjectFields() const {
+    QList<QLineEdit*> fields = dataFields();
+    if (FormRes != nullptr) {
+        fields += TaggedEdits({FormRes->projectFieldContainer(), 2});
+    }
+    return fields;
+}
+
+void TFormDados::setCaptions(const QString& caption) {
+    setWindowTitle(caption);
+    if (FormRes != nullptr) {
+        FormRes->setWindowTitle(caption);
+    }
+}
+
+bool TFormDados::SaveProjectFile(const QString& path) {
+    const QList<QLineEdit*> fields = ProjectFields();
+    QStringList texts;
+    for (const QLineEdit* field : fields) {
+        texts.append(field->text());
+    }
+    const EncodedProject encoded = EncodeProject(texts);
+    if (encoded.unencodableField >= 0) {
+        // Windows-1252 would store another character in its place: refuse rather than alter the text.
+        const QLineEdit* field = fields[encoded.unencodableField];
+        const auto* label = findChild<QLabel*>(field->objectName().replace(0, 4, QStringLiteral("Label")));
+        const QString name = label ? label->text() : field->objectName();
+        CurrentDialogs().error(QStringLiteral("O campo \"%1\" contém o caractere \"%2\" (U+%3), que o arquivo "
+                                              "de projeto não pode guardar. Nada foi gravado.")
+                                   .arg(name, QString(encoded.unencodableChar))
+                                   .arg(encoded.unencodableChar.unicode(), 4, 16, QLatin1Char('0')));
+        return false;
+    }
+    // Written beside the old file and renamed over it only when complete: a failure leaves it intact.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
+        CurrentDialogs().error(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(path, file.errorString()));
+        return false;
+    }
+    setCaptions(kTitle + QStringLiteral(" - ") + path);
+    DataChanged = false;
+    return true;
+}
+
+bool TFormDados::LoadProjectFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        CurrentDialogs().error(QStringLiteral("Não foi possível abrir \"%1\": %2").arg(path, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        CurrentDialogs().error(QStringLiteral("Não foi possível ler \"%1\": %2").arg(path, file.errorString()));
+        return false;
+    }
+    file.close();
+    const QStringList texts = DecodeProject(bytes);
+    const QList<QLineEdit*> fields = ProjectFields();
+    for (int i = 0; i < fields.size() && i < texts.size(); ++i) {
+        fields[i]->setText(texts[i]);
+    }
+    setCaptions(kTitle + QStringLiteral(" - ") + path);
+    DataChanged = false;
+    return true;
+}
+
+void TFormDados::ClearProject() {
+    for (QLineEdit* field : dataFields()) {
+        field->clear();
+    }
+    setWindowTitle(kTitle + QStringLiteral(" - SemNome.vrd"));
+    CurrentFileName.clear();
+    if (FormRes != nullptr) {
+        FormRes->setWindowTitle(windowTitle());
+        FormRes->clearForNewProject();
+    }
+    DataChanged = false;
+}
+
+bool TFormDados::SaveChangesIfWanted(const QString& question) {
+    if (!DataChanged) {
+        return true;
+    }
+    switch (ConfirmDialog(question, DialogKind::Custom, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                          0)) {
+        case QMessageBox::Yes:
+            return SaveBeforeDiscard();
+        case QMessageBox::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TFormDados::SaveBeforeDiscard() {
+    // The user asked to keep the changes: a cancelled or failed save stops the pending command.
+    if (!CurrentFileName.isEmpty()) {
+        return SaveProjectFile(CurrentFileName);
+    }
+    return BitBtnSaveClick();
+}
+
+bool TFormDados::BitBtnSaveClick() {
+    const QString path = CurrentDialogs().saveFileName(this);
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QString previous = CurrentFileName;
+    CurrentFileName = path;
+    if (!SaveProjectFile(CurrentFileName)) {
+        CurrentFileName = previous;
+        return false;
+    }
+    return true;
+}
+
+void TFormDados::BitBtnOpenClick() {
+    if (!SaveChangesIfWanted(kAskSaveChanges)) {
+        return;
+    }
+    const QString path = CurrentDialogs().openFileName(this);
+    if (path.isEmpty()) {
+        return;
+    }
+    // A file that cannot be read must never become the target of a later save prompt.
+    const QString previous = CurrentFileName;
+    CurrentFileName = path;
+    if (!LoadProjectFile(CurrentFileName)) {
+        CurrentFileName = previous;
+    }
+}
+
+void TFormDados::BitBtnNovoClick() {
+    if (!SaveChangesIfWanted(kAskSaveChanges)) {
+        return;
+    }
+    ClearProject();
+    m_ui->EditKa->setFocus();
+}
+
+void TFormDados::closeEvent(QCloseEvent* event) {
+    // FormClose: the main window closes only past the save prompt, and its closing ends the program.
+    if (!SaveChangesIfWanted(kAskSaveOnClose)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (FormRes != nullptr) {
+        FormRes->hide();
+    }
+    QCoreApplication::quit();
+}
+
+void TFormDados::BitBtnFimClick() { close(); }
+
+void TFormDados::BitBtnValClick() {
+    const bool showTables = !m_ui->RichEditVal->isVisible();
+    m_ui->RichEditVal->setVisible(showTables);
+    m_ui->BitBtnVal->setText(showTables ? QStringLiteral("Figura") : QStringLiteral("Valores"));
+    const QString hint = showTables ? QString() : kHintValues;
+    for (QLineEdit* edit : TaggedEdits({m_ui->GroupBoxFis, 9})) {
+        edit->setToolTip(hint);
+    }
+}
+
+void TFormDados::setDimensionTexts(const QString& df, const QString& db, const QString& l) {
+    m_ui->EditDf->setText(df);
+    m_ui->EditDb->setText(db);
+    m_ui->EditL->setText(l);
+}
+
+void TFormDados::BitBtnAvancarClick() {
+    const QLineEdit* inputs[18] = {m_ui->EditKa, m_ui->EditKp, m_ui->EditPn, m_ui->EditPs, m_ui->EditPv,
+                                   m_ui->EditE,  m_ui->EditNh, m_ui->EditKn, m_ui->EditKh, m_ui->EditYs,
+                                   m_ui->EditL,  m_ui->EditDb, m_ui->EditDf, m_ui->Editd,  m_ui->Edits,
+                                   m_ui->EditH,  m_ui->EditM,  m_ui->EditN};
+    std::array<std::string, 18> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = inputs[i]->text().toStdString();
+    }
+    const char separator = DecimalSeparator();
+    if (!SolveCaisson(texts, separator)) {
+        CurrentDialogs().message(QStringLiteral("PODE ESTAR OCORRENDO :\r\r1 - Dados Inconsistentes Ou "
+                                                "Imcompletos;\r2 - Separador Decimal Configurado : \"") +
+                                 QLatin1Char(separator) + QLatin1Char('"'));
+        FormRes->showSolveFailure();
+        return;
+    }
+    if (!IsShortCaisson()) {
+        FormRes->showNotShortCaisson();
+        CurrentDialogs().message(QStringLiteral("AUMENTE DIÂMETRO DO FUSTE, PARA SER TUBULÃO CURTO..."));
+        return;
+    }
+    FormRes->showShortCaisson(m_ui->EditDf->text(), m_ui->EditDb->text(), m_ui->EditL->text());
+}
+
+void TFormDados::focusNextField(QWidget* from) {
+    for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && next->isEnabled() &&
+            next->isVisibleTo(this) && next->window() == this) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool TFormDados::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        // EditKaKeyPress, shared by the twenty-one fields.
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+            focusNextField(static_cast<QWidget*>(watched));
+            return true;  // swallowed: nothing inserted, no beep
+        }
+        if (TypesACharacter(key)) {
+            DataChanged = true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormDados::resizeEvent(QResizeEvent* event) {
+    // The two bars are docked along the top and the bottom, full width.
+    m_ui->PanelVeruso->setGeometry(0, 0, width(), m_ui->PanelVeruso->height());
+    m_ui->PanelVerAutor->setGeometry(0, height() - m_ui->PanelVerAutor->height(), width(),
+                                     m_ui->PanelVerAutor->height());
+    QWidget::resizeEvent(event);
+}
+
+void TFormDados::BtnImpFigClick() {}

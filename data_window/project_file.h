@@ -1,0 +1,21 @@
+#pragma once
+// The project file's bytes: one Windows-1252 line per field text, each ended by CR LF, in field order.
+// Pure functions, so the format is tested without windows or disks.
+
+#include <QByteArray>
+#include <QChar>
+#include <QStringList>
+
+constexpr int kProjectFieldCount = 23;
+
+struct EncodedProject {
+    QByteArray bytes;
+    int unencodableField = -1;  // index of the first text holding a character Windows-1252 cannot store
+    QChar unencodableChar;
+};
+
+EncodedProject EncodeProject(const QStringList& texts);
+
+// Reads the first kProjectFieldCount lines: a line ends at LF, a CR before it is not part of the text,
+// a lone CR is dropped; missing lines are empty texts, lines after the last field are ignored.
+QStringList DecodeProject(const QByteArray& bytes);

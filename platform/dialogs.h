@@ -1,0 +1,24 @@
+#pragma once
+// The one seam for every modal interaction, so both windows can be driven in tests without a person:
+// the real implementation shows Qt's dialogs, tests install a scripted one.
+
+#include <QMessageBox>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual void message(const QString& text) = 0;  // simple OK box: every fixed message
+    virtual QMessageBox::StandardButton confirm(const QString& text,
+                                                QMessageBox::StandardButtons buttons) = 0;  // ConfirmDialog
+    virtual QString openFileName(QWidget* parent) = 0;                    // empty when cancelled
+    virtual QString saveFileName(QWidget* parent) = 0;                    // empty when cancelled; ".vrd" appended
+    virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;  // print dialog; false when cancelled
+    virtual void error(const QString& text) = 0;  // the error box of file and printer failures
+};
+
+void SetDialogs(Dialogs* dialogs);  // nullptr restores the real Qt dialogs
+Dialogs& CurrentDialogs();

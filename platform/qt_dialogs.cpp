@@ -1,0 +1,97 @@
+#include "platform/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr char kFilter[] = "files .vrd (*.vrd)";
+constexpr char kSuffix[] = "vrd";
+constexpr char kDefaultName[] = "SemNome.vrd";
+
+void CentreOnScreen(QWidget& box) {
+    box.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
+    }
+}
+
+QString BoxTitle() { return QApplication::applicationDisplayName(); }
+
+}  // namespace
+
+QString ForDisplay(const QString& text) {
+    QString shown = text;
+    return shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+void QtDialogs::message(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, BoxTitle(), ForDisplay(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    CentreOnScreen(box);
+    box.exec();
+}
+
+QMessageBox::StandardButton QtDialogs::confirm(const QString& text, QMessageBox::StandardButtons buttons) {
+    // The custom kind: no icon. Yes, No, Cancel in that order; Enter answers Yes, Esc Cancel (or No).
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Confirme"), ForDisplay(text), buttons,
+                    QApplication::activeWindow());
+    const struct {
+        QMessageBox::StandardButton button;
+        const char* caption;
+    } captions[] = {{QMessageBox::Yes, "Sim"}, {QMessageBox::No, "Não"}, {QMessageBox::Cancel, "Cancela"}};
+    for (const auto& c : captions) {
+        if (QAbstractButton* b = box.button(c.button)) {
+            b->setText(QString::fromUtf8(c.caption));
+        }
+    }
+    if (buttons & QMessageBox::Yes) {
+        box.setDefaultButton(QMessageBox::Yes);
+    }
+    box.setEscapeButton(buttons & QMessageBox::Cancel ? QMessageBox::Cancel : QMessageBox::No);
+    CentreOnScreen(box);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString QtDialogs::openFileName(QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);  // the file need not exist; a missing one is reported on reading
+    dialog.setNameFilter(QString::fromLatin1(kFilter));
+    dialog.setDefaultSuffix(QString::fromLatin1(kSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtDialogs::saveFileName(QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QString::fromLatin1(kFilter));
+    dialog.setDefaultSuffix(QString::fromLatin1(kSuffix));
+    dialog.selectFile(QString::fromLatin1(kDefaultName));
+    // The dialog asks before overwriting an existing file (Qt's default for a save dialog).
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtDialogs::choosePrinter(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDialogs::error(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, BoxTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+    CentreOnScreen(box);
+    box.exec();
+}

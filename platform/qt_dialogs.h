@@ -1,0 +1,18 @@
+#pragma once
+// The real dialogs: message boxes centred on the screen with no icon, the question box with the
+// Portuguese answers, the project file dialogs and the print dialog.
+
+#include "platform/dialogs.h"
+
+class QtDialogs : public Dialogs {
+public:
+    void message(const QString& text) override;
+    QMessageBox::StandardButton confirm(const QString& text, QMessageBox::StandardButtons buttons) override;
+    QString openFileName(QWidget* parent) override;
+    QString saveFileName(QWidget* parent) override;
+    bool choosePrinter(QPrinter& printer, QWidget* parent) override;
+    void error(const QString& text) override;
+};
+
+// Message texts separate their lines with a lone carriage return; Qt's boxes break lines on "\n".
+QString ForDisplay(const QString& text);

@@ -1,0 +1,221 @@
+#include "results_window/form_res.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "app/forms.h"
+#include "data_window/document_state.h"
+#include "data_window/form_dados.h"
+#include "data_window/screen_fit.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "results_window/results_state.h"
+#include "results_window/string_grid.h"
+#include "ui_form_res.h"
+
+namespace {
+
+const QColor kTipColour(255, 255, 225);
+const QColor kGridGrey(180, 186, 177);
+const QColor kLightGrey(208, 208, 208);
+const QColor kSilver(192, 192, 192);
+
+void SetColumnWidths(QTableView& view, std::initializer_list<int> widths) {
+    int column = 0;
+    for (int width : widths) {
+        view.setColumnWidth(column++, width);
+    }
+}
+
+}  // namespace
+
+TFormRes::TFormRes(QWidget* parent)
+    : QWidget(parent),
+      m_ui(std::make_unique<Ui::TFormRes>()),
+      m_gridEsf(new StringGridModel(5, 5, this)),
+      m_gridValNot(new StringGridModel(4, 15, this)),
+      m_gridRecal(new StringGridModel(2, 4, this)) {
+    m_ui->setupUi(this);
+    // FormCreate: the scan resolution before any scan can run, the layout fitted to the screen, the
+    // fixed texts of the dimension grid.
+    ScanSteps = 1000;
+    setupGrids();
+    ScreenFit(*this, ScreenSize());
+
+    connect(m_ui->BtnCalc, &QPushButton::clicked, this, &TFormRes::BtnCalcClick);
+    connect(m_ui->BtnCalcInd, &QPushButton::clicked, this, &TFormRes::BtnCalcIndClick);
+    connect(m_ui->BtnRecal, &QPushButton::clicked, this, &TFormRes::BtnRecalClick);
+    connect(m_ui->BitBtnVolta, &QPushButton::clicked, this, &TFormRes::BitBtnVoltaClick);
+    connect(m_ui->BitBtnFim, &QPushButton::clicked, this, &TFormRes::BitBtnFimClick);
+    connect(m_ui->BitBtnImpress, &QPushButton::clicked, this, &TFormRes::BitBtnImpressClick);
+    connect(m_ui->BtnVoltaG, &QPushButton::clicked, this, &TFormRes::BitBtnVoltaClick);
+    connect(m_ui->BtnFimG, &QPushButton::clicked, this, &TFormRes::BitBtnFimClick);
+    connect(m_ui->EditY, &QLineEdit::textChanged, this, &TFormRes::EditYChange);
+    for (QLineEdit* edit : {m_ui->EditNumSec, m_ui->EditTadm}) {
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditNumSecChange(edit); });
+    }
+    connect(m_ui->PageControlRes, &QTabWidget::currentChanged, this, [this](int) {
+        if (m_ui->PageControlRes->currentWidget() == m_ui->TabSheetGraf) {
+            TabSheetGrafShow();
+        }
+    });
+}
+
+TFormRes::~TFormRes() = default;
+
+void TFormRes::setupGrids() {
+    struct Grid {
+        QTableView* view;
+        StringGridModel* model;
+        QColor cells, fixed;
+    } grids[] = {{m_ui->StringGridEsf, m_gridEsf, kTipColour, kGridGrey},
+                 {m_ui->StringGridValNot, m_gridValNot, kTipColour, kGridGrey},
+                 {m_ui->StringGridRecal, m_gridRecal, kLightGrey, kSilver}};
+    for (const Grid& g : grids) {
+        g.model->setColours(g.cells, g.fixed);
+        g.view->setModel(g.model);
+        g.view->horizontalHeader()->hide();
+        g.view->verticalHeader()->hide();
+    }
+    SetColumnWidths(*m_ui->StringGridEsf, {45, 57, 159, 134, 149});
+    SetColumnWidths(*m_ui->StringGridValNot, {234, 92, 109, 312});
+    SetColumnWidths(*m_ui->StringGridRecal, {63, 63});
+    m_ui->StringGridRecal->verticalHeader()->setDefaultSectionSize(24);
+
+    m_gridRecal->setEditableColumn(1);
+    m_gridRecal->setCell(0, 0, QStringLiteral("ÍTEM"));
+    m_gridRecal->setCell(1, 0, QStringLiteral("VALOR"));
+    m_gridRecal->setCell(0, 1, QStringLiteral("Df( m )"));
+    m_gridRecal->setCell(0, 2, QStringLiteral("Db( m )"));
+    m_gridRecal->setCell(0, 3, QStringLiteral("L( m )"));
+    m_ui->StringGridRecal->installEventFilter(this);
+    for (int row = 1; row <= 3; ++row) {
+        const QModelIndex cell = m_gridRecal->index(row, 1);
+        m_ui->StringGridRecal->openPersistentEditor(cell);  // the in-place editor is always shown
+        if (QWidget* editor = m_ui->StringGridRecal->indexWidget(cell)) {
+            editor->installEventFilter(this);
+        }
+    }
+}
+
+QWidget* TFormRes::projectFieldContainer() const { return m_ui->TabSheetRes; }
+QLineEdit* TFormRes::sectionCountEdit() const { return m_ui->EditNumSec; }
+QLineEdit* TFormRes::allowableStressEdit() const { return m_ui->EditTadm; }
+
+void TFormRes::setResultControlsEnabled(bool enabled) {
+    m_ui->BtnCalc->setEnabled(enabled);
+    m_ui->PaintBoxM->setEnabled(enabled);
+    m_ui->PaintBoxV->setEnabled(enabled);
+    m_ui->PaintBoxT->setEnabled(enabled);
+}
+
+void TFormRes::showShortCaisson(const QString& df, const QString& db, const QString& l) {
+    SolutionValid = true;
+    setResultControlsEnabled(true);
+    showMaximized();
+    raise();
+    activateWindow();
+    m_gridRecal->setCell(1, 1, df);
+    m_gridRecal->setCell(1, 2, db);
+    m_gridRecal->setCell(1, 3, l);
+    redrawDiagrams();
+    if (!m_ui->EditNumSec->text().isEmpty()) {
+        BtnCalcClick();
+    }
+}
+
+void TFormRes::showNotShortCaisson() {
+    m_gridEsf->clearOutsideFixed();
+    m_gridValNot->clearOutsideFixed();
+    m_ui->EditM->clear();
+    m_ui->EditV->clear();
+    m_ui->EditT->clear();
+    m_ui->StaticTextVol->setText(QStringLiteral("Volume Enterrado do Tubulão ="));
+}
+
+void TFormRes::showSolveFailure() {
+    SolutionValid = false;
+    setResultControlsEnabled(false);
+    m_gridValNot->clearAll();
+    m_gridEsf->clearAll();
+}
+
+void TFormRes::redrawDiagrams() {
+    m_ui->PaintBoxM->update();
+    m_ui->PaintBoxV->update();
+    m_ui->PaintBoxT->update();
+}
+
+void TFormRes::clearForNewProject() {
+    for (QLineEdit* edit : {m_ui->EditNumSec, m_ui->EditTadm, m_ui->EditY, m_ui->EditM, m_ui->EditV, m_ui->EditT}) {
+        edit->clear();
+    }
+    m_gridEsf->clearAll();
+    m_gridValNot->clearAll();
+}
+
+void TFormRes::BtnRecalClick() {
+    FormDados->setDimensionTexts(m_gridRecal->cell(1, 1), m_gridRecal->cell(1, 2), m_gridRecal->cell(1, 3));
+    FormDados->BitBtnAvancarClick();
+}
+
+void TFormRes::BitBtnVoltaClick() {
+    FormDados->show();
+    FormDados->raise();
+    FormDados->activateWindow();
+}
+
+void TFormRes::BitBtnFimClick() {
+    hide();
+    FormDados->close();
+}
+
+void TFormRes::EditYChange() {
+    m_ui->EditM->clear();
+    m_ui->EditV->clear();
+    m_ui->EditT->clear();
+}
+
+void TFormRes::StringGridRecalKeyPress() {
+    // A changed dimension makes every shown result stale until the next successful analysis.
+    DataChanged = true;
+    m_gridValNot->clearAll();
+    m_gridEsf->clearAll();
+    m_ui->StaticTextVol->clear();
+    SolutionValid = false;
+    setResultControlsEnabled(false);
+}
+
+void TFormRes::EditNumSecChange(QObject* sender) {
+    DataChanged = true;
+    if (sender == m_ui->EditTadm) {
+        m_gridValNot->clearAll();
+    } else if (sender == m_ui->EditNumSec) {
+        m_gridEsf->clearAll();
+    }
+}
+
+bool TFormRes::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (watched == m_ui->EditNumSec || watched == m_ui->EditTadm) {
+            // Every typed character counts, also one that leaves the text as it was (such as Enter).
+            if (TypesACharacter(key)) {
+                EditNumSecChange(watched);
+            }
+        } else if (TypesACharacter(key)) {
+            StringGridRecalKeyPress();  // the dimension grid or one of its editors
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormRes::resizeEvent(QResizeEvent* event) {
+    // The two bars are docked along the top and the bottom, full width.
+    m_ui->PanelVerusoRes->setGeometry(0, 0, width(), m_ui->PanelVerusoRes->height());
+    m_ui->PanelVerAutorRes->setGeometry(0, height() - m_ui->PanelVerAutorRes->height(), width(),
+                                        m_ui->PanelVerAutorRes->height());
+    QWidget::resizeEvent(event);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The results window: the section and notable-values tables, the dimension grid that re-runs the
+// analysis, the single-depth panel, the diagrams tab and the printed report.
+
+#include <QWidget>
+#include <memory>
+
+class StringGridModel;
+class QLineEdit;
+namespace Ui {
+class TFormRes;
+}
+
+class TFormRes : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormRes(QWidget* parent = nullptr);
+    ~TFormRes() override;
+
+    StringGridModel& gridEsf() const { return *m_gridEsf; }
+    StringGridModel& gridValNot() const { return *m_gridValNot; }
+    StringGridModel& gridRecal() const { return *m_gridRecal; }
+    QWidget* projectFieldContainer() const;  // TabSheetRes: holds EditNumSec and EditTadm
+    QLineEdit* sectionCountEdit() const;
+    QLineEdit* allowableStressEdit() const;
+
+    // What the data window's analysis does to this window.
+    void showShortCaisson(const QString& df, const QString& db, const QString& l);
+    void showNotShortCaisson();
+    void showSolveFailure();
+    void redrawDiagrams();
+    // What a new project empties here.
+    void clearForNewProject();
+
+public slots:
+    void BtnCalcClick();
+    void BtnCalcIndClick();
+    void BtnRecalClick();
+    void BitBtnVoltaClick();
+    void BitBtnFimClick();
+    void BitBtnImpressClick();
+    void EditYChange();
+    void TabSheetGrafShow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setResultControlsEnabled(bool enabled);
+    void StringGridRecalKeyPress();
+    void EditNumSecChange(QObject* sender);
+    void setupGrids();
+
+    std::unique_ptr<Ui::TFormRes> m_ui;
+    StringGridModel* m_gridEsf;
+    StringGridModel* m_gridValNot;
+    StringGridModel* m_gridRecal;
+};

@@ -1,0 +1,7 @@
+// "Exibir Valores" and "CALCULE": filled in with the results tables.
+#include "results_window/form_res.h"
+
+void TFormRes::BtnCalcClick() {}
+void TFormRes::BtnCalcIndClick() {}
+void TFormRes::BitBtnImpressClick() {}
+void TFormRes::TabSheetGrafShow() {}

@@ -1,0 +1,313 @@
+// The project file: its bytes, reading it back, and the new/open/save/close commands with their prompts.
+
+#include <QFile>
+#include <QTableView>
+
+#include "data_window/document_state.h"
+#include "data_window/project_file.h"
+#include "results_window/string_grid.h"
+#include "support/forms_fixture.h"
+
+namespace {
+
+const QString kAsk = QStringLiteral("Deseja Salvar As Modificações?...");
+const QString kAskClose = QStringLiteral("Deseja Salvar Modificações?...");
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList Texts() {
+    QStringList texts;
+    for (const QLineEdit* field : FormDados->ProjectFields()) {
+        texts.append(field->text());
+    }
+    return texts;
+}
+
+// ---- The bytes, without windows.
+
+TEST(ProjectBytes, EmptyProjectIsTwentyThreeLineEnds) {
+    const EncodedProject encoded = EncodeProject(QStringList(kProjectFieldCount, QString()));
+    EXPECT_EQ(encoded.bytes, QByteArray("\r\n").repeated(23));
+    EXPECT_EQ(encoded.bytes.size(), 46);
+}
+
+TEST(ProjectBytes, Windows1252OneBytePerCharacter) {
+    const EncodedProject encoded = EncodeProject({QStringLiteral("TUBULÃO Ç €"), QStringLiteral("  2,5 ")});
+    EXPECT_EQ(encoded.bytes, QByteArray("TUBUL\xC3O \xC7 \x80\r\n  2,5 \r\n"));
+    EXPECT_EQ(DecodeProject(encoded.bytes).mid(0, 2), QStringList({QStringLiteral("TUBULÃO Ç €"), QStringLiteral("  2,5 ")}));
+}
+
+TEST(ProjectBytes, RefusesACharacterItCannotStore) {
+    const EncodedProject encoded = EncodeProject({QStringLiteral("ok"), QStringLiteral("a≤b")});
+    EXPECT_EQ(encoded.unencodableField, 1);
+    EXPECT_EQ(encoded.unencodableChar, QChar(0x2264));
+    EXPECT_TRUE(encoded.bytes.isEmpty());
+}
+
+TEST(ProjectBytes, ReadsLineEndsShortAndLongFiles) {
+    struct Case {
+        QByteArray bytes;
+        QStringList firstTexts;
+    } cases[] = {
+        {"a\nb\r\nc", {"a", "b", "c"}},
+        {"a\rb\r\r\nc\n", {"ab", "c"}},  // lone CRs are dropped, the one before LF ends the line
+        {"", {}},
+        {QByteArray("x\r\n").repeated(30), QStringList(23, "x")},
+        {QByteArray(100000, 'z') + "\r\n", {QString(100000, 'z')}},
+    };
+    for (const Case& c : cases) {
+        const QStringList texts = DecodeProject(c.bytes);
+        ASSERT_EQ(texts.size(), 23);
+        for (int i = 0; i < 23; ++i) {
+            EXPECT_EQ(texts[i], i < c.firstTexts.size() ? c.firstTexts[i] : QString()) << i;
+        }
+    }
+}
+
+// ---- Saving and loading through the windows.
+
+class ProjectFileTest : public FormsTest {};
+
+TEST_F(ProjectFileTest, SavesTheFieldsInFileOrder) {
+    const QList<QLineEdit*> fields = FormDados->ProjectFields();
+    ASSERT_EQ(fields.size(), 23);
+    const char* expectedOrder[] = {"EditKa", "EditKp", "EditPn", "EditPs", "EditE", "EditNh", "EditKn", "EditKh",
+                                   "EditPv", "EditYs", "EditL", "EditDb", "EditDf", "EditH", "EditM", "EditN",
+                                   "Editd", "Edits", "EditEmp", "EditObra", "EditTub", "EditNumSec", "EditTadm"};
+    for (int i = 0; i < 23; ++i) {
+        EXPECT_EQ(fields[i]->objectName().toStdString(), expectedOrder[i]);
+        fields[i]->setText(QStringLiteral("v%1").arg(i + 1));
+    }
+    DataField("EditTub")->setText(QStringLiteral("TUBULÃO T1"));
+    const QString path = folder.filePath(QStringLiteral("p.vrd"));
+    ASSERT_TRUE(FormDados->SaveProjectFile(path));
+    const QList<QByteArray> lines = ReadBytes(path).split('\n');
+    ASSERT_EQ(lines.size(), 24);  // 23 lines and what follows the last line end
+    EXPECT_EQ(lines[4], "v5\r");    // EditE
+    EXPECT_EQ(lines[8], "v9\r");    // EditPv
+    EXPECT_EQ(lines[20], "TUBUL\xC3O T1\r");
+    EXPECT_EQ(lines[22], "v23\r");  // EditTadm
+    EXPECT_EQ(FormDados->windowTitle(), QStringLiteral("TUBULÃO CURTO - ") + path);
+    EXPECT_EQ(FormRes->windowTitle(), FormDados->windowTitle());
+    EXPECT_FALSE(DataChanged);
+}
+
+TEST_F(ProjectFileTest, AllEmptyProjectIs46Bytes) {
+    const QString path = folder.filePath(QStringLiteral("e.vrd"));
+    ASSERT_TRUE(FormDados->SaveProjectFile(path));
+    EXPECT_EQ(ReadBytes(path), QByteArray("\r\n").repeated(23));
+}
+
+TEST_F(ProjectFileTest, LoadsShortFilesAndKeepsBlanks) {
+    for (QLineEdit* field : FormDados->ProjectFields()) {
+        field->setText(QStringLiteral("old"));
+    }
+    const QString path = folder.filePath(QStringLiteral("short.vrd"));
+    WriteBytes(path, "  0,3 \n1\n2\n3\n4\n5\n6\n7\n8\n9\n");  // ten lines, LF only
+    DataChanged = true;
+    ASSERT_TRUE(FormDados->LoadProjectFile(path));
+    const QStringList texts = Texts();
+    EXPECT_EQ(texts[0], QStringLiteral("  0,3 "));
+    EXPECT_EQ(texts[9], QStringLiteral("9"));  // Ys
+    for (int i = 10; i < 23; ++i) {
+        EXPECT_EQ(texts[i], QString()) << i;
+    }
+    EXPECT_FALSE(DataChanged);
+    EXPECT_EQ(FormDados->windowTitle(), QStringLiteral("TUBULÃO CURTO - ") + path);
+}
+
+TEST_F(ProjectFileTest, LoadEmptiesATableOnlyWhenItsTextChanges) {
+    FormRes->sectionCountEdit()->setText(QStringLiteral("10"));
+    FormRes->allowableStressEdit()->setText(QStringLiteral("3"));
+    FormRes->gridEsf().setCell(1, 1, QStringLiteral("filled"));
+    FormRes->gridValNot().setCell(1, 1, QStringLiteral("filled"));
+    QByteArray bytes = QByteArray("\r\n").repeated(21) + "10\r\n4\r\n";
+    const QString path = folder.filePath(QStringLiteral("t.vrd"));
+    WriteBytes(path, bytes);
+    ASSERT_TRUE(FormDados->LoadProjectFile(path));
+    EXPECT_EQ(FormRes->gridEsf().cell(1, 1), QStringLiteral("filled"));  // same count: table kept
+    EXPECT_EQ(FormRes->gridValNot().cell(1, 1), QString());              // new stress: table emptied
+}
+
+TEST_F(ProjectFileTest, UnstorableCharacterRefusesTheSave) {
+    const QString path = folder.filePath(QStringLiteral("x.vrd"));
+    WriteBytes(path, "earlier\r\n");
+    DataField("EditObra")->setText(QStringLiteral("Obra ≥ 1"));
+    DataChanged = true;
+    dialogs->expectError();
+    EXPECT_FALSE(FormDados->SaveProjectFile(path));
+    ASSERT_EQ(dialogs->errors().size(), 1);
+    EXPECT_TRUE(dialogs->errors()[0].contains(QStringLiteral("OBRA"))) << dialogs->errors()[0].toStdString();
+    EXPECT_TRUE(dialogs->errors()[0].contains(QStringLiteral("≥")));
+    EXPECT_EQ(ReadBytes(path), QByteArray("earlier\r\n"));
+    EXPECT_TRUE(DataChanged);
+}
+
+TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFileCaptionsAndFlag) {
+    const QString path = folder.filePath(QStringLiteral("missing-folder/p.vrd"));
+    DataChanged = true;
+    const QString caption = FormDados->windowTitle();
+    dialogs->expectError();
+    EXPECT_FALSE(FormDados->SaveProjectFile(path));
+    EXPECT_TRUE(DataChanged);
+    EXPECT_EQ(FormDados->windowTitle(), caption);
+}
+
+// ---- The commands and their prompts.
+
+TEST_F(ProjectFileTest, SaveAppendsNothingItselfAndAlwaysAsks) {
+    const QString path = folder.filePath(QStringLiteral("named.vrd"));
+    dialogs->expectSave(path);
+    EXPECT_TRUE(FormDados->BitBtnSaveClick());
+    EXPECT_EQ(CurrentFileName, path);
+    dialogs->expectSave(QString());  // a named, unchanged project still shows the dialog
+    EXPECT_FALSE(FormDados->BitBtnSaveClick());
+    EXPECT_EQ(CurrentFileName, path);
+}
+
+TEST_F(ProjectFileTest, OpenMissingFileReportsAndKeepsEverything) {
+    const QString named = folder.filePath(QStringLiteral("named.vrd"));
+    dialogs->expectSave(named);
+    FormDados->BitBtnSaveClick();
+    DataField("EditKa")->setText(QStringLiteral("0,4"));
+    DataChanged = true;
+    dialogs->expectConfirm(kAsk, QMessageBox::No);
+    dialogs->expectOpen(folder.filePath(QStringLiteral("nowhere.vrd")));
+    dialogs->expectError();
+    FormDados->BitBtnOpenClick();
+    EXPECT_EQ(DataField("EditKa")->text(), QStringLiteral("0,4"));
+    EXPECT_EQ(CurrentFileName, named);  // the unreadable file never becomes the save target
+    EXPECT_EQ(FormDados->windowTitle(), QStringLiteral("TUBULÃO CURTO - ") + named);
+    EXPECT_TRUE(DataChanged);
+}
+
+struct PromptCase {
+    const char* name;
+    bool changed;
+    QMessageBox::StandardButton answer;  // NoButton: not asked
+    bool saveDialogCancelled;
+    bool proceeds;
+};
+
+class PromptTest : public FormsTest, public ::testing::WithParamInterface<PromptCase> {};
+
+// "Abrir...": the open dialog follows unless the user cancels the question or the save.
+TEST_P(PromptTest, Open) {
+    const PromptCase& c = GetParam();
+    const QString saved = folder.filePath(QStringLiteral("saved.vrd"));
+    const QString other = folder.filePath(QStringLiteral("other.vrd"));
+    WriteBytes(other, "0,5\r\n");
+    DataField("EditKa")->setText(QStringLiteral("0,3"));
+    DataChanged = c.changed;
+    if (c.answer != QMessageBox::NoButton) {
+        dialogs->expectConfirm(kAsk, c.answer);
+    }
+    if (c.answer == QMessageBox::Yes) {
+        dialogs->expectSave(c.saveDialogCancelled ? QString() : saved);
+    }
+    if (c.proceeds) {
+        dialogs->expectOpen(other);
+    }
+    FormDados->BitBtnOpenClick();
+    EXPECT_EQ(DataField("EditKa")->text(), c.proceeds ? QStringLiteral("0,5") : QStringLiteral("0,3"));
+    EXPECT_EQ(QFile::exists(saved), c.answer == QMessageBox::Yes && !c.saveDialogCancelled);
+    if (c.answer == QMessageBox::Yes && !c.saveDialogCancelled) {
+        EXPECT_TRUE(ReadBytes(saved).startsWith("0,3\r\n"));
+    }
+}
+
+// "Novo": the fields are emptied and EditKa takes the focus unless the user cancels.
+TEST_P(PromptTest, New) {
+    const PromptCase& c = GetParam();
+    const QString saved = folder.filePath(QStringLiteral("saved.vrd"));
+    FormDados->show();
+    DataField("EditTub")->setFocus();
+    DataField("EditKa")->setText(QStringLiteral("0,3"));
+    FormRes->gridEsf().setCell(0, 0, QStringLiteral("Seção"));
+    DataChanged = c.changed;
+    if (c.answer != QMessageBox::NoButton) {
+        dialogs->expectConfirm(kAsk, c.answer);
+    }
+    if (c.answer == QMessageBox::Yes) {
+        dialogs->expectSave(c.saveDialogCancelled ? QString() : saved);
+    }
+    FormDados->BitBtnNovoClick();
+    EXPECT_EQ(DataField("EditKa")->text().isEmpty(), c.proceeds);
+    if (c.proceeds) {
+        EXPECT_EQ(FormDados->windowTitle(), QStringLiteral("TUBULÃO CURTO - SemNome.vrd"));
+        EXPECT_EQ(FormRes->windowTitle(), FormDados->windowTitle());
+        EXPECT_EQ(FormRes->gridEsf().cell(0, 0), QString());  // headers included
+        EXPECT_TRUE(CurrentFileName.isEmpty());
+        EXPECT_FALSE(DataChanged);
+        EXPECT_EQ(FormDados->focusWidget(), DataField("EditKa"));
+    }
+    FormDados->hide();
+}
+
+// Closing: the window closes (and the program ends) unless the user cancels.
+TEST_P(PromptTest, Close) {
+    const PromptCase& c = GetParam();
+    const QString saved = folder.filePath(QStringLiteral("saved.vrd"));
+    FormDados->show();
+    DataChanged = c.changed;
+    if (c.answer != QMessageBox::NoButton) {
+        dialogs->expectConfirm(QString(kAskClose), c.answer);
+    }
+    if (c.answer == QMessageBox::Yes) {
+        dialogs->expectSave(c.saveDialogCancelled ? QString() : saved);
+    }
+    FormDados->BitBtnFimClick();
+    EXPECT_EQ(FormDados->isVisible(), !c.proceeds);
+    FormDados->hide();
+}
+
+const PromptCase kPrompts[] = {
+    {"Unchanged", false, QMessageBox::NoButton, false, true},
+    {"Yes", true, QMessageBox::Yes, false, true},
+    {"YesThenSaveCancelled", true, QMessageBox::Yes, true, false},
+    {"No", true, QMessageBox::No, false, true},
+    {"Cancel", true, QMessageBox::Cancel, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, PromptTest, ::testing::ValuesIn(kPrompts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectFileTest, YesWithANamedProjectSavesUnderItsNameWithoutAsking) {
+    const QString named = folder.filePath(QStringLiteral("named.vrd"));
+    dialogs->expectSave(named);
+    FormDados->BitBtnSaveClick();
+    DataField("EditKa")->setText(QStringLiteral("0,7"));
+    DataChanged = true;
+    dialogs->expectConfirm(kAsk, QMessageBox::Yes);
+    FormDados->BitBtnNovoClick();
+    EXPECT_TRUE(ReadBytes(named).startsWith("0,7\r\n"));
+    EXPECT_EQ(dialogs->confirmButtons().value(0), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+TEST_F(ProjectFileTest, FailedSaveAtThePromptStopsTheClose) {
+    FormDados->show();
+    CurrentFileName = folder.filePath(QStringLiteral("missing-folder/p.vrd"));
+    DataChanged = true;
+    dialogs->expectConfirm(kAskClose, QMessageBox::Yes);
+    dialogs->expectError();
+    FormDados->BitBtnFimClick();
+    EXPECT_TRUE(FormDados->isVisible());
+    FormDados->hide();
+}
+
+TEST_F(ProjectFileTest, StartupCaptions) {
+    EXPECT_EQ(StartupCaptions().first, QStringLiteral("TUBULÃO CURTO-SemNome.vrd"));
+    EXPECT_EQ(StartupCaptions().second, QStringLiteral("TUBULÃO CURTO"));
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// A strict Dialogs for window tests: it records every message and answers every question, file and
+// printer dialog from queues the test fills. Anything it was not told to expect fails the test.
+
+#include <QMessageBox>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+#include "platform/dialogs.h"
+
+class ScriptedDialogs : public Dialogs {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // What the test expects next, in order.
+    void expectMessage(const QString& text);
+    void expectConfirm(const QString& text, QMessageBox::StandardButton answer);
+    void expectOpen(const QString& path);  // empty: the user cancels
+    void expectSave(const QString& path);  // empty: the user cancels
+    void expectPrinter(std::function<bool(QPrinter&)> choose);
+    void expectError();  // any text; it is kept in errors()
+
+    // Every message and error shown, in order.
+    const QStringList& messages() const { return m_messages; }
+    const QStringList& errors() const { return m_errors; }
+    QStringList confirmTexts() const { return m_confirms; }
+    QList<QMessageBox::StandardButtons> confirmButtons() const { return m_confirmButtons; }
+    // Fails the test when something expected was not asked for.
+    void verifyDone();
+
+    void message(const QString& text) override;
+    QMessageBox::StandardButton confirm(const QString& text, QMessageBox::StandardButtons buttons) override;
+    QString openFileName(QWidget* parent) override;
+    QString saveFileName(QWidget* parent) override;
+    bool choosePrinter(QPrinter& printer, QWidget* parent) override;
+    void error(const QString& text) override;
+
+private:
+    enum class Kind { Message, Confirm, Open, Save, Printer, Error };
+    struct Step {
+        Kind kind;
+        QString text;
+        QMessageBox::StandardButton answer = QMessageBox::NoButton;
+        std::function<bool(QPrinter&)> choosePrinter;
+    };
+    Step next(Kind kind, const char* what);
+
+    std::deque<Step> m_steps;
+    QStringList m_messages;
+    QStringList m_errors;
+    QStringList m_confirms;
+    QList<QMessageBox::StandardButtons> m_confirmButtons;
+};
