@@ -332,4 +332,3 @@ void TFormDados::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void TFormDados::BtnImpFigClick() {}

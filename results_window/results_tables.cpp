@@ -3,5 +3,3 @@
 
 void TFormRes::BtnCalcClick() {}
 void TFormRes::BtnCalcIndClick() {}
-void TFormRes::BitBtnImpressClick() {}
-void TFormRes::TabSheetGrafShow() {}
