@@ -3,7 +3,7 @@
 # make bench: build optimised and run the benchmarks
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench deps clean
+.PHONY: run test bench screenshots deps clean
 
 deps:
 	bash scripts/install-deps
@@ -25,6 +25,13 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTUBULAO_TESTS=OFF -DTUBULAO_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	bash bench/run
+
+# Pictures of the windows at 800 × 600 and 1024 × 768 into docs/.
+screenshots: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTUBULAO_TESTS=OFF
+	cmake --build build/release -j $(JOBS) --target screenshots
+	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" ./build/release/screenshots docs
+	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" ./build/release/screenshots docs -1024x768
 
 clean:
 	rm -rf build

@@ -17,3 +17,7 @@ set_target_properties(tubulao_ui PROPERTIES AUTORCC ON AUTOUIC_SEARCH_PATHS ${CM
 add_executable(tubulao ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(tubulao PRIVATE tubulao_ui)
 target_compile_options(tubulao PRIVATE ${TUBULAO_WARNINGS})
+
+# Pictures of the windows for the documentation: `make screenshots`.
+add_executable(screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tools/screenshots.cpp)
+target_link_libraries(screenshots PRIVATE tubulao_ui)

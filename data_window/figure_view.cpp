@@ -1,6 +1,8 @@
 #include "data_window/figure_view.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 FigureView::FigureView(QWidget* parent) : QWidget(parent), m_renderer(new QSvgRenderer(this)) {}
@@ -8,7 +10,17 @@ FigureView::FigureView(QWidget* parent) : QWidget(parent), m_renderer(new QSvgRe
 FigureView::~FigureView() = default;
 
 bool FigureView::loadResource(const QString& name) {
-    const bool loaded = m_renderer->load(QStringLiteral(":/figures/%1.svg").arg(name));
+    QFile file(QStringLiteral(":/figures/%1.svg").arg(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // The figure is drawn on white paper, and the white is where the window must show through. Leaving
+    // the paper out lets the anti-aliased edges blend with the window colour instead of keeping a white
+    // fringe that a colour-keyed transparency would leave around every line and letter.
+    QByteArray svg = file.readAll();
+    static const QRegularExpression paper(QStringLiteral("<rect id=\"background\"[^>]*/>"));
+    svg = QString::fromUtf8(svg).remove(paper).toUtf8();
+    const bool loaded = m_renderer->load(svg);
     m_renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);  // stretched with the control
     m_cache = QImage();
     update();
@@ -20,23 +32,11 @@ QSize FigureView::designedSize() const { return m_renderer->defaultSize(); }
 bool FigureView::isLoaded() const { return m_renderer->isValid(); }
 
 QImage FigureView::renderTransparent(const QSize& size) const {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        m_renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
-    // The figure's background colour is the colour of its bottom-left pixel: let the window show there.
-    const QRgb background = image.pixel(0, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] == background) {
-                line[x] = qRgba(0, 0, 0, 0);
-            }
-        }
-    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
 

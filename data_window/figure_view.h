@@ -1,6 +1,6 @@
 #pragma once
-// The caisson figure: the SVG drawn crisp at the control's real size, stretched to it, its white made
-// transparent so the window colour shows through.
+// The caisson figure: the SVG drawn crisp at the control's real size, stretched to it, its white paper
+// left out so the window colour shows through.
 
 #include <QImage>
 #include <QWidget>
