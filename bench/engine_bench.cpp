@@ -85,9 +85,12 @@ void BareProfileLoop(benchmark::State& st) {
         const Extended kl = Kh / L, shaft = ((Kh * Df) / 6) / L;
         for (unsigned i = 0; i <= 1000; ++i) {
             const Extended y = (i * L) / 1000;
-            m = std::fmax(m, std::fabs((y * y * y * y * (w / 2) - y * y * y * B) * shaft + (H * y + M)));
-            v = std::fmax(v, std::fabs((y * y * y * (w * 2) - y * y * (B * 3)) * shaft + H));
-            t = std::fmax(t, std::fabs((y * y * w - B * y) * kl));
+            const Extended mi = std::fabs((y * y * y * y * (w / 2) - y * y * y * B) * shaft + (H * y + M));
+            const Extended vi = std::fabs((y * y * y * (w * 2) - y * y * (B * 3)) * shaft + H);
+            const Extended ti = std::fabs((y * y * w - B * y) * kl);
+            m = mi > m ? mi : m;
+            v = vi > v ? vi : v;
+            t = ti > t ? ti : t;
         }
         benchmark::DoNotOptimize(m);
         benchmark::DoNotOptimize(v);

@@ -119,23 +119,60 @@ void VisitScanDepths(const CaissonState& state, unsigned steps, Take take) {
     }
 }
 
-ScanResult ScanOne(const CaissonState& state, Profile profile, unsigned steps, int which) {
+enum class ScanKind { MaxAbs, Max, Min };
+
+// One profile, one kind of scan: the profile and the test are fixed at compile time so the loop does
+// only the work of that scan.
+template <Profile P, ScanKind K>
+ScanResult ScanOne(const CaissonState& state, unsigned steps) {
     const Coefficients c(state);
-    Running running(c.atTop(profile));
-    VisitScanDepths(state, steps, [&](Extended y) { running.take(c.at(profile, y), y); });
-    return which == 0 ? running.maxAbs : which == 1 ? running.max : running.min;
+    ScanResult best{K == ScanKind::MaxAbs ? Extended(0) : c.atTop(P), 0};
+    const Extended L = state.input.L;
+    for (unsigned i = 0; i <= steps; ++i) {
+        const Extended y = ScanDepth(L, i, steps);
+        const Extended v = Finite(P == Profile::Moment  ? c.moment(y)
+                                  : P == Profile::Shear ? c.shear(y)
+                                                        : c.stress(y));
+        if constexpr (K == ScanKind::MaxAbs) {
+            if (std::fabs(v) > best.value) {
+                best = {std::fabs(v), y};
+            }
+        } else if constexpr (K == ScanKind::Max) {
+            if (v > best.value) {
+                best = {v, y};
+            }
+        } else {
+            if (v < best.value) {
+                best = {v, y};
+            }
+        }
+    }
+    return best;
+}
+
+template <ScanKind K>
+ScanResult ScanProfile(const CaissonState& state, Profile profile, unsigned steps) {
+    switch (profile) {
+        case Profile::Moment:
+            return ScanOne<Profile::Moment, K>(state, steps);
+        case Profile::Shear:
+            return ScanOne<Profile::Shear, K>(state, steps);
+        case Profile::Stress:
+            break;
+    }
+    return ScanOne<Profile::Stress, K>(state, steps);
 }
 
 }  // namespace
 
 ScanResult ScanMaxAbs(const CaissonState& state, Profile profile, unsigned steps) {
-    return ScanOne(state, profile, steps, 0);
+    return ScanProfile<ScanKind::MaxAbs>(state, profile, steps);
 }
 ScanResult ScanMax(const CaissonState& state, Profile profile, unsigned steps) {
-    return ScanOne(state, profile, steps, 1);
+    return ScanProfile<ScanKind::Max>(state, profile, steps);
 }
 ScanResult ScanMin(const CaissonState& state, Profile profile, unsigned steps) {
-    return ScanOne(state, profile, steps, 2);
+    return ScanProfile<ScanKind::Min>(state, profile, steps);
 }
 
 AllScans ScanAll(const CaissonState& state, unsigned steps) {
