@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <locale.h>
 
@@ -17,6 +18,13 @@ struct FixedDigits {
 // Two decimals of the exact extended value, correctly rounded, read in the "C" locale whatever
 // LC_NUMERIC says (Qt sets it from the environment).
 FixedDigits TwoDecimals(Extended value) {
+    // printf breaks an exact tie (0.125) to even; engineers read 0,13. Nudge an exact tie one unit
+    // away from zero so it rounds away, as a hand calculation would.
+    const Extended scaled = value * 100;
+    if (std::isfinite(scaled) && std::fma(value, Extended(100), -scaled) == 0 &&
+        std::fabs(scaled - std::trunc(scaled)) == 0.5L) {
+        value = std::nextafter(value, value > 0 ? HUGE_VALL : -HUGE_VALL);
+    }
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     const locale_t previous = uselocale(cLocale);
     char buffer[5000];

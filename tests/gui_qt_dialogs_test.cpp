@@ -1,0 +1,99 @@
+// The real dialogs behind the seam: the question box's caption, answers and keys, the save dialog's
+// filter and default suffix, and the message box's line breaks.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/qt_dialogs.h"
+
+namespace {
+
+// Runs `act` on the modal dialog once it is up.
+void WhenModal(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        act(modal);
+    });
+}
+
+QStringList ButtonTexts(QWidget* box) {
+    QStringList texts;
+    for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        texts.append(button->text());
+    }
+    return texts;
+}
+
+TEST(QtDialogs, ConfirmSpeaksPortugueseAndAnswersByKey) {
+    QtDialogs dialogs;
+    struct KeyCase {
+        QMessageBox::StandardButtons buttons;
+        Qt::Key key;
+        QMessageBox::StandardButton answer;
+    } cases[] = {
+        {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Qt::Key_Return, QMessageBox::Yes},
+        {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Qt::Key_Escape, QMessageBox::Cancel},
+        {QMessageBox::Yes | QMessageBox::No, Qt::Key_Escape, QMessageBox::No},
+    };
+    for (const KeyCase& c : cases) {
+        QString title;
+        QStringList captions;
+        bool hasIcon = true;
+        WhenModal([&](QWidget* modal) {
+            title = modal->windowTitle();
+            captions = ButtonTexts(modal);
+            hasIcon = static_cast<QMessageBox*>(modal)->icon() != QMessageBox::NoIcon;
+            QTest::keyClick(modal, c.key);
+        });
+        EXPECT_EQ(dialogs.confirm(QStringLiteral("Deseja Salvar As Modificações?..."), c.buttons), c.answer);
+        EXPECT_EQ(title, QStringLiteral("Confirme"));
+        EXPECT_TRUE(captions.contains(QStringLiteral("Sim")));
+        EXPECT_TRUE(captions.contains(QStringLiteral("Não")));
+        EXPECT_EQ(captions.contains(QStringLiteral("Cancela")), bool(c.buttons & QMessageBox::Cancel));
+        EXPECT_FALSE(hasIcon);
+    }
+}
+
+TEST(QtDialogs, MessageShowsEachCarriageReturnAsALineBreak) {
+    QtDialogs dialogs;
+    QString shown;
+    WhenModal([&](QWidget* modal) {
+        shown = static_cast<QMessageBox*>(modal)->text();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    dialogs.message(QStringLiteral("PODE ESTAR OCORRENDO :\r\r1 - x"));
+    EXPECT_EQ(shown, QStringLiteral("PODE ESTAR OCORRENDO :\n\n1 - x"));
+}
+
+TEST(QtDialogs, SaveDialogFiltersProjectsAndAppendsTheirSuffix) {
+    QTemporaryDir folder;
+    QtDialogs dialogs;
+    QStringList filters;
+    QString proposed;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        proposed = dialog->selectedFiles().value(0);
+        dialog->setDirectory(folder.path());
+        dialog->selectFile(QStringLiteral("obra"));
+        static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+    });
+    const QString chosen = dialogs.saveFileName(nullptr);
+    EXPECT_EQ(filters, QStringList{QStringLiteral("files .vrd (*.vrd)")});
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("SemNome.vrd"))) << proposed.toStdString();
+    EXPECT_EQ(chosen, folder.filePath(QStringLiteral("obra.vrd")));
+}
+
+}  // namespace
