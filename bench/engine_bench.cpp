@@ -14,9 +14,9 @@
 
 namespace {
 
-const std::array<std::string, 18> kTexts = {"0,333", "3",    "1800", "1000", "2500",   "2100000000",
-                                            "770000", "6000000", "1740000", "2", "6", "2",
-                                            "1",      "0,2",  "0,8",  "5000", "2000", "100000"};
+const std::array<std::string, 18> kTexts = {"0,333",  "3",       "1800",    "1000", "2500", "2100000000",
+                                            "770000", "6000000", "1740000", "2",    "6",    "2",
+                                            "1",      "0,2",     "0,8",     "5000", "2000", "100000"};
 
 void Solve(benchmark::State& st) {
     CaissonState state{};
@@ -41,7 +41,8 @@ void SolveUnchecked(benchmark::State& st) {
         o.StiffnessFactor = std::exp(0.2L * std::log((in.E * o.Inertia) / in.Nh));
         o.Z = L / o.StiffnessFactor;
         o.BaseArea = (Db * Db * kPi) / 4;
-        o.Volume = (Df * Df * ((L - d) - kTwoThirds * s) + Db * Db * (s / 3 + d) + (s * Db * Df) / 3) * kPiOver4;
+        o.Volume =
+            (Df * Df * ((L - d) - kTwoThirds * s) + Db * Db * (s / 3 + d) + (s * Db * Df) / 3) * kPiOver4;
         o.CaissonWeight = in.Pv * o.Volume;
         o.SoilWeight = ((o.BaseArea * L - o.Volume) * (in.Pn * in.Ys + (L - in.Ys) * in.Ps)) / L;
         o.Rotation = (M * 3 + H * 2 * L) /
@@ -56,7 +57,8 @@ void SolveUnchecked(benchmark::State& st) {
         o.MaxShaftStress = (((o.TopDisplacement * o.TopDisplacement * (-in.Kh)) / 4) / o.Rotation) / L;
         const Extended z = o.ZeroStressDepth;
         o.ActingForce = ((z * z * in.Kh) / L) * ((o.Rotation * z) / 3 - o.TopDisplacement / 2);
-        o.ResistingForce = ((z * z * 0.75L) * in.Ps + in.Ys * in.Ys * (in.Pn - in.Ps)) * ((in.Kp - in.Ka) / 2);
+        o.ResistingForce =
+            ((z * z * 0.75L) * in.Ps + in.Ys * in.Ys * (in.Pn - in.Ps)) * ((in.Kp - in.Ka) / 2);
         o.SafetyFactor = std::fabs(o.ResistingForce / o.ActingForce);
         benchmark::DoNotOptimize(state);
     }

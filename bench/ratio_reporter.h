@@ -39,8 +39,9 @@ private:
 };
 
 // Runs every registered benchmark with the reporter, then prints the given ratios.
-inline int RunWithRatios(int argc, char** argv,
-                         const std::vector<std::tuple<std::string, std::string, std::string, double>>& ratios) {
+inline int RunWithRatios(
+    int argc, char** argv,
+    const std::vector<std::tuple<std::string, std::string, std::string, double>>& ratios) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

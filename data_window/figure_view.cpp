@@ -27,9 +27,13 @@ bool FigureView::loadResource(const QString& name) {
     return loaded && m_renderer->isValid();
 }
 
-QSize FigureView::designedSize() const { return m_renderer->defaultSize(); }
+QSize FigureView::designedSize() const {
+    return m_renderer->defaultSize();
+}
 
-bool FigureView::isLoaded() const { return m_renderer->isValid(); }
+bool FigureView::isLoaded() const {
+    return m_renderer->isValid();
+}
 
 QImage FigureView::renderTransparent(const QSize& size) const {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

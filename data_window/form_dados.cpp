@@ -130,16 +130,19 @@ bool TFormDados::SaveProjectFile(const QString& path) {
         const QLineEdit* field = fields[encoded.unencodableField];
         const auto* label = findChild<QLabel*>(field->objectName().replace(0, 4, QStringLiteral("Label")));
         const QString name = label ? label->text() : field->objectName();
-        CurrentDialogs().error(QStringLiteral("O campo \"%1\" contém o caractere \"%2\" (U+%3), que o arquivo "
-                                              "de projeto não pode guardar. Nada foi gravado.")
-                                   .arg(name, QString(encoded.unencodableChar))
-                                   .arg(encoded.unencodableChar.unicode(), 4, 16, QLatin1Char('0')));
+        CurrentDialogs().error(
+            QStringLiteral("O campo \"%1\" contém o caractere \"%2\" (U+%3), que o arquivo "
+                           "de projeto não pode guardar. Nada foi gravado.")
+                .arg(name, QString(encoded.unencodableChar))
+                .arg(encoded.unencodableChar.unicode(), 4, 16, QLatin1Char('0')));
         return false;
     }
     // Written beside the old file and renamed over it only when complete: a failure leaves it intact.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
-        CurrentDialogs().error(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(path, file.errorString()));
+    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() ||
+        !file.commit()) {
+        CurrentDialogs().error(
+            QStringLiteral("Não foi possível gravar \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
     setCaptions(kTitle + QStringLiteral(" - ") + path);
@@ -150,12 +153,14 @@ bool TFormDados::SaveProjectFile(const QString& path) {
 bool TFormDados::LoadProjectFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        CurrentDialogs().error(QStringLiteral("Não foi possível abrir \"%1\": %2").arg(path, file.errorString()));
+        CurrentDialogs().error(
+            QStringLiteral("Não foi possível abrir \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        CurrentDialogs().error(QStringLiteral("Não foi possível ler \"%1\": %2").arg(path, file.errorString()));
+        CurrentDialogs().error(
+            QStringLiteral("Não foi possível ler \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
     file.close();
@@ -186,8 +191,8 @@ bool TFormDados::SaveChangesIfWanted(const QString& question) {
     if (!DataChanged) {
         return true;
     }
-    switch (ConfirmDialog(question, DialogKind::Custom, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                          0)) {
+    switch (ConfirmDialog(question, DialogKind::Custom,
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, 0)) {
         case QMessageBox::Yes:
             return SaveBeforeDiscard();
         case QMessageBox::No:
@@ -256,7 +261,9 @@ void TFormDados::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void TFormDados::BitBtnFimClick() { close(); }
+void TFormDados::BitBtnFimClick() {
+    close();
+}
 
 void TFormDados::BitBtnValClick() {
     const bool showTables = !m_ui->RichEditVal->isVisible();
@@ -331,4 +338,3 @@ void TFormDados::resizeEvent(QResizeEvent* event) {
                                      m_ui->PanelVerAutor->height());
     QWidget::resizeEvent(event);
 }
-

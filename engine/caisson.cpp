@@ -14,7 +14,7 @@ CaissonState& CurrentCaisson() {
 namespace {
 
 // Input fields in the order they are typed into CaissonInput and read from the window.
-constexpr Extended CaissonInput::* kInputFields[18] = {
+constexpr Extended CaissonInput::*kInputFields[18] = {
     &CaissonInput::Ka, &CaissonInput::Kp, &CaissonInput::Pn, &CaissonInput::Ps, &CaissonInput::Pv,
     &CaissonInput::E,  &CaissonInput::Nh, &CaissonInput::Kn, &CaissonInput::Kh, &CaissonInput::Ys,
     &CaissonInput::L,  &CaissonInput::Db, &CaissonInput::Df, &CaissonInput::d,  &CaissonInput::s,
@@ -44,8 +44,8 @@ void Compute(const CaissonInput& in, CaissonSolution& out) {
     const Checked soilWeight =
         Store(out.SoilWeight, ((baseArea * L - volume) * (Pn * Ys + (L - Ys) * Ps)) / L);
     const Checked rotation =
-        Store(out.Rotation, (M * 3 + H * 2 * L) /
-                                (Square(Db) * ((Kn * 0.1875L) * baseArea) + Cube(L) * ((oneTwelfth * Kh) * Df)));
+        Store(out.Rotation, (M * 3 + H * 2 * L) / (Square(Db) * ((Kn * 0.1875L) * baseArea) +
+                                                   Cube(L) * ((oneTwelfth * Kh) * Df)));
     const Checked top = Store(out.TopDisplacement, twoThirds * rotation * L + ((H * 2 / Kh) / L) / Df);
     const Checked baseLoad = (N + caissonWeight) + soilWeight;
     Store(out.Settlement, (baseLoad / Kn) / baseArea);
@@ -54,10 +54,10 @@ void Compute(const CaissonInput& in, CaissonSolution& out) {
     const Checked zeroDepth = Store(out.ZeroStressDepth, top / rotation);
     Store(out.MaxStressDepth, (top / 2) / rotation);
     Store(out.MaxShaftStress, (((Square(top) * (-Kh)) / 4) / rotation) / L);
-    const Checked acting = Store(out.ActingForce, ((Square(zeroDepth) * Kh) / L) *
-                                                      ((rotation * zeroDepth) / 3 - top / 2));
-    const Checked resisting = Store(out.ResistingForce,
-                                    ((Square(zeroDepth) * 0.75L) * Ps + Square(Ys) * (Pn - Ps)) * ((Kp - Ka) / 2));
+    const Checked acting =
+        Store(out.ActingForce, ((Square(zeroDepth) * Kh) / L) * ((rotation * zeroDepth) / 3 - top / 2));
+    const Checked resisting = Store(
+        out.ResistingForce, ((Square(zeroDepth) * 0.75L) * Ps + Square(Ys) * (Pn - Ps)) * ((Kp - Ka) / 2));
     Store(out.SafetyFactor, Abs(resisting / acting));
 }
 
@@ -79,7 +79,9 @@ bool SolveCaisson(const std::array<std::string, 18>& texts, char decimalSeparato
     return true;
 }
 
-bool IsShortCaisson(const CaissonState& state) { return state.solution.Z <= 4; }
+bool IsShortCaisson(const CaissonState& state) {
+    return state.solution.Z <= 4;
+}
 
 Extended RotationDegrees(const CaissonState& state) {
     return (Checked(state.solution.Rotation) * 180 / kPi).value();

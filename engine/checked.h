@@ -42,11 +42,19 @@ private:
 };
 
 // Integer powers, multiplied left to right so each partial product is checked.
-inline Checked Square(Checked x) { return x * x; }
-inline Checked Cube(Checked x) { return x * x * x; }
-inline Checked Fourth(Checked x) { return x * x * x * x; }
+inline Checked Square(Checked x) {
+    return x * x;
+}
+inline Checked Cube(Checked x) {
+    return x * x * x;
+}
+inline Checked Fourth(Checked x) {
+    return x * x * x * x;
+}
 
-inline Checked Abs(Checked x) { return Checked(std::fabs(x.value())); }
+inline Checked Abs(Checked x) {
+    return Checked(std::fabs(x.value()));
+}
 
 // P^0.2 as exp(0.2 ln P); 0 for P = 0; a negative P fails.
 inline Checked FifthRoot(Checked p) {

@@ -2,17 +2,19 @@
 // converted by strtold_l in the "C" locale, which rounds correctly and ignores LC_NUMERIC (Qt sets it
 // from the environment, so a plain strtold would take "," for the separator in a Brazilian session).
 
+#include <locale.h>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 #include "engine/caisson.h"
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 locale_t CLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));

@@ -19,11 +19,11 @@ Extended Finite(Extended value) {
 // The factors that do not depend on the depth, grouped exactly as the formulas group them.
 struct Coefficients {
     Extended rotation, top, H, M;
-    Extended stressFactor;     // Kh / L
-    Extended shaftFactor;      // ((Kh · Df) / 6) / L
-    Extended rotationTwice;    // ω · 2
-    Extended topThrice;        // B · 3
-    Extended rotationHalf;     // ω / 2
+    Extended stressFactor;   // Kh / L
+    Extended shaftFactor;    // ((Kh · Df) / 6) / L
+    Extended rotationTwice;  // ω · 2
+    Extended topThrice;      // B · 3
+    Extended rotationHalf;   // ω / 2
 
     explicit Coefficients(const CaissonState& state) {
         const CaissonInput& in = state.input;
@@ -65,7 +65,9 @@ struct Coefficients {
     }
 };
 
-Extended ScanDepth(Extended L, unsigned i, unsigned steps) { return (i * L) / steps; }
+Extended ScanDepth(Extended L, unsigned i, unsigned steps) {
+    return (i * L) / steps;
+}
 
 struct Running {
     ScanResult maxAbs{0, 0}, max, min;
@@ -88,9 +90,15 @@ struct Running {
 
 }  // namespace
 
-Extended StressAt(const CaissonState& state, Extended y) { return Finite(Coefficients(state).stress(y)); }
-Extended ShearAt(const CaissonState& state, Extended y) { return Finite(Coefficients(state).shear(y)); }
-Extended MomentAt(const CaissonState& state, Extended y) { return Finite(Coefficients(state).moment(y)); }
+Extended StressAt(const CaissonState& state, Extended y) {
+    return Finite(Coefficients(state).stress(y));
+}
+Extended ShearAt(const CaissonState& state, Extended y) {
+    return Finite(Coefficients(state).shear(y));
+}
+Extended MomentAt(const CaissonState& state, Extended y) {
+    return Finite(Coefficients(state).moment(y));
+}
 Extended ProfileAt(const CaissonState& state, Profile profile, Extended y) {
     return Finite(Coefficients(state).at(profile, y));
 }

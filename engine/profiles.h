@@ -18,8 +18,9 @@ Extended ShearAt(const CaissonState&, Extended y);   // kgf
 Extended StressAt(const CaissonState&, Extended y);  // kgf/m²
 Extended ProfileAt(const CaissonState&, Profile, Extended y);
 
-Extended SectionDepth(const CaissonState&, unsigned i, unsigned n);  // fails (throws ArithmeticFailure) when n = 0
-Extended RowDepth(const CaissonState&, int r, int h);                // likewise when h = 0
+Extended SectionDepth(const CaissonState&, unsigned i,
+                      unsigned n);                     // fails (throws ArithmeticFailure) when n = 0
+Extended RowDepth(const CaissonState&, int r, int h);  // likewise when h = 0
 
 // Scans over the depths i·L/steps, i = 0 … steps. Strict tests: among equal values the shallowest wins.
 ScanResult ScanMaxAbs(const CaissonState&, Profile, unsigned steps = 1000);

@@ -8,7 +8,9 @@ Dialogs* g_dialogs = nullptr;
 
 }  // namespace
 
-void SetDialogs(Dialogs* dialogs) { g_dialogs = dialogs; }
+void SetDialogs(Dialogs* dialogs) {
+    g_dialogs = dialogs;
+}
 
 Dialogs& CurrentDialogs() {
     static QtDialogs real;

@@ -14,8 +14,8 @@ public:
     virtual void message(const QString& text) = 0;  // simple OK box: every fixed message
     virtual QMessageBox::StandardButton confirm(const QString& text,
                                                 QMessageBox::StandardButtons buttons) = 0;  // ConfirmDialog
-    virtual QString openFileName(QWidget* parent) = 0;                    // empty when cancelled
-    virtual QString saveFileName(QWidget* parent) = 0;                    // empty when cancelled; ".vrd" appended
+    virtual QString openFileName(QWidget* parent) = 0;  // empty when cancelled
+    virtual QString saveFileName(QWidget* parent) = 0;  // empty when cancelled; ".vrd" appended
     virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;  // print dialog; false when cancelled
     virtual void error(const QString& text) = 0;  // the error box of file and printer failures
 };

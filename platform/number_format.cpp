@@ -2,10 +2,10 @@
 
 #include <QLocale>
 
+#include <locale.h>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
-#include <locale.h>
 
 namespace {
 

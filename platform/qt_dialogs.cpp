@@ -22,7 +22,9 @@ void CentreOnScreen(QWidget& box) {
     }
 }
 
-QString BoxTitle() { return QApplication::applicationDisplayName(); }
+QString BoxTitle() {
+    return QApplication::applicationDisplayName();
+}
 
 }  // namespace
 
@@ -62,7 +64,8 @@ QMessageBox::StandardButton QtDialogs::confirm(const QString& text, QMessageBox:
 QString QtDialogs::openFileName(QWidget* parent) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);  // the file need not exist; a missing one is reported on reading
+    dialog.setFileMode(
+        QFileDialog::AnyFile);  // the file need not exist; a missing one is reported on reading
     dialog.setNameFilter(QString::fromLatin1(kFilter));
     dialog.setDefaultSuffix(QString::fromLatin1(kSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

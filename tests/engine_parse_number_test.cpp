@@ -17,7 +17,9 @@ struct ParseCase {
     std::optional<Extended> expected;  // nullopt: refused
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << "\" sep '" << c.separator << "'"; }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" sep '" << c.separator << "'";
+}
 
 class ParseNumberTable : public ::testing::TestWithParam<ParseCase> {};
 
@@ -102,7 +104,8 @@ TEST(ParseNumber, IgnoresTheProcessLocale) {
     // A Brazilian LC_NUMERIC must not change how the digits are read.
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (std::setlocale(LC_NUMERIC, "pt_BR.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+    if (std::setlocale(LC_NUMERIC, "pt_BR.UTF-8") == nullptr &&
+        std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
         GTEST_SKIP() << "no comma locale installed";
     }
     EXPECT_EQ(*ParseNumber("2.5", '.'), 2.5L);

@@ -20,8 +20,10 @@ TEST(Profiles, MatchIndependentValuesAlongTheShaft) {
         Extended y;
         long double stress, shear, moment;
     } rows[] = {
-        {1.5L, -1.995625603833061302818414e+3L, 3.266436956550244827463427e+3L, 8.574007518131382614876023e+3L},
-        {3.0L, -2.096500483066449042254731e+3L, -3.950144919934712676419351e+1L, 1.101312318850081609154476e+4L},
+        {1.5L, -1.995625603833061302818414e+3L, 3.266436956550244827463427e+3L,
+         8.574007518131382614876023e+3L},
+        {3.0L, -2.096500483066449042254731e+3L, -3.950144919934712676419351e+1L,
+         1.101312318850081609154476e+4L},
         {6.0L, 3.386001932265796169018925e+3L, 0.0L, 6.841994203202611492943226e+3L},
     };
     for (const Row& r : rows) {
@@ -76,10 +78,14 @@ struct ScanCase {
 TEST(Scans, MatchIndependentValues) {
     const CaissonState state = SolvedBelledCaisson();
     const ScanCase cases[] = {
-        {Profile::Moment, {1.101349403665922995664445e+4L, 2.982L}, {1.101349403665922995664445e+4L, 2.982L},
+        {Profile::Moment,
+         {1.101349403665922995664445e+4L, 2.982L},
+         {1.101349403665922995664445e+4L, 2.982L},
          {2000, 0}},
         {Profile::Shear, {5000, 0}, {5000, 0}, {-2.100137146035831992425688e+3L, 4.662L}},
-        {Profile::Stress, {3.386001932265796169018925e+3L, 6}, {3.386001932265796169018925e+3L, 6},
+        {Profile::Stress,
+         {3.386001932265796169018925e+3L, 6},
+         {3.386001932265796169018925e+3L, 6},
          {-2.285590674765191771752331e+3L, 2.328L}},
     };
     const AllScans all = ScanAll(state);
@@ -113,7 +119,6 @@ TEST(Scans, ShallowestDepthWinsATie) {
     EXPECT_EQ(maxAbs.depth, 0);  // the first sample above 0 sets the depth
     EXPECT_EQ(ScanMax(state, Profile::Moment).depth, 0);
     EXPECT_EQ(ScanMin(state, Profile::Moment).depth, 0);
-
 }
 
 }  // namespace

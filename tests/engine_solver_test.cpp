@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -108,14 +108,16 @@ struct FailureCase {
     const char* name;
     std::vector<std::pair<int, const char*>> changes;  // typed texts that differ from the belled caisson
     // The first solution field the failure leaves untouched; nullptr for a text that does not parse.
-    Extended CaissonSolution::* firstUntouched;
+    Extended CaissonSolution::*firstUntouched;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr int kSolutionFields = sizeof(CaissonSolution) / sizeof(Extended);
 
-int SolutionIndex(Extended CaissonSolution::* field) {
+int SolutionIndex(Extended CaissonSolution::*field) {
     CaissonSolution probe{};
     return int(&(probe.*field) - &probe.Inertia);
 }
@@ -126,9 +128,9 @@ TEST_P(SolveFailure, StopsAndLeavesThePartialState) {
     const FailureCase& c = GetParam();
     // A previous solve of another caisson, every input different, so that each field shows whether the
     // failing solve wrote it.
-    const std::array<std::string, 18> previous = {"0,25", "2,5", "1700", "900", "2400", "2000000000",
-                                                  "500000", "5000000", "1500000", "1", "5", "1,8", "0,9",
-                                                  "0,1", "0,6", "4000", "1000", "50000"};
+    const std::array<std::string, 18> previous = {
+        "0,25", "2,5", "1700", "900", "2400", "2000000000", "500000", "5000000", "1500000",
+        "1",    "5",   "1,8",  "0,9", "0,1",  "0,6",        "4000",   "1000",    "50000"};
     CaissonState state{};
     ASSERT_TRUE(SolveCaisson(previous, ',', state));
     const CaissonState before = state;
@@ -157,7 +159,8 @@ TEST_P(SolveFailure, StopsAndLeavesThePartialState) {
         if (i < untouched) {
             EXPECT_NE(results[i], (&before.solution.Inertia)[i]) << "result " << i << " not recomputed";
         } else {
-            EXPECT_EQ(results[i], (&before.solution.Inertia)[i]) << "result " << i << " written after the failure";
+            EXPECT_EQ(results[i], (&before.solution.Inertia)[i])
+                << "result " << i << " written after the failure";
         }
     }
 }

@@ -19,7 +19,8 @@
 namespace {
 
 const QString kFailure = QStringLiteral(
-    "PODE ESTAR OCORRENDO :\r\r1 - Dados Inconsistentes Ou Imcompletos;\r2 - Separador Decimal Configurado : ");
+    "PODE ESTAR OCORRENDO :\r\r1 - Dados Inconsistentes Ou Imcompletos;\r2 - Separador Decimal Configurado "
+    ": ");
 const QString kNotShort = QStringLiteral("AUMENTE DIÂMETRO DO FUSTE, PARA SER TUBULÃO CURTO...");
 
 class DataWindowTest : public FormsTest {
@@ -57,8 +58,10 @@ protected:
         return true;
     }
     static bool ResultControlsEnabled() {
-        return Find<QPushButton>(FormRes, "BtnCalc")->isEnabled() && Find<QWidget>(FormRes, "PaintBoxM")->isEnabled() &&
-               Find<QWidget>(FormRes, "PaintBoxV")->isEnabled() && Find<QWidget>(FormRes, "PaintBoxT")->isEnabled();
+        return Find<QPushButton>(FormRes, "BtnCalc")->isEnabled() &&
+               Find<QWidget>(FormRes, "PaintBoxM")->isEnabled() &&
+               Find<QWidget>(FormRes, "PaintBoxV")->isEnabled() &&
+               Find<QWidget>(FormRes, "PaintBoxT")->isEnabled();
     }
 };
 
@@ -66,8 +69,8 @@ TEST_F(DataWindowTest, EnterFollowsTheTabOrderAndWraps) {
     const struct {
         const char* from;
         const char* to;
-    } moves[] = {{"EditTub", "EditKa"}, {"EditKh", "EditYs"}, {"EditN", "Editd"}, {"EditPs", "EditPv"},
-                 {"EditPv", "EditE"},   {"Edits", "EditEmp"}};
+    } moves[] = {{"EditTub", "EditKa"}, {"EditKh", "EditYs"}, {"EditN", "Editd"},
+                 {"EditPs", "EditPv"},  {"EditPv", "EditE"},  {"Edits", "EditEmp"}};
     for (const auto& move : moves) {
         QLineEdit* from = DataField(move.from);
         from->setFocus();
@@ -89,11 +92,11 @@ TEST_F(DataWindowTest, OnlyCharacterKeysCountAsEdits) {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         bool edits;
-    } cases[] = {{Qt::Key_A, Qt::NoModifier, true},         {Qt::Key_Backspace, Qt::NoModifier, true},
-                 {Qt::Key_Escape, Qt::NoModifier, true},    {Qt::Key_V, Qt::ControlModifier, true},
-                 {Qt::Key_Left, Qt::NoModifier, false},     {Qt::Key_Delete, Qt::NoModifier, false},
-                 {Qt::Key_F2, Qt::NoModifier, false},       {Qt::Key_Tab, Qt::NoModifier, false},
-                 {Qt::Key_Return, Qt::NoModifier, false},   {Qt::Key_Enter, Qt::KeypadModifier, false}};
+    } cases[] = {{Qt::Key_A, Qt::NoModifier, true},       {Qt::Key_Backspace, Qt::NoModifier, true},
+                 {Qt::Key_Escape, Qt::NoModifier, true},  {Qt::Key_V, Qt::ControlModifier, true},
+                 {Qt::Key_Left, Qt::NoModifier, false},   {Qt::Key_Delete, Qt::NoModifier, false},
+                 {Qt::Key_F2, Qt::NoModifier, false},     {Qt::Key_Tab, Qt::NoModifier, false},
+                 {Qt::Key_Return, Qt::NoModifier, false}, {Qt::Key_Enter, Qt::KeypadModifier, false}};
     for (const KeyCase& c : cases) {
         DataChanged = false;
         QLineEdit* field = DataField("EditObra");  // empty: a Backspace changes nothing and still counts
@@ -128,7 +131,8 @@ TEST_F(DataWindowTest, ShortCaissonShowsTheResultsAndCopiesTheDimensionsAsTyped)
 }
 
 TEST_F(DataWindowTest, FailureNamesTheLocaleSeparatorAndEmptiesTheResults) {
-    for (const QLocale& locale : {QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    for (const QLocale& locale :
+         {QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         QLocale::setDefault(locale);
         FillTables(QStringLiteral("old"));
         const QString separator = locale.decimalPoint();
@@ -179,7 +183,8 @@ TEST_F(DataWindowTest, ZAtFourIsShortAndJustAboveIsNot) {
     EXPECT_TRUE(ResultControlsEnabled());
     EXPECT_TRUE(TablesEmpty(true));
     EXPECT_TRUE(Find<QLineEdit>(FormRes, "EditM")->text().isEmpty());
-    EXPECT_EQ(Find<QLabel>(FormRes, "StaticTextVol")->text(), QStringLiteral("Volume Enterrado do Tubulão ="));
+    EXPECT_EQ(Find<QLabel>(FormRes, "StaticTextVol")->text(),
+              QStringLiteral("Volume Enterrado do Tubulão ="));
 }
 
 TEST_F(DataWindowTest, ValuesButtonTogglesPanelCaptionAndHints) {
@@ -204,9 +209,9 @@ TEST_F(DataWindowTest, ValuesButtonTogglesPanelCaptionAndHints) {
 
 struct FitCase {
     QSize screen;
-    QSize restored;       // from a 492 × 363 window
-    QRect child;          // from a child at 344, 34, 450 × 415
-    qreal pointSize;      // from 10 pt
+    QSize restored;   // from a 492 × 363 window
+    QRect child;      // from a child at 344, 34, 450 × 415
+    qreal pointSize;  // from 10 pt
 };
 
 TEST(ScreenFit, ScalesToTheScreenWidth) {

@@ -30,7 +30,7 @@ TEST(NumberFormat, CommaLocale) {
                    {-2285.592129L, "-2.285,59", "-2285,59"},
                    {50506.37509L, "50.506,38", "50506,38"},
                    {1234567.891L, "1.234.567,89", "1234567,89"},
-                   {0.125L, "     0,13", "0,13"},    // an exact tie rounds away from zero
+                   {0.125L, "     0,13", "0,13"},  // an exact tie rounds away from zero
                    {-10.375L, "   -10,38", "-10,38"},
                    {2.675L, "     2,67", "2,67"},  // not a tie: its binary value lies below the half
                    {1e20L, "100.000.000.000.000.000.000,00", "100000000000000000000,00"}});
@@ -38,10 +38,9 @@ TEST(NumberFormat, CommaLocale) {
 }
 
 TEST(NumberFormat, PointLocale) {
-    ExpectFormats(QLocale(QLocale::English, QLocale::UnitedStates),
-                  {{3.25L, "     3.25", "3.25"},
-                   {-2285.592129L, "-2,285.59", "-2285.59"},
-                   {999.999L, " 1,000.00", "1000.00"}});
+    ExpectFormats(QLocale(QLocale::English, QLocale::UnitedStates), {{3.25L, "     3.25", "3.25"},
+                                                                     {-2285.592129L, "-2,285.59", "-2285.59"},
+                                                                     {999.999L, " 1,000.00", "1000.00"}});
     EXPECT_EQ(DecimalSeparator(), '.');
 }
 

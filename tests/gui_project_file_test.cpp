@@ -44,7 +44,8 @@ TEST(ProjectBytes, EmptyProjectIsTwentyThreeLineEnds) {
 TEST(ProjectBytes, Windows1252OneBytePerCharacter) {
     const EncodedProject encoded = EncodeProject({QStringLiteral("TUBULÃO Ç €"), QStringLiteral("  2,5 ")});
     EXPECT_EQ(encoded.bytes, QByteArray("TUBUL\xC3O \xC7 \x80\r\n  2,5 \r\n"));
-    EXPECT_EQ(DecodeProject(encoded.bytes).mid(0, 2), QStringList({QStringLiteral("TUBULÃO Ç €"), QStringLiteral("  2,5 ")}));
+    EXPECT_EQ(DecodeProject(encoded.bytes).mid(0, 2),
+              QStringList({QStringLiteral("TUBULÃO Ç €"), QStringLiteral("  2,5 ")}));
 }
 
 TEST(ProjectBytes, RefusesACharacterItCannotStore) {
@@ -81,9 +82,10 @@ class ProjectFileTest : public FormsTest {};
 TEST_F(ProjectFileTest, SavesTheFieldsInFileOrder) {
     const QList<QLineEdit*> fields = FormDados->ProjectFields();
     ASSERT_EQ(fields.size(), 23);
-    const char* expectedOrder[] = {"EditKa", "EditKp", "EditPn", "EditPs", "EditE", "EditNh", "EditKn", "EditKh",
-                                   "EditPv", "EditYs", "EditL", "EditDb", "EditDf", "EditH", "EditM", "EditN",
-                                   "Editd", "Edits", "EditEmp", "EditObra", "EditTub", "EditNumSec", "EditTadm"};
+    const char* expectedOrder[] = {"EditKa",  "EditKp",   "EditPn",  "EditPs",     "EditE",   "EditNh",
+                                   "EditKn",  "EditKh",   "EditPv",  "EditYs",     "EditL",   "EditDb",
+                                   "EditDf",  "EditH",    "EditM",   "EditN",      "Editd",   "Edits",
+                                   "EditEmp", "EditObra", "EditTub", "EditNumSec", "EditTadm"};
     for (int i = 0; i < 23; ++i) {
         EXPECT_EQ(fields[i]->objectName().toStdString(), expectedOrder[i]);
         fields[i]->setText(QStringLiteral("v%1").arg(i + 1));
@@ -93,8 +95,8 @@ TEST_F(ProjectFileTest, SavesTheFieldsInFileOrder) {
     ASSERT_TRUE(FormDados->SaveProjectFile(path));
     const QList<QByteArray> lines = ReadBytes(path).split('\n');
     ASSERT_EQ(lines.size(), 24);  // 23 lines and what follows the last line end
-    EXPECT_EQ(lines[4], "v5\r");    // EditE
-    EXPECT_EQ(lines[8], "v9\r");    // EditPv
+    EXPECT_EQ(lines[4], "v5\r");  // EditE
+    EXPECT_EQ(lines[8], "v9\r");  // EditPv
     EXPECT_EQ(lines[20], "TUBUL\xC3O T1\r");
     EXPECT_EQ(lines[22], "v23\r");  // EditTadm
     EXPECT_EQ(FormDados->windowTitle(), QStringLiteral("TUBULÃO CURTO - ") + path);

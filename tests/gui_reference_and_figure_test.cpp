@@ -94,7 +94,8 @@ TEST_F(ReferenceAndFigureTest, FigureComesFromTheResourcesAndLetsTheWindowShowTh
     const QColor window = FormDados->palette().color(QPalette::Window);
     EXPECT_EQ(window, QColor(180, 186, 177));
     // Paper of the figure, right of the title and in the legend's margin: the window colour.
-    for (const QPoint& paper : {QPoint(344 + 420, 34 + 60), QPoint(344 + 300, 34 + 380), QPoint(344 + 20, 34 + 30)}) {
+    for (const QPoint& paper :
+         {QPoint(344 + 420, 34 + 60), QPoint(344 + 300, 34 + 380), QPoint(344 + 20, 34 + 30)}) {
         EXPECT_EQ(shot.pixelColor(paper), window) << paper.x() << "," << paper.y();
     }
     // The black frame and the grey shaft stay.

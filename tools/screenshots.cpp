@@ -52,12 +52,30 @@ int main(int argc, char* argv[]) {
     FormDados->showMaximized();
     Settle();
 
-    const char* names[] = {"EditKa", "EditKp", "EditPn", "EditPs", "EditPv", "EditE",  "EditNh", "EditKn",
-                           "EditKh", "EditYs", "EditL",  "EditDb", "EditDf", "Editd",  "Edits",  "EditH",
-                           "EditM",  "EditN",  "EditEmp", "EditObra", "EditTub"};
-    const char* texts[] = {"0,333", "3",    "1800", "1000", "2500", "2100000000", "770000",
-                           "6000000", "1740000", "2", "6", "2", "1", "0,2", "0,8", "5000", "2000", "100000",
-                           "Fundações Exemplo Ltda.", "Galpão industrial", "T1"};
+    const char* names[] = {"EditKa", "EditKp", "EditPn", "EditPs", "EditPv",  "EditE",    "EditNh",
+                           "EditKn", "EditKh", "EditYs", "EditL",  "EditDb",  "EditDf",   "Editd",
+                           "Edits",  "EditH",  "EditM",  "EditN",  "EditEmp", "EditObra", "EditTub"};
+    const char* texts[] = {"0,333",
+                           "3",
+                           "1800",
+                           "1000",
+                           "2500",
+                           "2100000000",
+                           "770000",
+                           "6000000",
+                           "1740000",
+                           "2",
+                           "6",
+                           "2",
+                           "1",
+                           "0,2",
+                           "0,8",
+                           "5000",
+                           "2000",
+                           "100000",
+                           "Fundações Exemplo Ltda.",
+                           "Galpão industrial",
+                           "T1"};
     for (int i = 0; i < 21; ++i) {
         FormDados->findChild<QLineEdit*>(QString::fromLatin1(names[i]))->setText(QString::fromUtf8(texts[i]));
     }

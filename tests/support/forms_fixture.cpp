@@ -26,11 +26,14 @@ void EnsureForms() {
     g_startupCaptions = {FormDados->windowTitle(), FormRes->windowTitle()};
 }
 
-std::pair<QString, QString> StartupCaptions() { return g_startupCaptions; }
+std::pair<QString, QString> StartupCaptions() {
+    return g_startupCaptions;
+}
 
 void TypeBelledCaisson() {
-    const char* names[] = {"EditKa", "EditKp", "EditPn", "EditPs", "EditPv", "EditE",  "EditNh", "EditKn", "EditKh",
-                           "EditYs", "EditL",  "EditDb", "EditDf", "Editd",  "Edits",  "EditH",  "EditM",  "EditN"};
+    const char* names[] = {"EditKa", "EditKp", "EditPn", "EditPs", "EditPv", "EditE",
+                           "EditNh", "EditKn", "EditKh", "EditYs", "EditL",  "EditDb",
+                           "EditDf", "Editd",  "Edits",  "EditH",  "EditM",  "EditN"};
     const char* texts[] = {"0,333", "3", "1800", "1000", "2500", "2100000000", "770000", "6000000", "1740000",
                            "2",     "6", "2",    "1",    "0,2",  "0,8",        "5000",   "2000",    "100000"};
     for (int i = 0; i < 18; ++i) {

@@ -28,8 +28,12 @@ T* Find(QWidget* window, const char* name) {
     return widget;
 }
 
-inline QLineEdit* DataField(const char* name) { return Find<QLineEdit>(FormDados, name); }
-inline QLineEdit* ResultsField(const char* name) { return Find<QLineEdit>(FormRes, name); }
+inline QLineEdit* DataField(const char* name) {
+    return Find<QLineEdit>(FormDados, name);
+}
+inline QLineEdit* ResultsField(const char* name) {
+    return Find<QLineEdit>(FormRes, name);
+}
 
 // The belled caisson of the engine tests, typed into the data window (comma locale).
 void TypeBelledCaisson();

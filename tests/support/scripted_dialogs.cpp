@@ -5,28 +5,39 @@
 namespace {
 
 const char* KindName(int kind) {
-    static const char* names[] = {"message", "question", "open dialog", "save dialog", "print dialog", "error box"};
+    static const char* names[] = {"message",     "question",     "open dialog",
+                                  "save dialog", "print dialog", "error box"};
     return names[kind];
 }
 
 }  // namespace
 
-ScriptedDialogs::ScriptedDialogs() { SetDialogs(this); }
+ScriptedDialogs::ScriptedDialogs() {
+    SetDialogs(this);
+}
 
 ScriptedDialogs::~ScriptedDialogs() {
     SetDialogs(nullptr);
 }
 
-void ScriptedDialogs::expectMessage(const QString& text) { m_steps.push_back({Kind::Message, text}); }
+void ScriptedDialogs::expectMessage(const QString& text) {
+    m_steps.push_back({Kind::Message, text});
+}
 void ScriptedDialogs::expectConfirm(const QString& text, QMessageBox::StandardButton answer) {
     m_steps.push_back({Kind::Confirm, text, answer});
 }
-void ScriptedDialogs::expectOpen(const QString& path) { m_steps.push_back({Kind::Open, path}); }
-void ScriptedDialogs::expectSave(const QString& path) { m_steps.push_back({Kind::Save, path}); }
+void ScriptedDialogs::expectOpen(const QString& path) {
+    m_steps.push_back({Kind::Open, path});
+}
+void ScriptedDialogs::expectSave(const QString& path) {
+    m_steps.push_back({Kind::Save, path});
+}
 void ScriptedDialogs::expectPrinter(std::function<bool(QPrinter&)> choose) {
     m_steps.push_back({Kind::Printer, {}, QMessageBox::NoButton, std::move(choose)});
 }
-void ScriptedDialogs::expectError() { m_steps.push_back({Kind::Error, {}}); }
+void ScriptedDialogs::expectError() {
+    m_steps.push_back({Kind::Error, {}});
+}
 
 void ScriptedDialogs::verifyDone() {
     for (const Step& step : m_steps) {
@@ -44,8 +55,8 @@ ScriptedDialogs::Step ScriptedDialogs::next(Kind kind, const char* what) {
     Step step = m_steps.front();
     m_steps.pop_front();
     if (step.kind != kind) {
-        ADD_FAILURE() << "expected " << KindName(int(step.kind)) << " \"" << step.text.toStdString() << "\", got "
-                      << KindName(int(kind)) << ": " << what;
+        ADD_FAILURE() << "expected " << KindName(int(step.kind)) << " \"" << step.text.toStdString()
+                      << "\", got " << KindName(int(kind)) << ": " << what;
     }
     return step;
 }
@@ -56,7 +67,8 @@ void ScriptedDialogs::message(const QString& text) {
     EXPECT_EQ(text.toStdString(), step.text.toStdString());
 }
 
-QMessageBox::StandardButton ScriptedDialogs::confirm(const QString& text, QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton ScriptedDialogs::confirm(const QString& text,
+                                                     QMessageBox::StandardButtons buttons) {
     m_confirms.append(text);
     m_confirmButtons.append(buttons);
     const Step step = next(Kind::Confirm, text.toUtf8().constData());
@@ -64,9 +76,13 @@ QMessageBox::StandardButton ScriptedDialogs::confirm(const QString& text, QMessa
     return step.kind == Kind::Confirm ? step.answer : QMessageBox::Cancel;
 }
 
-QString ScriptedDialogs::openFileName(QWidget*) { return next(Kind::Open, "open dialog").text; }
+QString ScriptedDialogs::openFileName(QWidget*) {
+    return next(Kind::Open, "open dialog").text;
+}
 
-QString ScriptedDialogs::saveFileName(QWidget*) { return next(Kind::Save, "save dialog").text; }
+QString ScriptedDialogs::saveFileName(QWidget*) {
+    return next(Kind::Save, "save dialog").text;
+}
 
 bool ScriptedDialogs::choosePrinter(QPrinter& printer, QWidget*) {
     const Step step = next(Kind::Printer, "print dialog");
