@@ -1,4 +1,138 @@
-// The diagrams tab: filled in with the diagrams.
-#include "results_window/form_res.h"
+// The diagrams tab of the results window: the buried-length heading, the three diagram boxes and the
+// readout under the pointer. The pixels and labels come from diagram_geometry, the drawing from
+// diagram_painter; this file only wires them to the window's state and events.
 
-void TFormRes::TabSheetGrafShow() {}
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <functional>
+
+#include "data_window/document_state.h"
+#include "engine/caisson.h"
+#include "engine/profiles.h"
+#include "platform/dialogs.h"
+#include "platform/number_format.h"
+#include "results_window/diagram_box.h"
+#include "results_window/diagram_geometry.h"
+#include "results_window/diagram_painter.h"
+#include "results_window/form_res.h"
+#include "results_window/results_state.h"
+#include "ui_form_res.h"
+
+namespace {
+
+// Hands the mouse moves over the tab itself to the readout. Moves over the panels' borders, the
+// labels and the other controls stop at those children, which do not track the mouse.
+class TabMouseMoves : public QObject {
+public:
+    TabMouseMoves(QObject* parent, std::function<void(const QPoint&)> moved)
+        : QObject(parent), m_moved(std::move(moved)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            m_moved(static_cast<QMouseEvent*>(event)->position().toPoint());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(const QPoint&)> m_moved;
+};
+
+}  // namespace
+
+void TFormRes::setupDiagrams() {
+    const struct {
+        DiagramBox* box;
+        Profile profile;
+    } boxes[] = {{m_ui->PaintBoxM, Profile::Moment},
+                 {m_ui->PaintBoxV, Profile::Shear},
+                 {m_ui->PaintBoxT, Profile::Stress}};
+    for (const auto& b : boxes) {
+        b.box->setProfile(b.profile);
+        b.box->setPaintHandler(
+            [this](DiagramBox& box, QPainter& painter) { return PaintBoxMPaint(box, painter); });
+        connect(b.box, &DiagramBox::mouseMoved, this,
+                [this, box = b.box](const QPoint& position) { PaintBoxMMouseMove(box, position); });
+    }
+    m_ui->TabSheetGraf->setMouseTracking(true);
+    m_ui->TabSheetGraf->installEventFilter(new TabMouseMoves(
+        this, [this](const QPoint& position) { PaintBoxMMouseMove(m_ui->TabSheetGraf, position); }));
+}
+
+void TFormRes::TabSheetGrafShow() {
+    m_ui->LabelL->setText(BuriedLengthHeading(CurrentCaisson().input.L));
+}
+
+void TFormRes::redrawDiagrams() {
+    // A new solution: a fresh heading, whole new diagrams, and the right to say once that it is not short.
+    m_notShortNoticed = false;
+    TabSheetGrafShow();
+    m_ui->PaintBoxM->update();
+    m_ui->PaintBoxV->update();
+    m_ui->PaintBoxT->update();
+}
+
+bool TFormRes::PaintBoxMPaint(DiagramBox& sender, QPainter& painter) {
+    if (!SolutionValid) {
+        return false;  // the panel's plain colour shows
+    }
+    if (!IsShortCaisson()) {
+        noticeNotShortOnce();
+        return false;
+    }
+    try {
+        const DiagramGeometry geometry = ComputeDiagram(CurrentCaisson(), sender.profile(), sender.size(),
+                                                        m_ui->PaintBoxM->size(), ScanSteps);
+        // The box has no colour of its own: it paints in the colour of the panel around it.
+        PaintDiagram(painter, geometry, sender.profile(), sender.palette().color(QPalette::Window));
+        return true;
+    } catch (const ArithmeticFailure&) {
+        return false;  // only a box without height (or a solution without length) gets here: blank
+    }
+}
+
+void TFormRes::noticeNotShortOnce() {
+    if (m_notShortNoticed) {
+        return;
+    }
+    m_notShortNoticed = true;
+    // Shown after the paint event rather than inside it: a modal box there would run its event loop
+    // while the window is still being painted.
+    QMetaObject::invokeMethod(
+        this, [] { CurrentDialogs().message(QStringLiteral("Não é Tubulão Curto...")); },
+        Qt::QueuedConnection);
+}
+
+void TFormRes::PaintBoxMMouseMove(QWidget* sender, const QPoint& position) {
+    if (!IsShortCaisson()) {
+        return;
+    }
+    const struct {
+        DiagramBox* box;
+        QLineEdit* depth;
+        QLineEdit* value;
+    } readouts[] = {{m_ui->PaintBoxM, m_ui->EditYm, m_ui->EditMy},
+                    {m_ui->PaintBoxV, m_ui->EditYv, m_ui->EditVy},
+                    {m_ui->PaintBoxT, m_ui->EditYt, m_ui->EditTy}};
+    for (const auto& r : readouts) {
+        QString depthText;
+        QString valueText;
+        if (sender == r.box) {
+            try {
+                const CaissonState& state = CurrentCaisson();
+                const Extended y = RowDepth(state, position.y(), r.box->height());
+                const Extended value = ProfileAt(state, r.box->profile(), y);
+                depthText = FormatDiagram(y);
+                valueText = FormatDiagram(r.box->profile() == Profile::Stress ? value / 10000 : value);
+            } catch (const ArithmeticFailure&) {
+                // Nothing to read off a box without height: the pair stays empty.
+            }
+        }
+        r.depth->setText(depthText);
+        r.value->setText(valueText);
+    }
+}

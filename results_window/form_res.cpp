@@ -10,6 +10,8 @@
 #include "data_window/screen_fit.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
+#include "results_window/column_sizer.h"
+#include "results_window/grid_cell_delegate.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 #include "ui_form_res.h"
@@ -41,6 +43,7 @@ TFormRes::TFormRes(QWidget* parent)
     // fixed texts of the dimension grid.
     ScanSteps = 1000;
     setupGrids();
+    setupDiagrams();
     ScreenFit(*this, ScreenSize());
 
     connect(m_ui->BtnCalc, &QPushButton::clicked, this, &TFormRes::BtnCalcClick);
@@ -78,7 +81,10 @@ void TFormRes::setupGrids() {
         g.view->setModel(g.model);
         g.view->horizontalHeader()->hide();
         g.view->verticalHeader()->hide();
+        // Before the dimension grid opens its editors, so they come from the grid's own delegate.
+        InstallCellDrawing(*g.view, g.view == m_ui->StringGridRecal ? GridKind::Editable : GridKind::ReadOnly);
     }
+    new ColumnSizer(*m_ui->StringGridValNot);  // the user may drag its column widths
     SetColumnWidths(*m_ui->StringGridEsf, {45, 57, 159, 134, 149});
     SetColumnWidths(*m_ui->StringGridValNot, {234, 92, 109, 312});
     SetColumnWidths(*m_ui->StringGridRecal, {63, 63});
@@ -127,6 +133,7 @@ void TFormRes::showShortCaisson(const QString& df, const QString& db, const QStr
 }
 
 void TFormRes::showNotShortCaisson() {
+    m_notShortNoticed = false;  // the diagrams may say once that this new solution is not short
     m_gridEsf->clearOutsideFixed();
     m_gridValNot->clearOutsideFixed();
     m_ui->EditM->clear();
@@ -140,12 +147,6 @@ void TFormRes::showSolveFailure() {
     setResultControlsEnabled(false);
     m_gridValNot->clearAll();
     m_gridEsf->clearAll();
-}
-
-void TFormRes::redrawDiagrams() {
-    m_ui->PaintBoxM->update();
-    m_ui->PaintBoxV->update();
-    m_ui->PaintBoxT->update();
 }
 
 void TFormRes::clearForNewProject() {

@@ -7,6 +7,8 @@
 
 class StringGridModel;
 class QLineEdit;
+class QPainter;
+class DiagramBox;
 namespace Ui {
 class TFormRes;
 }
@@ -42,6 +44,12 @@ public slots:
     void EditYChange();
     void TabSheetGrafShow();
 
+public:
+    // The diagrams tab: every box draws its own diagram (false: it drew nothing); the readout serves
+    // the boxes and the tab.
+    bool PaintBoxMPaint(DiagramBox& sender, QPainter& painter);
+    void PaintBoxMMouseMove(QWidget* sender, const QPoint& position);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -51,9 +59,12 @@ private:
     void StringGridRecalKeyPress();
     void EditNumSecChange(QObject* sender);
     void setupGrids();
+    void setupDiagrams();
+    void noticeNotShortOnce();
 
     std::unique_ptr<Ui::TFormRes> m_ui;
     StringGridModel* m_gridEsf;
     StringGridModel* m_gridValNot;
     StringGridModel* m_gridRecal;
+    bool m_notShortNoticed = false;  // "Não é Tubulão Curto..." already shown for this solution
 };

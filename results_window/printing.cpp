@@ -1,6 +1,345 @@
-// Printing the report and the figure: filled in with the printing.
-#include "data_window/form_dados.h"
-#include "results_window/form_res.h"
+// The two print commands: "Imprimir" of the results window (the diagrams page and the text report) and
+// "Imprime Figura" of the data window. Nothing is drawn anew: the report repeats the texts the windows
+// show, and the picture pages copy what the windows show, stretched over the page.
+#include "results_window/printing.h"
 
-void TFormRes::BitBtnImpressClick() {}
-void TFormDados::BtnImpFigClick() {}
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QTabWidget>
+
+#include <memory>
+
+#include "app/forms.h"
+#include "data_window/confirm_dialog.h"
+#include "data_window/form_dados.h"
+#include "engine/caisson.h"
+#include "platform/dialogs.h"
+#include "results_window/form_res.h"
+#include "results_window/report_layout.h"
+#include "results_window/results_state.h"
+#include "results_window/string_grid.h"
+
+namespace {
+
+const QString kCheckPrinterForReport =
+    QStringLiteral("VERIFIQUE SE A IMPRESSORA ESTÁ LIGADA E COM PAPEL SUFICIENTE...");
+const QString kCheckPrinterForFigure =
+    QStringLiteral("VERIFIQUE SE A IMPRESSORA ESTÁ LIGADA E CONTÉM PAPEL...");
+const QString kAskDiagrams = QStringLiteral("Deseja Imprimir Gráficos?...");
+
+// Beyond this many pages the report shows its progress and can be cancelled.
+constexpr int kLongReportPages = 10;
+
+struct PrinterState {
+    QPrinter printer{QPrinter::HighResolution};
+    QFont canvasFont;
+};
+PrinterState* g_printerState = nullptr;
+
+PrinterState& State() {
+    if (g_printerState == nullptr) {
+        g_printerState = new PrinterState;
+        QFont initial = QGuiApplication::font();
+        initial.setPointSize(8);
+        g_printerState->canvasFont = initial;
+        // Freed while the application still exists: a printer engine must not outlive its platform plugin.
+        qAddPostRoutine([] {
+            delete g_printerState;
+            g_printerState = nullptr;
+        });
+    }
+    return *g_printerState;
+}
+
+QString Destination(const QPrinter& printer) {
+    if (!printer.outputFileName().isEmpty()) {
+        return printer.outputFileName();
+    }
+    return printer.printerName().isEmpty() ? QStringLiteral("impressora padrão") : printer.printerName();
+}
+
+QString Failure(const QPrinter& printer, const QString& reason) {
+    return QStringLiteral("Não foi possível imprimir em \"%1\": %2").arg(Destination(printer), reason);
+}
+
+// Why a document could not be begun, in the system's words where it has some.
+QString BeginFailureReason(const QPrinter& printer) {
+    if (!printer.isValid()) {
+        return QStringLiteral("a impressora não é válida ou não está instalada.");
+    }
+    const QString path = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && path.isEmpty()) {
+        return QStringLiteral("nenhum arquivo foi escolhido para receber a impressão.");
+    }
+    if (!path.isEmpty()) {
+        // The print engine keeps its reason to itself; opening the file the same way gives it again.
+        const bool existed = QFileInfo::exists(path);
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            return probe.errorString();
+        }
+        probe.close();
+        if (!existed) {
+            QFile::remove(path);
+        }
+        return QStringLiteral("o arquivo não pôde ser aberto para gravação.");
+    }
+    return QStringLiteral("a impressora recusou o documento.");
+}
+
+// One document on the printer. A failure is reported through the error box and ends the document; a
+// document left unfinished (a failure, a cancel, an early return) is aborted, never sent as it stands.
+class PrinterDocument {
+public:
+    explicit PrinterDocument(QPrinter& printer) : m_printer(printer) {}
+    ~PrinterDocument() {
+        if (m_painter.isActive()) {
+            abandon();
+        }
+    }
+    PrinterDocument(const PrinterDocument&) = delete;
+    PrinterDocument& operator=(const PrinterDocument&) = delete;
+
+    bool isOpen() const { return m_painter.isActive(); }
+    QPainter& painter() { return m_painter; }
+
+    bool begin() {
+        if (!m_printer.isValid() || !m_painter.begin(&m_printer)) {
+            CurrentDialogs().error(Failure(m_printer, BeginFailureReason(m_printer)));
+            return false;
+        }
+        m_pageInUse = false;
+        return true;
+    }
+
+    // The page that the next drawing goes on: the current one while it is still blank, else a new one.
+    bool startPage() {
+        if (m_pageInUse && !m_printer.newPage()) {
+            abandon();
+            CurrentDialogs().error(
+                Failure(m_printer, QStringLiteral("a impressora não aceitou uma nova página.")));
+            return false;
+        }
+        m_pageInUse = true;
+        return true;
+    }
+
+    bool end() {
+        if (!m_painter.end() || m_printer.printerState() == QPrinter::Error) {
+            discardFile();
+            CurrentDialogs().error(Failure(m_printer, QStringLiteral("a impressão não pôde ser concluída.")));
+            return false;
+        }
+        return true;
+    }
+
+    // Stops the document. Qt's PDF and CUPS engines cannot abort: ending the document is then the only way
+    // to let go of the device, and a file written so far is removed, since it is incomplete. (A CUPS queue
+    // still receives the pages drawn before the stop; Qt offers no way to withdraw a spooled job.)
+    void abandon() {
+        const bool aborted = m_printer.abort();
+        m_painter.end();
+        if (!aborted) {
+            discardFile();
+        }
+    }
+
+private:
+    void discardFile() {
+        const QString path = m_printer.outputFileName();
+        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+            QFile::remove(path);
+        }
+    }
+
+    QPrinter& m_printer;
+    QPainter m_painter;
+    bool m_pageInUse = false;
+};
+
+// A rectangle of a window's client area as the window shows it, stretched over the whole page, whatever
+// the proportions of the two.
+bool PrintWindowArea(PrinterDocument& document, QWidget& window, const QRect& area, const QPrinter& printer) {
+    const QPixmap picture = window.grab(area);
+    if (!document.startPage()) {
+        return false;
+    }
+    // A copy of the screen is text and lines: a lossy encoding would blur them on paper.
+    document.painter().setRenderHint(QPainter::LosslessImageRendering);
+    document.painter().drawPixmap(QRect(0, 0, printer.width(), printer.height()), picture);
+    return true;
+}
+
+}  // namespace
+
+ReportTexts ReportTextsShown() {
+    const TFormRes& results = *FormRes;
+    ReportTexts texts;
+    texts.header = ReportHeaderLines([&results](const QString& name) -> QString {
+        if (name == QLatin1String("EditNumSec")) {
+            return results.sectionCountEdit()->text();
+        }
+        if (name == QLatin1String("EditTadm")) {
+            return results.allowableStressEdit()->text();
+        }
+        if (const auto* label = FormDados->findChild<QLabel*>(name)) {
+            return label->text();
+        }
+        if (const auto* field = FormDados->findChild<QLineEdit*>(name)) {
+            return field->text();
+        }
+        return {};
+    });
+    const StringGridModel& notable = results.gridValNot();
+    for (int row = 0; row < kNotableRows; ++row) {
+        for (int column = 0; column < kNotableColumns; ++column) {
+            texts.notable[row][column] = notable.cell(column, row);
+        }
+    }
+    // Exactly the rows of the last fill, whatever the grid holds now.
+    const StringGridModel& sections = results.gridEsf();
+    texts.sections.resize(std::size_t(SectionCount) + 1);
+    for (int i = 0; i <= int(SectionCount); ++i) {
+        for (int column = 0; column < kSectionColumns; ++column) {
+            texts.sections[i][column] = sections.cell(column, i + 1);
+        }
+    }
+    texts.volume = ReportVolumeLine(CurrentCaisson().solution.Volume);
+    return texts;
+}
+
+namespace {
+
+// The text report on the document's current page and the pages after it. False when it failed (already
+// reported) or was cancelled; the document is then abandoned.
+bool PrintReport(PrinterDocument& document, QPrinter& printer, TFormRes& results) {
+    QPainter& painter = document.painter();
+
+    // SetReportMetrics: "W" is measured in the font the canvas holds now, and only then does the canvas
+    // take the report's font, which the next report of the run will measure in.
+    QFont& canvasFont = PrinterCanvasFont();
+    painter.setFont(canvasFont);
+    const QFontMetrics measured = painter.fontMetrics();
+    const ReportMetrics metrics =
+        SetReportMetrics(QSize(measured.horizontalAdvance(QLatin1Char('W')), measured.height()));
+    canvasFont = QFont(QStringLiteral("Arial"), 8);
+    painter.setFont(canvasFont);
+    const int ascent = painter.fontMetrics().ascent();  // positions name a text's top, QPainter its baseline
+
+    const ReportLayout layout = LayOutReport(metrics, printer.height(), ReportTextsShown());
+
+    std::unique_ptr<QProgressDialog> progress;
+    if (layout.pages > kLongReportPages) {
+        progress = std::make_unique<QProgressDialog>(&results);
+        progress->setWindowTitle(QStringLiteral("Imprimindo"));
+        progress->setCancelButtonText(QStringLiteral("Cancelar"));
+        progress->setWindowModality(Qt::ApplicationModal);
+        progress->setMinimumDuration(0);
+        progress->setAutoClose(false);
+        progress->setAutoReset(false);
+        progress->setRange(0, layout.pages);
+        progress->show();
+    }
+
+    std::size_t next = 0;
+    for (int page = 1; page <= layout.pages; ++page) {
+        if (progress) {
+            progress->setLabelText(
+                QStringLiteral("Imprimindo o relatório: página %1 de %2").arg(page).arg(layout.pages));
+            progress->setValue(page - 1);
+            QCoreApplication::processEvents();  // the dialog is modal: only its Cancel button can be pressed
+            if (progress->wasCanceled()) {
+                document.abandon();
+                return false;
+            }
+        }
+        if (!document.startPage()) {
+            return false;
+        }
+        for (; next < layout.lines.size() && layout.lines[next].page == page; ++next) {
+            const ReportLine& line = layout.lines[next];
+            painter.drawText(line.x, line.y + ascent, line.text);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QPrinter& SharedPrinter() {
+    return State().printer;
+}
+
+QFont& PrinterCanvasFont() {
+    return State().canvasFont;
+}
+
+void TFormRes::BitBtnImpressClick() {
+    Dialogs& dialogs = CurrentDialogs();
+    dialogs.message(kCheckPrinterForReport);
+
+    auto* pageControl = findChild<QTabWidget*>(QStringLiteral("PageControlRes"));
+    auto* diagramsTab = findChild<QWidget*>(QStringLiteral("TabSheetGraf"));
+    auto* resultsTab = findChild<QWidget*>(QStringLiteral("TabSheetRes"));
+    pageControl->setCurrentWidget(diagramsTab);
+    const QRect diagramsArea(diagramsTab->mapTo(this, QPoint(0, 0)), diagramsTab->size());
+
+    QPrinter& printer = SharedPrinter();
+    if (!dialogs.choosePrinter(printer, this)) {
+        return;
+    }
+    const bool withDiagrams = ConfirmDialog(kAskDiagrams, DialogKind::Custom,
+                                            QMessageBox::Yes | QMessageBox::No, 0) == QMessageBox::Yes;
+    printer.setDocName(windowTitle());
+
+    // A printer that writes to a file gets one document: a second one would overwrite the diagrams page
+    // the user asked for. A real printer gets two jobs, the diagrams page and the report.
+    const bool oneDocument = !printer.outputFileName().isEmpty();
+    PrinterDocument document(printer);
+    if (withDiagrams) {
+        if (!document.begin() || !PrintWindowArea(document, *this, diagramsArea, printer)) {
+            return;
+        }
+        if (!oneDocument && !document.end()) {
+            return;
+        }
+    }
+    pageControl->setCurrentWidget(resultsTab);
+
+    if (!document.isOpen() && !document.begin()) {
+        return;
+    }
+    if (PrintReport(document, printer, *this)) {
+        document.end();
+    }
+}
+
+void TFormDados::BtnImpFigClick() {
+    Dialogs& dialogs = CurrentDialogs();
+    dialogs.message(kCheckPrinterForFigure);
+    QPrinter& printer = SharedPrinter();
+    if (!dialogs.choosePrinter(printer, this)) {
+        return;
+    }
+    // Whatever the window shows over the figure's place is printed: the figure, or the reference tables.
+    const auto* image = findChild<QWidget*>(QStringLiteral("ImageTub"));
+    const QRect figureArea(image->mapTo(this, QPoint(0, 0)), image->size());
+
+    // The figure is wider than a portrait page can show well, whatever the dialog chose.
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(windowTitle());
+    {
+        PrinterDocument document(printer);
+        if (document.begin() && PrintWindowArea(document, *this, figureArea, printer)) {
+            document.end();
+        }
+    }
+    printer.setPageOrientation(QPageLayout::Portrait);
+}

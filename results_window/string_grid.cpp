@@ -1,5 +1,8 @@
 #include "results_window/string_grid.h"
 
+#include <algorithm>
+#include <utility>
+
 StringGridModel::StringGridModel(int columns, int rows, QObject* parent)
     : QAbstractTableModel(parent), m_columns(columns), m_rows(rows), m_cells(columns * rows) {}
 
@@ -113,4 +116,20 @@ void StringGridModel::clearOutsideFixed() {
 void StringGridModel::setColours(const QColor& cells, const QColor& fixedCells) {
     m_cellColour = cells;
     m_fixedColour = fixedCells;
+}
+
+void StringGridBatch::setCell(int column, int row, QString text) {
+    if (column < 0 || row < 0 || column >= m_model.m_columns || row >= m_model.m_rows) {
+        return;
+    }
+    m_model.m_cells[row * m_model.m_columns + column] = std::move(text);
+    m_firstRow = m_firstRow < 0 ? row : std::min(m_firstRow, row);
+    m_lastRow = std::max(m_lastRow, row);
+}
+
+StringGridBatch::~StringGridBatch() {
+    if (m_firstRow >= 0) {
+        emit m_model.dataChanged(m_model.index(m_firstRow, 0), m_model.index(m_lastRow, m_model.m_columns - 1),
+                                 {Qt::DisplayRole, Qt::EditRole});
+    }
 }

@@ -29,10 +29,30 @@ public:
     void setColours(const QColor& cells, const QColor& fixedCells);
 
 private:
+    friend class StringGridBatch;
+
     int m_columns;
     int m_rows;
     QVector<QString> m_cells;  // row-major
     int m_editableColumn = -1;
     QColor m_cellColour;
     QColor m_fixedColour;
+};
+
+// Writes many cells of one grid with a single change notice, sent when the batch ends, also when the
+// writer stops early on a failure: a table of tens of thousands of rows fills without a notice per cell,
+// and every cell written before a failure is shown.
+class StringGridBatch {
+public:
+    explicit StringGridBatch(StringGridModel& model) : m_model(model) {}
+    ~StringGridBatch();
+    StringGridBatch(const StringGridBatch&) = delete;
+    StringGridBatch& operator=(const StringGridBatch&) = delete;
+
+    void setCell(int column, int row, QString text);
+
+private:
+    StringGridModel& m_model;
+    int m_firstRow = -1;
+    int m_lastRow = -1;
 };

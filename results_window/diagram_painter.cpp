@@ -1,0 +1,80 @@
+#include "results_window/diagram_painter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <vector>
+
+QFont DiagramLabelFont() {
+    QFont font(QStringLiteral("Small Fonts"));
+    font.setPointSize(7);
+    // Plain Latin labels need no shaping; skipping it makes the labels a small part of a repaint.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
+    return font;
+}
+
+QColor CurveColour(Profile profile) {
+    switch (profile) {
+        case Profile::Moment:
+            return Qt::blue;
+        case Profile::Shear:
+            return Qt::red;
+        case Profile::Stress:
+            break;
+    }
+    return Qt::black;
+}
+
+QRect LabelRect(const DiagramLabel& label, const QFontMetrics& metrics) {
+    return {label.topLeft, QSize(metrics.horizontalAdvance(label.text), metrics.height())};
+}
+
+namespace {
+
+void DrawLabel(QPainter& painter, const QFontMetrics& metrics, const DiagramLabel& label,
+               const QColor& colour, const QColor& background) {
+    painter.fillRect(LabelRect(label, metrics), background);
+    painter.setPen(colour);
+    painter.drawText(label.topLeft + QPoint(0, metrics.ascent()), label.text);
+}
+
+}  // namespace
+
+void PaintDiagram(QPainter& painter, const DiagramGeometry& g, Profile profile, const QColor& background) {
+    const int width = g.box.width();
+    const int height = g.box.height();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // Frame and mid-depth line, 1 pixel, black; the fill erases the previous drawing. Filled as thin
+    // rectangles: the same pixels as a stroked outline, at a fraction of the cost.
+    painter.fillRect(QRect(QPoint(0, 0), g.box), background);
+    const QColor black(Qt::black);
+    painter.fillRect(QRect(0, 0, width, 1), black);
+    painter.fillRect(QRect(0, height - 1, width, 1), black);
+    painter.fillRect(QRect(0, 0, 1, height), black);
+    painter.fillRect(QRect(width - 1, 0, 1, height), black);
+    painter.fillRect(QRect(0, g.midRow, width, 1), black);
+    // The axis, 2 pixels wide, centred on a the way a wide pen covers a column: a − 1 and a.
+    painter.fillRect(QRect(g.axis - 1, 0, 2, height), black);
+
+    // One pixel per row, not joined: steep parts of the curve show as separate dots.
+    // Rows past the box (the moment box's last row, or a shorter box) and columns beyond it are not
+    // part of the drawing.
+    std::vector<QPoint> points;
+    points.reserve(g.columns.size());
+    for (std::size_t r = 0; r < g.columns.size() && int(r) < height; ++r) {
+        if (g.columns[r] >= 0 && g.columns[r] < width) {
+            points.emplace_back(g.columns[r], int(r));
+        }
+    }
+    painter.setPen(QPen(CurveColour(profile), 1));
+    painter.drawPoints(points.data(), int(points.size()));
+
+    // Maxima, then minima: a minimum label hides a maximum label it overlaps.
+    painter.setFont(DiagramLabelFont());
+    const QFontMetrics metrics = painter.fontMetrics();
+    DrawLabel(painter, metrics, g.maxValue, kMaximumColour, background);
+    DrawLabel(painter, metrics, g.maxDepth, kMaximumColour, background);
+    DrawLabel(painter, metrics, g.minValue, kMinimumColour, background);
+    DrawLabel(painter, metrics, g.minDepth, kMinimumColour, background);
+    painter.restore();
+}

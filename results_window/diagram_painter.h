@@ -1,0 +1,25 @@
+#pragma once
+// Draws one diagram from its geometry on any QPainter: a box on screen, a printer page or an image in
+// a test all get the same frame, axis, curve and labels.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include "results_window/diagram_geometry.h"
+
+class QFontMetrics;
+class QPainter;
+
+// "Small Fonts" at 7 points, drawn without smoothing like the bitmap face it names, and unshaped.
+QFont DiagramLabelFont();
+QColor CurveColour(Profile profile);            // blue, red, black
+inline const QColor kMaximumColour(0, 128, 0);  // green
+inline const QColor kMinimumColour(128, 0, 0);  // maroon
+
+// The opaque cell a label covers: its top-left corner, the text's advance and the font's line height.
+QRect LabelRect(const DiagramLabel& label, const QFontMetrics& metrics);
+
+// Paints over the whole box in `background`, so it also erases any earlier drawing.
+void PaintDiagram(QPainter& painter, const DiagramGeometry& geometry, Profile profile,
+                  const QColor& background);

@@ -1,0 +1,19 @@
+#pragma once
+// The printer that "Imprimir" and "Imprime Figura" share. Like the system's one printer, its settings
+// (the printer chosen, the page, the orientation) and the font its canvas holds outlive a command.
+
+#include "results_window/report_layout.h"
+
+class QFont;
+class QPrinter;
+
+// Created on first use at the printer's own resolution; lives until the application ends.
+QPrinter& SharedPrinter();
+
+// The font the report measures "W" in: the toolkit's default font at 8 points until the first report of
+// the run, "Arial" 8 points from then on.
+QFont& PrinterCanvasFont();
+
+// The texts the report prints, read from both windows now: the captions and fields of the data window,
+// the section count and allowable stress, the notable-values grid and the SectionCount + 1 section rows.
+ReportTexts ReportTextsShown();

@@ -1,0 +1,64 @@
+#pragma once
+// The printed report laid out on paper, without a printer: from the size of "W" in the canvas font, the
+// page height and the texts the two windows show, every text that goes on paper with its page and the
+// top-left corner where it starts, in printer dots. The printing code only draws what this returns.
+
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/caisson.h"
+
+constexpr int kReportHeaderLines = 25;  // identification, inputs, the notable-values title
+constexpr int kNotableRows = 15;        // the notable-values grid, its own header row included
+constexpr int kNotableColumns = 4;
+constexpr int kSectionColumns = 5;
+
+// Lengths of the report, in printer dots.
+struct ReportMetrics {
+    int TopMargin = 40;
+    int LeftMargin = 40;
+    int BottomMargin = 40;
+    int LineHeight = 0;
+    int ColumnWidth = 0;
+    int FirstColumnWidth = 0;  // first column of the notable-values table only
+};
+
+// The margins, and the line height and column widths derived from the width and height of "W" as the
+// printer's canvas measures it in the font it holds when the report starts.
+ReportMetrics SetReportMetrics(QSize sizeOfW);
+
+using NotableRow = std::array<QString, kNotableColumns>;
+using SectionRow = std::array<QString, kSectionColumns>;
+
+struct ReportTexts {
+    std::array<QString, kReportHeaderLines> header;  // lines 1 to 25
+    std::array<NotableRow, kNotableRows> notable;    // grid rows 0 to 14
+    std::vector<SectionRow> sections;                // grid rows 1 to SectionCount + 1
+    QString volume;                                  // the closing line
+};
+
+struct ReportLine {
+    int page;  // from 1
+    int x;
+    int y;  // top of the text
+    QString text;
+    bool operator==(const ReportLine&) const = default;
+};
+
+struct ReportLayout {
+    std::vector<ReportLine> lines;  // in printing order; empty texts print nothing and are left out
+    int pages = 1;
+};
+
+ReportLayout LayOutReport(const ReportMetrics& metrics, int pageHeight, const ReportTexts& texts);
+
+// Lines 1 to 25. textOf(name) gives a control's text: the caption of a label ("LabelKa") or the text of a
+// field ("EditKa"); "EditNumSec" and "EditTadm" are the results window's fields, the rest the data window's.
+std::array<QString, kReportHeaderLines> ReportHeaderLines(
+    const std::function<QString(const QString&)>& textOf);
+
+QString ReportVolumeLine(Extended volume);

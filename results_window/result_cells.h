@@ -1,0 +1,52 @@
+#pragma once
+// The texts of the results tab, computed from a solution: the section table, the notable-values table
+// with its observations, the single-depth fields and the volume line. The window only shows them, and
+// the printed report copies them cell by cell.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/caisson.h"
+#include "engine/profiles.h"
+
+// ---- Section table: five columns, one row per section, headings in row 0.
+inline constexpr int kSectionColumns = 5;
+
+QStringList SectionHeadings();
+QString SectionIndexText(unsigned i);  // column 0
+// Columns 1 to 4 of section i of n: depth, stress (kgf/cm²), shear, moment. Throws ArithmeticFailure
+// for n = 0 and for any value the extended range cannot hold.
+std::array<QString, 4> SectionValueTexts(const CaissonState& state, unsigned i, unsigned n);
+
+// The count typed for the section table: optional blanks, an optional sign, then decimal digits or a
+// hexadecimal number after "$", "x" or "0x" (either case), and nothing after. Empty when the text is
+// no whole number or the number does not fit 0 … 65535 (a table of 65536 intervals or of a negative
+// count cannot be built; 0 is returned and fails later, when the first depth is computed).
+std::optional<std::uint16_t> SectionCountFromText(const QString& text);
+
+// ---- Notable-values table: four columns, fifteen rows.
+inline constexpr int kNotableColumns = 4;
+inline constexpr int kNotableRows = 15;
+inline constexpr int kObservationColumn = 3;
+inline constexpr int kSafetyFactorRow = 11;
+
+QStringList NotableHeadings();
+// The cells of one row, 1 … 14; an empty optional is a cell the fill never writes. Rows 12 to 14 run
+// their scan over scanSteps intervals. Throws ArithmeticFailure like the section texts.
+using NotableRow = std::array<std::optional<QString>, kNotableColumns>;
+NotableRow NotableValuesRow(const CaissonState& state, int row, Extended tadm, unsigned scanSteps);
+
+// The base stress at edge a (in kgf/cm²) above 1.3 times the allowable stress: the base is too small.
+bool BaseStressTooHigh(const CaissonState& state, Extended tadm);
+// Warn that the system is unstable only while the table still carries the safety factor's observation.
+bool WarnsUnstable(const CaissonState& state, const QString& safetyObservation);
+
+// ---- The single-depth fields and the volume line.
+// The value of one profile at depth y in the unit the window shows (stress in kgf/cm²).
+QString ProfileText(const CaissonState& state, Profile profile, Extended y);
+bool DepthWithinShaft(const CaissonState& state, Extended y);  // 0 ≤ y ≤ L
+QString VolumeLine(const CaissonState& state);

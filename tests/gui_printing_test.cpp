@@ -1,0 +1,542 @@
+// "Imprimir" and "Imprime Figura" end to end: a scripted print dialog sends both commands to a PDF file,
+// which poppler's tools read back (text, pages, orientation, pictures).
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cmath>
+#include <optional>
+
+#include "engine/caisson.h"
+#include "platform/number_format.h"
+#include "results_window/printing.h"
+#include "results_window/report_layout.h"
+#include "results_window/results_state.h"
+#include "results_window/string_grid.h"
+#include "support/forms_fixture.h"
+
+namespace {
+
+const QString kCheckForReport =
+    QStringLiteral("VERIFIQUE SE A IMPRESSORA ESTÁ LIGADA E COM PAPEL SUFICIENTE...");
+const QString kCheckForFigure = QStringLiteral("VERIFIQUE SE A IMPRESSORA ESTÁ LIGADA E CONTÉM PAPEL...");
+const QString kAskDiagrams = QStringLiteral("Deseja Imprimir Gráficos?...");
+
+bool PopplerInstalled() {
+    for (const char* tool : {"pdftotext", "pdfinfo", "pdfimages"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString RunTool(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << tool.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << tool.toStdString() << ": "
+                                     << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of each page, runs of blanks made one: pdftotext places words by their position, not by the
+// blanks drawn between them.
+QStringList PageTexts(const QString& pdf) {
+    QStringList pages =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+        pages.removeLast();
+    }
+    for (QString& page : pages) {
+        page = page.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    }
+    return pages;
+}
+
+QString OneBlank(QString text) {
+    return text.replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+}
+
+// Width and height in points of every page.
+QList<QSizeF> PageSizes(const QString& pdf) {
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    const QString perPage = RunTool(
+        QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(pages), pdf});
+    QList<QSizeF> sizes;
+    const QRegularExpression size(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    for (auto it = size.globalMatch(perPage); it.hasNext();) {
+        const auto match = it.next();
+        sizes.append({match.captured(1).toDouble(), match.captured(2).toDouble()});
+    }
+    EXPECT_EQ(sizes.size(), pages);
+    return sizes;
+}
+
+struct PdfImage {
+    int page;
+    QSize size;
+};
+
+QList<PdfImage> Images(const QString& pdf) {
+    QList<PdfImage> images;
+    const QStringList lines =
+        RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'));
+    for (const QString& line : lines.mid(2)) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (fields.size() > 4) {
+            images.append({fields[0].toInt(), {fields[3].toInt(), fields[4].toInt()}});
+        }
+    }
+    return images;
+}
+
+// Mean difference per colour channel, 0 to 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size()) {
+        return 255;
+    }
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+// The print dialog as a person uses it for "Print to File (PDF)".
+std::function<bool(QPrinter&)> ToPdf(const QString& path,
+                                     QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+    return [path, orientation](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(orientation);
+        return true;
+    };
+}
+
+QTabWidget* PageControl() {
+    return Find<QTabWidget>(FormRes, "PageControlRes");
+}
+QWidget* Tab(const char* name) {
+    return Find<QWidget>(FormRes, name);
+}
+
+class PrintingTest : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        pdf = folder.filePath(QStringLiteral("impressao.pdf"));
+    }
+
+    // A solved project whose tables hold texts of their own, filled after the fields that empty them.
+    void PrepareProject(int sections) {
+        TypeBelledCaisson();
+        DataField("EditEmp")->setText(QStringLiteral("Construtora Exemplo"));
+        DataField("EditObra")->setText(QStringLiteral("Ponte do Rio"));
+        DataField("EditTub")->setText(QStringLiteral("T-12"));
+        FormDados->BitBtnAvancarClick();
+        ASSERT_TRUE(FormRes->isVisible());
+        FormRes->sectionCountEdit()->setText(QString::number(sections));
+        FormRes->allowableStressEdit()->setText(QStringLiteral("3"));
+        FillTables(sections);
+    }
+
+    static void FillTables(int sections) {
+        StringGridModel& esf = FormRes->gridEsf();
+        SectionCount = std::uint16_t(sections);
+        esf.setSize(5, sections + 2);
+        esf.setRow(0, {QStringLiteral("Seção"), QStringLiteral("Y (m)"), QStringLiteral("Tensão"),
+                       QStringLiteral("Esf."), QStringLiteral("Mom.")});
+        for (int i = 0; i <= sections; ++i) {
+            esf.setRow(i + 1, SectionCells(i));
+        }
+        StringGridModel& notable = FormRes->gridValNot();
+        notable.setRow(0, {QStringLiteral("DISCRIMINAÇÂO"), QStringLiteral("Y(m)"), QStringLiteral("VALOR"),
+                           QStringLiteral("OBSERVAÇÔES")});
+        for (int r = 1; r < kNotableRows; ++r) {
+            notable.setRow(r, NotableCells(r));
+        }
+    }
+    static QStringList SectionCells(int i) {
+        return {QString::number(i), FormatTable(i * 0.6L), FormatTable(i * 0.25L), FormatTable(-1000.5L * i),
+                FormatTable(2000 + 10.25L * i)};
+    }
+    static QStringList NotableCells(int r) {
+        return {QStringLiteral("Valor notável %1").arg(r), r % 2 ? FormatTable(r) : QString(),
+                FormatTable(r * 1.5L), r == 1 ? QStringLiteral("Z<=4:Tubulão Curto") : QString()};
+    }
+
+    static void ClickPrint() { Find<QPushButton>(FormRes, "BitBtnImpress")->click(); }
+
+    // Every text of the report, in order, as one blank-separated line per printed line.
+    static QStringList ExpectedReportLines(int sections) {
+        QStringList lines;
+        const ReportTexts texts = ReportTextsShown();
+        for (const QString& line : texts.header) {
+            lines.append(line);
+        }
+        lines.append(QStringLiteral("DISCRIMINAÇÂO Y(m) VALOR OBSERVAÇÔES"));
+        for (int r = 1; r < kNotableRows; ++r) {
+            lines.append(NotableCells(r).join(QLatin1Char(' ')));
+        }
+        lines.append(QStringLiteral("VALORES DOS ESFORÇOS NO FUSTE DO TUBULÃO"));
+        lines.append(QStringLiteral("SEÇÂO Y (m) Ty (kgf/cm²) Vy (kgf) My (kgm)"));
+        for (int i = 0; i <= sections; ++i) {
+            lines.append(SectionCells(i).join(QLatin1Char(' ')));
+        }
+        lines.append(texts.volume);
+        return lines;
+    }
+
+    QString pdf;
+};
+
+TEST_F(PrintingTest, CanvasFontStartsAsTheToolkitDefaultAt8Points) {
+    // Only printing changes it, and nothing has printed yet in this process when this test runs first.
+    QFont expected = QGuiApplication::font();
+    expected.setPointSize(8);
+    EXPECT_EQ(PrinterCanvasFont(), expected);
+}
+
+TEST_F(PrintingTest, ReportWithDiagramsToAFileIsOneDocument) {
+    if (!PopplerInstalled()) {
+        GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdfimages) is not installed";
+    }
+    PrepareProject(10);
+    dialogs->expectMessage(kCheckForReport);
+    dialogs->expectPrinter([this](QPrinter& printer) {
+        // The dialog is shown with the diagrams in front.
+        EXPECT_EQ(PageControl()->currentWidget(), Tab("TabSheetGraf"));
+        return ToPdf(pdf)(printer);
+    });
+    dialogs->expectConfirm(kAskDiagrams, QMessageBox::Yes);
+    ClickPrint();
+
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(dialogs->confirmButtons(),
+              (QList<QMessageBox::StandardButtons>{QMessageBox::Yes | QMessageBox::No}));
+    EXPECT_EQ(PageControl()->currentWidget(), Tab("TabSheetRes"));
+
+    // The diagrams page first: the tab's picture over the whole page, and no text of its own.
+    const QList<PdfImage> images = Images(pdf);
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_EQ(images[0].page, 1);
+    EXPECT_EQ(images[0].size, Tab("TabSheetGraf")->size());
+    const QString prefix = folder.filePath(QStringLiteral("graficos"));
+    RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, prefix});
+    PageControl()->setCurrentWidget(Tab("TabSheetGraf"));
+    const QRect area(Tab("TabSheetGraf")->mapTo(FormRes, QPoint(0, 0)), Tab("TabSheetGraf")->size());
+    EXPECT_EQ(MeanDifference(QImage(prefix + QStringLiteral("-000.png")), FormRes->grab(area).toImage()),
+              0.0);
+    const QStringList pages = PageTexts(pdf);
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].trimmed().isEmpty()) << pages[0].toStdString();
+
+    // Then the report, every line in order, on portrait pages.
+    const QString report = pages.mid(1).join(QString());
+    qsizetype from = 0;
+    for (const QString& line : ExpectedReportLines(10)) {
+        const qsizetype at = report.indexOf(OneBlank(line).trimmed(), from);
+        EXPECT_GE(at, from) << "missing or out of order: " << line.toStdString();
+        from = at < 0 ? from : at;
+    }
+    EXPECT_TRUE(report.contains(QStringLiteral("EMPRESA:Construtora Exemplo")));
+    EXPECT_TRUE(report.contains(QStringLiteral("Coeficiente Empuxo Ativo,Ka (adimensional):0,333")));
+    EXPECT_TRUE(report.contains(QStringLiteral("Número de Seções no Fuste:10")));
+    EXPECT_TRUE(report.contains(OneBlank(ReportVolumeLine(CurrentCaisson().solution.Volume))));
+    // Eleven section rows: grid rows 1 to 11, and nothing of a twelfth.
+    EXPECT_TRUE(report.contains(OneBlank(SectionCells(10).join(QLatin1Char(' ')))));
+    EXPECT_FALSE(report.contains(OneBlank(FormatTable(2000 + 10.25L * 11))));
+    for (const QSizeF& size : PageSizes(pdf)) {
+        EXPECT_LT(size.width(), size.height());
+    }
+}
+
+TEST_F(PrintingTest, AnsweringNoPrintsTheReportAlone) {
+    if (!PopplerInstalled()) {
+        GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    PrepareProject(10);
+    dialogs->expectMessage(kCheckForReport);
+    dialogs->expectPrinter(ToPdf(pdf));
+    dialogs->expectConfirm(kAskDiagrams, QMessageBox::No);
+    ClickPrint();
+
+    EXPECT_TRUE(Images(pdf).isEmpty());
+    const QStringList pages = PageTexts(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages[0].trimmed().startsWith(QStringLiteral("EMPRESA:Construtora Exemplo")))
+        << pages[0].toStdString();
+    EXPECT_EQ(PageControl()->currentWidget(), Tab("TabSheetRes"));
+}
+
+// What "Exibir Valores" wrote into the two grids, row by row, one blank between cells.
+QStringList GridRows(const StringGridModel& grid, int firstRow, int lastRow) {
+    QStringList rows;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            cells.append(grid.cell(c, r));
+        }
+        rows.append(OneBlank(cells.join(QLatin1Char(' '))).trimmed());
+    }
+    return rows;
+}
+
+TEST_F(PrintingTest, ReportRepeatsTheTablesAsExibirValoresFilledThem) {
+    if (!PopplerInstalled()) {
+        GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    TypeBelledCaisson();
+    FormRes->sectionCountEdit()->setText(QStringLiteral("10"));
+    FormRes->allowableStressEdit()->setText(QStringLiteral("10"));
+    FormDados->BitBtnAvancarClick();  // with a section count typed, the tables are filled at once
+    ASSERT_EQ(SectionCount, 10);
+    ASSERT_FALSE(FormRes->gridEsf().cell(4, 11).isEmpty());
+    ASSERT_FALSE(FormRes->gridValNot().cell(2, 14).isEmpty());
+
+    dialogs->expectMessage(kCheckForReport);
+    dialogs->expectPrinter(ToPdf(pdf));
+    dialogs->expectConfirm(kAskDiagrams, QMessageBox::No);
+    ClickPrint();
+
+    const QString report = PageTexts(pdf).join(QString());
+    QStringList expected = GridRows(FormRes->gridValNot(), 0, 14);
+    expected.append(QStringLiteral("SEÇÂO Y (m) Ty (kgf/cm²) Vy (kgf) My (kgm)"));
+    expected += GridRows(FormRes->gridEsf(), 1, 11);
+    expected.append(OneBlank(FormRes->findChild<QLabel*>(QStringLiteral("StaticTextVol"))->text())
+                        .replace(QStringLiteral("Volume Enterrado do Tubulão ="),
+                                 QStringLiteral("VOLUME ENTERRADO DO TUBULÂO:")));
+    qsizetype from = 0;
+    for (const QString& row : expected) {
+        const qsizetype at = report.indexOf(row, from);
+        EXPECT_GE(at, from) << "missing or out of order: " << row.toStdString();
+        from = at < 0 ? from : at;
+    }
+}
+
+TEST_F(PrintingTest, CancellingThePrintDialogPrintsNothing) {
+    PrepareProject(10);
+    PageControl()->setCurrentWidget(Tab("TabSheetRes"));
+    dialogs->expectMessage(kCheckForReport);
+    dialogs->expectPrinter([this](QPrinter& printer) {
+        ToPdf(pdf)(printer);
+        return false;
+    });
+    ClickPrint();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(PageControl()->currentWidget(), Tab("TabSheetGraf"));
+    EXPECT_TRUE(dialogs->confirmTexts().isEmpty());
+}
+
+TEST_F(PrintingTest, LinesOneLineHeightApartMeasuredInTheCanvasFontThenArial8) {
+    if (!PopplerInstalled()) {
+        GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    PrepareProject(10);
+    // Whatever font the canvas holds when a report starts is the one "W" is measured in.
+    PrinterCanvasFont() = QFont(QStringLiteral("DejaVu Serif"), 12);
+    const QFont fonts[] = {PrinterCanvasFont(), QFont(QStringLiteral("Arial"), 8)};
+    for (const QFont& font : fonts) {
+        dialogs->expectMessage(kCheckForReport);
+        dialogs->expectPrinter(ToPdf(pdf));
+        dialogs->expectConfirm(kAskDiagrams, QMessageBox::No);
+        ClickPrint();
+        EXPECT_EQ(PrinterCanvasFont(), QFont(QStringLiteral("Arial"), 8));
+
+        QPrinter& printer = SharedPrinter();
+        const QFontMetrics w(font, &printer);
+        const double lineHeight =
+            SetReportMetrics({w.horizontalAdvance(QLatin1Char('W')), w.height()}).LineHeight * 72.0 /
+            printer.resolution();
+        // Tops of the first words of lines 1, 2 and 25 and of the first notable row, in points.
+        const QString boxes =
+            RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        auto top = [&boxes](const QString& word) {
+            const QRegularExpression re(
+                QStringLiteral("yMin=\"([\\d.]+)\"[^>]*>%1").arg(QRegularExpression::escape(word)));
+            const auto match = re.match(boxes);
+            EXPECT_TRUE(match.hasMatch()) << word.toStdString();
+            return match.captured(1).toDouble();
+        };
+        const double line1 = top(QStringLiteral("EMPRESA:Construtora"));
+        EXPECT_NEAR(top(QStringLiteral("OBRA:Ponte")) - line1, lineHeight, 0.01)
+            << font.family().toStdString();
+        EXPECT_NEAR(top(QStringLiteral("VALORES")) - line1, 24 * lineHeight, 0.01);
+        EXPECT_NEAR(top(QStringLiteral("DISCRIMINAÇÂO")) - line1, 25 * lineHeight, 0.01);
+    }
+}
+
+TEST_F(PrintingTest, ReportReadsTheWindowsAsTheyAreNow) {
+    PrepareProject(10);
+    // Thirteen filled rows in the grid; the last fill was for ten sections.
+    FormRes->gridEsf().setSize(5, 14);
+    FormRes->gridEsf().setRow(12, SectionCells(11));
+    FormRes->gridEsf().setRow(13, SectionCells(12));
+    ReportTexts texts = ReportTextsShown();
+    ASSERT_EQ(texts.sections.size(), std::size_t(11));
+    for (int i = 0; i <= 10; ++i) {
+        EXPECT_EQ(QStringList(texts.sections[i].begin(), texts.sections[i].end()), SectionCells(i));
+    }
+    EXPECT_EQ(texts.notable[1][3], QStringLiteral("Z<=4:Tubulão Curto"));
+    EXPECT_EQ(texts.header[14], QStringLiteral("Comprimento do Tubulão,L(m):6"));
+    EXPECT_EQ(texts.header[20], QStringLiteral("Momento Externo no Tubulão-M( kgm ):2000"));
+
+    // The captions are read when printing, not remembered.
+    QLabel* label = Find<QLabel>(FormDados, "LabelKa");
+    const QString caption = label->text();
+    label->setText(QStringLiteral("Ka (novo)"));
+    EXPECT_EQ(ReportTextsShown().header[4], QStringLiteral("Coeficiente Empuxo Ativo,Ka (novo):0,333"));
+    label->setText(caption);
+
+    // A section count typed after the fill: line 23 shows it, the emptied grid still gives eleven rows.
+    FormRes->sectionCountEdit()->setText(QStringLiteral("25"));
+    texts = ReportTextsShown();
+    EXPECT_EQ(texts.header[22], QStringLiteral("Número de Seções no Fuste:25"));
+    ASSERT_EQ(texts.sections.size(), std::size_t(11));
+    for (const SectionRow& row : texts.sections) {
+        for (const QString& cell : row) {
+            EXPECT_TRUE(cell.isEmpty());
+        }
+    }
+}
+
+TEST_F(PrintingTest, FigureOnALandscapePageThenThePrinterIsPortraitAgain) {
+    if (!PopplerInstalled()) {
+        GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    QWidget* image = Find<QWidget>(FormDados, "ImageTub");
+    const QRect area(image->mapTo(FormDados, QPoint(0, 0)), image->size());
+    QImage shown[2];
+    for (int panel = 0; panel < 2; ++panel) {
+        if (panel == 1) {
+            FormDados->BitBtnValClick();  // the reference tables over the figure
+        }
+        const QString file = folder.filePath(QStringLiteral("figura%1.pdf").arg(panel));
+        dialogs->expectMessage(kCheckForFigure);
+        dialogs->expectPrinter(ToPdf(file, QPageLayout::Portrait));
+        Find<QPushButton>(FormDados, "BtnImpFig")->click();
+
+        EXPECT_EQ(SharedPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+        const QList<QSizeF> sizes = PageSizes(file);
+        ASSERT_EQ(sizes.size(), 1);
+        EXPECT_GT(sizes[0].width(), sizes[0].height());
+        const QList<PdfImage> images = Images(file);
+        ASSERT_EQ(images.size(), 1);
+        EXPECT_EQ(images[0].size, area.size());
+        EXPECT_TRUE(PageTexts(file).join(QString()).trimmed().isEmpty());
+
+        // The picture is what the window shows there, pixel for pixel.
+        const QString prefix = folder.filePath(QStringLiteral("imagem%1").arg(panel));
+        RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), file, prefix});
+        shown[panel] = QImage(prefix + QStringLiteral("-000.png"));
+        EXPECT_EQ(MeanDifference(shown[panel], FormDados->grab(area).toImage()), 0.0) << panel;
+    }
+    FormDados->BitBtnValClick();
+    EXPECT_GT(MeanDifference(shown[0], shown[1]), 20.0);
+}
+
+TEST_F(PrintingTest, PrinterFailuresEndInAnErrorBoxWithTheReason) {
+    const QString missingFolder = folder.filePath(QStringLiteral("nao-existe/saida.pdf"));
+    struct Case {
+        QString output;
+        QString reason;
+    } cases[] = {
+        {missingFolder, QStringLiteral("No such file or directory")},
+        {folder.path(), QStringLiteral("Is a directory")},
+    };
+    PrepareProject(10);
+    for (const Case& c : cases) {
+        auto choose = [&c](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(c.output);
+            return true;
+        };
+        // The report, with and without the diagrams page before it, then the figure.
+        for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
+            dialogs->expectMessage(kCheckForReport);
+            dialogs->expectPrinter(choose);
+            dialogs->expectConfirm(kAskDiagrams, answer);
+            dialogs->expectError();
+            ClickPrint();
+        }
+        dialogs->expectMessage(kCheckForFigure);
+        dialogs->expectPrinter(choose);
+        dialogs->expectError();
+        FormDados->BtnImpFigClick();
+        EXPECT_EQ(SharedPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+
+        dialogs->verifyDone();
+        ASSERT_EQ(dialogs->errors().size(), 3);
+        for (const QString& error : dialogs->errors()) {
+            EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+            EXPECT_TRUE(error.contains(c.output)) << error.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(missingFolder));
+        dialogs.reset();  // the old one lets go of the seam before the next one takes it
+        dialogs = std::make_unique<ScriptedDialogs>();
+    }
+}
+
+TEST_F(PrintingTest, LongReportShowsItsProgressAndCanBeCancelled) {
+    if (!PopplerInstalled()) {
+        GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    PrepareProject(1500);
+    for (const bool cancel : {false, true}) {
+        QString label;
+        bool modal = false;
+        dialogs->expectMessage(kCheckForReport);
+        dialogs->expectPrinter(ToPdf(pdf));
+        dialogs->expectConfirm(kAskDiagrams, QMessageBox::No);
+        // Runs inside the printing, at its first look for events.
+        QTimer::singleShot(0, FormRes, [&] {
+            auto* progress = FormRes->findChild<QProgressDialog*>();
+            ASSERT_NE(progress, nullptr);
+            label = progress->labelText();
+            modal = progress->isVisible() && progress->isModal();
+            if (cancel) {
+                progress->cancel();
+            }
+        });
+        ClickPrint();
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(FormRes->findChild<QProgressDialog*>(), nullptr);
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("^Imprimindo o relatório: página 1 de (\\d+)$")).match(label);
+        ASSERT_TRUE(match.hasMatch()) << label.toStdString();
+        if (cancel) {
+            // Nothing of a cancelled report is left behind.
+            EXPECT_FALSE(QFile::exists(pdf));
+        } else {
+            EXPECT_EQ(PageSizes(pdf).size(), match.captured(1).toInt());
+            EXPECT_GT(match.captured(1).toInt(), 10);
+            EXPECT_TRUE(
+                PageTexts(pdf).last().contains(OneBlank(ReportVolumeLine(CurrentCaisson().solution.Volume))));
+            QFile::remove(pdf);
+        }
+    }
+}
+
+}  // namespace
