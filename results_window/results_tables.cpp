@@ -30,10 +30,6 @@ const QString kCheckData = QStringLiteral("Verifique A Consistência Dos Dados..
 // A typed text that is not a number: handled like an arithmetic failure.
 struct NotANumber : std::exception {};
 
-bool IsShortEnough(const CaissonState& state) {
-    return !(state.solution.Z > 4);
-}
-
 void FillSectionTable(StringGridModel& grid, const CaissonState& state, std::uint16_t count) {
     grid.setSize(kSectionColumns, count + 2);
     StringGridBatch batch(grid);  // shows whatever was written, also when a depth fails
@@ -73,7 +69,7 @@ void TFormRes::BtnCalcClick() {
     const CaissonState& state = CurrentCaisson();
     Dialogs& dialogs = CurrentDialogs();
     try {
-        if (!IsShortEnough(state)) {
+        if (!IsShortCaisson(state)) {
             dialogs.message(kNotShortCaisson);
             return;
         }
@@ -120,7 +116,7 @@ void TFormRes::BtnCalcClick() {
 
 void TFormRes::BtnCalcIndClick() {
     const CaissonState& state = CurrentCaisson();
-    if (!IsShortEnough(state)) {
+    if (!IsShortCaisson(state)) {
         return;
     }
     Dialogs& dialogs = CurrentDialogs();
