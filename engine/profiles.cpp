@@ -195,3 +195,29 @@ AllScans ScanAll(const CaissonState& state, unsigned steps) {
             {shear.maxAbs, shear.max, shear.min},
             {stress.maxAbs, stress.max, stress.min}};
 }
+
+namespace {
+
+template <Profile P>
+ProfileScans ScanProfileAllOf(const CaissonState& state, unsigned steps) {
+    const Coefficients c(state);
+    Running running(c.atTop(P));
+    VisitScanDepths(state, steps, [&](Extended y) {
+        running.take(P == Profile::Moment ? c.moment(y) : P == Profile::Shear ? c.shear(y) : c.stress(y), y);
+    });
+    return {running.maxAbs, running.max, running.min};
+}
+
+}  // namespace
+
+ProfileScans ScanProfileAll(const CaissonState& state, Profile profile, unsigned steps) {
+    switch (profile) {
+        case Profile::Moment:
+            return ScanProfileAllOf<Profile::Moment>(state, steps);
+        case Profile::Shear:
+            return ScanProfileAllOf<Profile::Shear>(state, steps);
+        case Profile::Stress:
+            break;
+    }
+    return ScanProfileAllOf<Profile::Stress>(state, steps);
+}

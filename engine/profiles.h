@@ -38,3 +38,5 @@ struct AllScans {
     }
 };
 AllScans ScanAll(const CaissonState&, unsigned steps = 1000);
+// The three scans of one profile in one pass.
+ProfileScans ScanProfileAll(const CaissonState&, Profile, unsigned steps = 1000);

@@ -70,7 +70,8 @@ DiagramGeometry ComputeDiagram(const CaissonState& state, Profile profile, QSize
     g.box = box;
     g.axis = AxisColumn(momentBox.width());
     g.midRow = box.height() / 2;
-    g.scale = ScanMaxAbs(state, profile, scanSteps).value;
+    const ProfileScans scans = ScanProfileAll(state, profile, scanSteps);
+    g.scale = scans.maxAbs.value;
 
     // Every box takes its rows from the moment box, so the three curves share their depths.
     const int rows = momentBox.height();
@@ -80,8 +81,8 @@ DiagramGeometry ComputeDiagram(const CaissonState& state, Profile profile, QSize
         g.columns[static_cast<std::size_t>(r)] = ValueColumn(g.axis, ProfileAt(state, profile, y), g.scale);
     }
 
-    PlaceLabels(state, profile, true, ScanMax(state, profile, scanSteps), g, g.maxValue, g.maxDepth);
-    PlaceLabels(state, profile, false, ScanMin(state, profile, scanSteps), g, g.minValue, g.minDepth);
+    PlaceLabels(state, profile, true, scans.max, g, g.maxValue, g.maxDepth);
+    PlaceLabels(state, profile, false, scans.min, g, g.minValue, g.minDepth);
     return g;
 }
 

@@ -95,7 +95,11 @@ TEST(Scans, MatchIndependentValues) {
         const ScanResult want[3] = {c.maxAbs, c.max, c.min};
         const ProfileScans& pass = all.of(c.profile);
         const ScanResult onePass[3] = {pass.maxAbs, pass.max, pass.min};
+        const ProfileScans own = ScanProfileAll(state, c.profile);
+        const ScanResult ownPass[3] = {own.maxAbs, own.max, own.min};
         for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(ownPass[k].value, got[k].value);
+            EXPECT_EQ(ownPass[k].depth, got[k].depth);
             EXPECT_NEAR(got[k].value, want[k].value, 1e-15L * std::fabs(want[k].value)) << k;
             EXPECT_NEAR(got[k].depth, want[k].depth, 1e-17L) << k;
             EXPECT_EQ(onePass[k].value, got[k].value);
