@@ -82,7 +82,8 @@ void TFormRes::setupGrids() {
         g.view->horizontalHeader()->hide();
         g.view->verticalHeader()->hide();
         // Before the dimension grid opens its editors, so they come from the grid's own delegate.
-        InstallCellDrawing(*g.view, g.view == m_ui->StringGridRecal ? GridKind::Editable : GridKind::ReadOnly);
+        InstallCellDrawing(*g.view,
+                           g.view == m_ui->StringGridRecal ? GridKind::Editable : GridKind::ReadOnly);
     }
     new ColumnSizer(*m_ui->StringGridValNot);  // the user may drag its column widths
     SetColumnWidths(*m_ui->StringGridEsf, {45, 57, 159, 134, 149});
@@ -106,9 +107,15 @@ void TFormRes::setupGrids() {
     }
 }
 
-QWidget* TFormRes::projectFieldContainer() const { return m_ui->TabSheetRes; }
-QLineEdit* TFormRes::sectionCountEdit() const { return m_ui->EditNumSec; }
-QLineEdit* TFormRes::allowableStressEdit() const { return m_ui->EditTadm; }
+QWidget* TFormRes::projectFieldContainer() const {
+    return m_ui->TabSheetRes;
+}
+QLineEdit* TFormRes::sectionCountEdit() const {
+    return m_ui->EditNumSec;
+}
+QLineEdit* TFormRes::allowableStressEdit() const {
+    return m_ui->EditTadm;
+}
 
 void TFormRes::setResultControlsEnabled(bool enabled) {
     m_ui->BtnCalc->setEnabled(enabled);
@@ -150,7 +157,8 @@ void TFormRes::showSolveFailure() {
 }
 
 void TFormRes::clearForNewProject() {
-    for (QLineEdit* edit : {m_ui->EditNumSec, m_ui->EditTadm, m_ui->EditY, m_ui->EditM, m_ui->EditV, m_ui->EditT}) {
+    for (QLineEdit* edit :
+         {m_ui->EditNumSec, m_ui->EditTadm, m_ui->EditY, m_ui->EditM, m_ui->EditV, m_ui->EditT}) {
         edit->clear();
     }
     m_gridEsf->clearAll();

@@ -6,9 +6,13 @@
 StringGridModel::StringGridModel(int columns, int rows, QObject* parent)
     : QAbstractTableModel(parent), m_columns(columns), m_rows(rows), m_cells(columns * rows) {}
 
-int StringGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
+int StringGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
 
-int StringGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_columns; }
+int StringGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_columns;
+}
 
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
@@ -129,7 +133,8 @@ void StringGridBatch::setCell(int column, int row, QString text) {
 
 StringGridBatch::~StringGridBatch() {
     if (m_firstRow >= 0) {
-        emit m_model.dataChanged(m_model.index(m_firstRow, 0), m_model.index(m_lastRow, m_model.m_columns - 1),
+        emit m_model.dataChanged(m_model.index(m_firstRow, 0),
+                                 m_model.index(m_lastRow, m_model.m_columns - 1),
                                  {Qt::DisplayRole, Qt::EditRole});
     }
 }

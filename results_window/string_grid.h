@@ -20,10 +20,10 @@ public:
 
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
-    void setSize(int columns, int rows);         // keeps what fits, empties what is new
+    void setSize(int columns, int rows);             // keeps what fits, empties what is new
     void setRow(int row, const QStringList& texts);  // one change notice for a whole row
-    void clearAll();                             // every cell, fixed ones included
-    void clearOutsideFixed();                    // rows ≥ 1 and columns ≥ 1 only
+    void clearAll();                                 // every cell, fixed ones included
+    void clearOutsideFixed();                        // rows ≥ 1 and columns ≥ 1 only
 
     void setEditableColumn(int column) { m_editableColumn = column; }
     void setColours(const QColor& cells, const QColor& fixedCells);
