@@ -18,6 +18,11 @@ add_executable(tubulao ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(tubulao PRIVATE tubulao_ui)
 target_compile_options(tubulao PRIVATE ${TUBULAO_WARNINGS})
 
+# A typed sample project and an answer-everything Dialogs, shared by tests, benchmarks and tools.
+add_library(tubulao_sample STATIC ${CMAKE_CURRENT_SOURCE_DIR}/tools/sample_project.h
+                                  ${CMAKE_CURRENT_SOURCE_DIR}/tools/sample_project.cpp)
+target_link_libraries(tubulao_sample PUBLIC tubulao_ui)
+
 # Pictures of the windows for the documentation: `make screenshots`.
 add_executable(screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tools/screenshots.cpp)
-target_link_libraries(screenshots PRIVATE tubulao_ui)
+target_link_libraries(screenshots PRIVATE tubulao_sample)

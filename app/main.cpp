@@ -8,21 +8,19 @@
 
 #include "app/forms.h"
 #include "data_window/form_dados.h"
-#include "platform/fonts.h"
+#include "platform/look.h"
 
 int main(int argc, char* argv[]) {
-    // The layout is drawn at 96 pixels per inch; keep point sizes at that density on every display.
-    qputenv("QT_FONT_DPI", "96");
+    UseLayoutDensity();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tubulão Curto"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
 
     QTranslator qtTranslations;
     if (qtTranslations.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTranslations);
     }
-    InstallFontSubstitutes();
+    InstallProgramLook();
 
     CreateForms();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));

@@ -17,36 +17,17 @@
 #include "engine/profiles.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/look.h"
 #include "results_window/diagram_box.h"
 #include "results_window/form_res.h"
 #include "results_window/results_state.h"
+#include "tools/sample_project.h"
 
 namespace {
 
-// Nobody is there to answer: every box is taken as closed, every dialog as cancelled.
-class SilentDialogs : public Dialogs {
-public:
-    void message(const QString&) override {}
-    QMessageBox::StandardButton confirm(const QString&, QMessageBox::StandardButtons) override {
-        return QMessageBox::Cancel;
-    }
-    QString openFileName(QWidget*) override { return {}; }
-    QString saveFileName(QWidget*) override { return {}; }
-    bool choosePrinter(QPrinter&, QWidget*) override { return false; }
-    void error(const QString&) override {}
-};
-
 // The belled caisson of the tests, analysed through the data window, with the diagrams tab in front.
 std::array<DiagramBox*, 3> ShowDiagramsOfTheBelledCaisson() {
-    const char* names[] = {"EditKa", "EditKp", "EditPn", "EditPs", "EditPv", "EditE",
-                           "EditNh", "EditKn", "EditKh", "EditYs", "EditL",  "EditDb",
-                           "EditDf", "Editd",  "Edits",  "EditH",  "EditM",  "EditN"};
-    const char* texts[] = {"0,333", "3", "1800", "1000", "2500", "2100000000", "770000", "6000000", "1740000",
-                           "2",     "6", "2",    "1",    "0,2",  "0,8",        "5000",   "2000",    "100000"};
-    for (int i = 0; i < 18; ++i) {
-        FormDados->findChild<QLineEdit*>(QString::fromLatin1(names[i]))
-            ->setText(QString::fromLatin1(texts[i]));
-    }
+    TypeSampleProject();
     FormDados->BitBtnAvancarClick();
     auto* pages = FormRes->findChild<QTabWidget*>(QStringLiteral("PageControlRes"));
     pages->setCurrentWidget(FormRes->findChild<QWidget*>(QStringLiteral("TabSheetGraf")));
@@ -109,12 +90,11 @@ BENCHMARK(BareEvaluation);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_FONT_DPI", "96");
+    UseLayoutDensity();
     QApplication application(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    InstallFontSubstitutes();
-    SilentDialogs dialogs;
+    InstallProgramLook();
+    AnswerEveryDialog dialogs;
     SetDialogs(&dialogs);
     CreateForms();
     g_boxes = ShowDiagramsOfTheBelledCaisson();

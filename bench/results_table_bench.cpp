@@ -15,38 +15,19 @@
 #include "data_window/form_dados.h"
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
+#include "platform/look.h"
 #include "results_window/form_res.h"
 #include "results_window/result_cells.h"
 #include "results_window/string_grid.h"
+#include "tools/sample_project.h"
 
 namespace {
 
 constexpr unsigned kSections = 65535;
 
-// Answers every dialog at once, so nothing waits for a person.
-class SilentDialogs : public Dialogs {
-public:
-    void message(const QString&) override {}
-    QMessageBox::StandardButton confirm(const QString&, QMessageBox::StandardButtons) override {
-        return QMessageBox::No;
-    }
-    QString openFileName(QWidget*) override { return {}; }
-    QString saveFileName(QWidget*) override { return {}; }
-    bool choosePrinter(QPrinter&, QWidget*) override { return false; }
-    void error(const QString&) override {}
-};
-
 // The belled caisson of the tests, solved through "Avançar" with no count yet, so no table is filled.
 void SolveBelledCaisson() {
-    const char* names[] = {"EditKa", "EditKp", "EditPn", "EditPs", "EditPv", "EditE",
-                           "EditNh", "EditKn", "EditKh", "EditYs", "EditL",  "EditDb",
-                           "EditDf", "Editd",  "Edits",  "EditH",  "EditM",  "EditN"};
-    const char* texts[] = {"0,333", "3", "1800", "1000", "2500", "2100000000", "770000", "6000000", "1740000",
-                           "2",     "6", "2",    "1",    "0,2",  "0,8",        "5000",   "2000",    "100000"};
-    for (int i = 0; i < 18; ++i) {
-        FormDados->findChild<QLineEdit*>(QString::fromLatin1(names[i]))
-            ->setText(QString::fromLatin1(texts[i]));
-    }
+    TypeSampleProject();
     FormDados->BitBtnAvancarClick();
     FormRes->findChild<QLineEdit*>(QStringLiteral("EditNumSec"))->setText(QString::number(kSections));
     FormRes->findChild<QLineEdit*>(QStringLiteral("EditTadm"))->setText(QStringLiteral("4"));
@@ -89,7 +70,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    SilentDialogs dialogs;
+    AnswerEveryDialog dialogs;
     SetDialogs(&dialogs);
     CreateForms();
     SolveBelledCaisson();

@@ -19,6 +19,7 @@
 #include "data_window/screen_fit.h"
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
+#include "platform/docking.h"
 #include "platform/keys.h"
 #include "platform/number_format.h"
 #include "platform/screen.h"
@@ -332,9 +333,6 @@ bool TFormDados::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormDados::resizeEvent(QResizeEvent* event) {
-    // The two bars are docked along the top and the bottom, full width.
-    m_ui->PanelVeruso->setGeometry(0, 0, width(), m_ui->PanelVeruso->height());
-    m_ui->PanelVerAutor->setGeometry(0, height() - m_ui->PanelVerAutor->height(), width(),
-                                     m_ui->PanelVerAutor->height());
+    DockBars(*m_ui->PanelVeruso, *m_ui->PanelVerAutor, size());
     QWidget::resizeEvent(event);
 }

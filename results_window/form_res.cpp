@@ -8,6 +8,7 @@
 #include "data_window/document_state.h"
 #include "data_window/form_dados.h"
 #include "data_window/screen_fit.h"
+#include "platform/docking.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "results_window/column_sizer.h"
@@ -222,9 +223,6 @@ bool TFormRes::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormRes::resizeEvent(QResizeEvent* event) {
-    // The two bars are docked along the top and the bottom, full width.
-    m_ui->PanelVerusoRes->setGeometry(0, 0, width(), m_ui->PanelVerusoRes->height());
-    m_ui->PanelVerAutorRes->setGeometry(0, height() - m_ui->PanelVerAutorRes->height(), width(),
-                                        m_ui->PanelVerAutorRes->height());
+    DockBars(*m_ui->PanelVerusoRes, *m_ui->PanelVerAutorRes, size());
     QWidget::resizeEvent(event);
 }

@@ -1,6 +1,6 @@
 // Renders the windows of a typed project into PNG files for the documentation: the data entry
-// window, with the reference tables shown, and both tabs of the results window. Every message is
-// answered with OK. Run it on the screen size the pictures are for (under xvfb-run).
+// window, with the reference tables shown, and both tabs of the results window. Every box is answered
+// at once. Run it on the screen size the pictures are for (under xvfb-run).
 
 #include <QApplication>
 #include <QDir>
@@ -12,22 +12,11 @@
 #include "app/forms.h"
 #include "data_window/form_dados.h"
 #include "platform/dialogs.h"
-#include "platform/fonts.h"
+#include "platform/look.h"
 #include "results_window/form_res.h"
+#include "tools/sample_project.h"
 
 namespace {
-
-class AnswerOk : public Dialogs {
-public:
-    void message(const QString&) override {}
-    QMessageBox::StandardButton confirm(const QString&, QMessageBox::StandardButtons) override {
-        return QMessageBox::No;
-    }
-    QString openFileName(QWidget*) override { return {}; }
-    QString saveFileName(QWidget*) override { return {}; }
-    bool choosePrinter(QPrinter&, QWidget*) override { return false; }
-    void error(const QString&) override {}
-};
 
 void Settle() {
     for (int i = 0; i < 5; ++i) {
@@ -38,47 +27,20 @@ void Settle() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_FONT_DPI", "96");
+    UseLayoutDensity();
     QApplication application(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    InstallFontSubstitutes();
+    InstallProgramLook();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
-    AnswerOk dialogs;
+    AnswerEveryDialog dialogs;
     SetDialogs(&dialogs);
     CreateForms();
     FormDados->showMaximized();
     Settle();
 
-    const char* names[] = {"EditKa", "EditKp", "EditPn", "EditPs", "EditPv",  "EditE",    "EditNh",
-                           "EditKn", "EditKh", "EditYs", "EditL",  "EditDb",  "EditDf",   "Editd",
-                           "Edits",  "EditH",  "EditM",  "EditN",  "EditEmp", "EditObra", "EditTub"};
-    const char* texts[] = {"0,333",
-                           "3",
-                           "1800",
-                           "1000",
-                           "2500",
-                           "2100000000",
-                           "770000",
-                           "6000000",
-                           "1740000",
-                           "2",
-                           "6",
-                           "2",
-                           "1",
-                           "0,2",
-                           "0,8",
-                           "5000",
-                           "2000",
-                           "100000",
-                           "Fundações Exemplo Ltda.",
-                           "Galpão industrial",
-                           "T1"};
-    for (int i = 0; i < 21; ++i) {
-        FormDados->findChild<QLineEdit*>(QString::fromLatin1(names[i]))->setText(QString::fromUtf8(texts[i]));
-    }
+    TypeSampleProject(true);
     FormRes->sectionCountEdit()->setText(QStringLiteral("10"));
     FormRes->allowableStressEdit()->setText(QStringLiteral("6"));
     Settle();

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "data_window/document_state.h"
+#include "tools/sample_project.h"
 
 const char* const kStartupWarning =
     "ATENÇÃO :\r\r1 - Este Aplicativo É Apresentado Em Tela Cheia E A\r"
@@ -31,14 +32,7 @@ std::pair<QString, QString> StartupCaptions() {
 }
 
 void TypeBelledCaisson() {
-    const char* names[] = {"EditKa", "EditKp", "EditPn", "EditPs", "EditPv", "EditE",
-                           "EditNh", "EditKn", "EditKh", "EditYs", "EditL",  "EditDb",
-                           "EditDf", "Editd",  "Edits",  "EditH",  "EditM",  "EditN"};
-    const char* texts[] = {"0,333", "3", "1800", "1000", "2500", "2100000000", "770000", "6000000", "1740000",
-                           "2",     "6", "2",    "1",    "0,2",  "0,8",        "5000",   "2000",    "100000"};
-    for (int i = 0; i < 18; ++i) {
-        DataField(names[i])->setText(QString::fromLatin1(texts[i]));
-    }
+    TypeSampleProject();
 }
 
 void FormsTest::SetUp() {

@@ -6,15 +6,14 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "platform/fonts.h"
+#include "platform/look.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_FONT_DPI", "96");
+    UseLayoutDensity();
     QApplication application(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    InstallFontSubstitutes();
+    InstallProgramLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
