@@ -11,7 +11,8 @@
 #include "platform/look.h"
 
 int main(int argc, char* argv[]) {
-    UseLayoutDensity();
+    // The platform's own scaling for the screen's font size stays on: the layout is drawn at 96 dpi and
+    // Qt scales it on a denser screen before anything below runs.
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tubulão Curto"));
 

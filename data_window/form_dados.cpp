@@ -66,16 +66,40 @@ QList<QLineEdit*> TaggedEdits(const FieldGroup& group) {
     return edits;
 }
 
+// The bytes up to the last line a project holds: never more, so a file that does not end (a device)
+// or holds a huge tail cannot hang or exhaust the program; a line itself may be of any length.
+QByteArray ReadProjectLines(QFile& file) {
+    QByteArray bytes;
+    int lineEnds = 0;
+    while (lineEnds < kProjectFieldCount) {
+        const QByteArray chunk = file.read(64 * 1024);
+        if (chunk.isEmpty()) {
+            break;  // end of file, or an error the caller reports
+        }
+        for (qsizetype i = 0; i < chunk.size(); ++i) {
+            if (chunk[i] == '\n' && ++lineEnds == kProjectFieldCount) {
+                bytes.append(chunk.left(i + 1));
+                return bytes;
+            }
+        }
+        bytes.append(chunk);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 TFormDados::TFormDados(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFormDados>()) {
     m_ui->setupUi(this);
+    // The designed restored window is smaller than the layout, which it clips; it is shown maximised.
+    setGeometry(228, 148, 492, 363);
     setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));
     m_ui->RichEditVal->setPlainText(ReferenceValuesText());
     FormCreate();
 
     for (QLineEdit* edit : dataFields()) {
         edit->installEventFilter(this);
+        edit->setMaxLength(kUnlimitedText);  // a project text has no length limit
     }
     connect(m_ui->BitBtnVal, &QPushButton::clicked, this, &TFormDados::BitBtnValClick);
     connect(m_ui->BitBtnSave, &QPushButton::clicked, this, &TFormDados::BitBtnSaveClick);
@@ -129,7 +153,8 @@ bool TFormDados::SaveProjectFile(const QString& path) {
     if (encoded.unencodableField >= 0) {
         // Windows-1252 would store another character in its place: refuse rather than alter the text.
         const QLineEdit* field = fields[encoded.unencodableField];
-        const auto* label = findChild<QLabel*>(field->objectName().replace(0, 4, QStringLiteral("Label")));
+        const auto* label =
+            field->window()->findChild<QLabel*>(field->objectName().replace(0, 4, QStringLiteral("Label")));
         const QString name = label ? label->text() : field->objectName();
         CurrentDialogs().error(
             QStringLiteral("O campo \"%1\" contém o caractere \"%2\" (U+%3), que o arquivo "
@@ -158,7 +183,7 @@ bool TFormDados::LoadProjectFile(const QString& path) {
             QStringLiteral("Não foi possível abrir \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = ReadProjectLines(file);
     if (file.error() != QFileDevice::NoError) {
         CurrentDialogs().error(
             QStringLiteral("Não foi possível ler \"%1\": %2").arg(path, file.errorString()));

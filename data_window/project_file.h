@@ -7,6 +7,8 @@
 #include <QStringList>
 
 constexpr int kProjectFieldCount = 23;
+// Line edits cut their text at 32767 characters by default; project texts have no length limit.
+constexpr int kUnlimitedText = 0x7fffffff;
 
 struct EncodedProject {
     QByteArray bytes;

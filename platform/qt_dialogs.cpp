@@ -57,6 +57,8 @@ QMessageBox::StandardButton QtDialogs::confirm(const QString& text, QMessageBox:
         box.setDefaultButton(QMessageBox::Yes);
     }
     box.setEscapeButton(buttons & QMessageBox::Cancel ? QMessageBox::Cancel : QMessageBox::No);
+    // Yes, No, then Cancel from left to right on every desktop (a GNOME session would reverse them).
+    box.setStyleSheet(QStringLiteral("QDialogButtonBox { button-layout: 0; }"));
     CentreOnScreen(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

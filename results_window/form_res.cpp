@@ -7,11 +7,13 @@
 #include "app/forms.h"
 #include "data_window/document_state.h"
 #include "data_window/form_dados.h"
+#include "data_window/project_file.h"
 #include "data_window/screen_fit.h"
 #include "platform/docking.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "results_window/column_sizer.h"
+#include "results_window/frozen_headers.h"
 #include "results_window/grid_cell_delegate.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
@@ -58,6 +60,7 @@ TFormRes::TFormRes(QWidget* parent)
     connect(m_ui->EditY, &QLineEdit::textChanged, this, &TFormRes::EditYChange);
     for (QLineEdit* edit : {m_ui->EditNumSec, m_ui->EditTadm}) {
         edit->installEventFilter(this);
+        edit->setMaxLength(kUnlimitedText);  // a project text has no length limit
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditNumSecChange(edit); });
     }
     connect(m_ui->PageControlRes, &QTabWidget::currentChanged, this, [this](int) {
@@ -82,13 +85,22 @@ void TFormRes::setupGrids() {
         g.view->setModel(g.model);
         g.view->horizontalHeader()->hide();
         g.view->verticalHeader()->hide();
+        g.view->setTabKeyNavigation(false);  // Tab passes on to the next control, as in the other fields
         // Before the dimension grid opens its editors, so they come from the grid's own delegate.
         InstallCellDrawing(*g.view,
                            g.view == m_ui->StringGridRecal ? GridKind::Editable : GridKind::ReadOnly);
     }
-    new ColumnSizer(*m_ui->StringGridValNot);  // the user may drag its column widths
     SetColumnWidths(*m_ui->StringGridEsf, {45, 57, 159, 134, 149});
     SetColumnWidths(*m_ui->StringGridValNot, {234, 92, 109, 312});
+    // The headings and the first column stay in sight while the long tables scroll; the dimension
+    // grid never scrolls.
+    FreezeFixedCells(*m_ui->StringGridEsf);
+    const FrozenHeaders& notableFixed = FreezeFixedCells(*m_ui->StringGridValNot);
+    // The user may drag its column widths, also in the fixed row and column.
+    new ColumnSizer(*m_ui->StringGridValNot);
+    for (FixedCellsView* part : notableFixed.parts()) {
+        new ColumnSizer(*part);
+    }
     SetColumnWidths(*m_ui->StringGridRecal, {63, 63});
     m_ui->StringGridRecal->verticalHeader()->setDefaultSectionSize(24);
 
@@ -98,7 +110,9 @@ void TFormRes::setupGrids() {
     m_gridRecal->setCell(0, 1, QStringLiteral("Df( m )"));
     m_gridRecal->setCell(0, 2, QStringLiteral("Db( m )"));
     m_gridRecal->setCell(0, 3, QStringLiteral("L( m )"));
-    m_ui->StringGridRecal->installEventFilter(this);
+    // Only the three value cells take keys: the grid itself takes no focus, so a typed character always
+    // lands in a cell's editor (and a fixed cell is never the one being typed into).
+    m_ui->StringGridRecal->setFocusPolicy(Qt::NoFocus);
     for (int row = 1; row <= 3; ++row) {
         const QModelIndex cell = m_gridRecal->index(row, 1);
         m_ui->StringGridRecal->openPersistentEditor(cell);  // the in-place editor is always shown
@@ -215,8 +229,13 @@ bool TFormRes::eventFilter(QObject* watched, QEvent* event) {
             if (TypesACharacter(key)) {
                 EditNumSecChange(watched);
             }
+        } else if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+            // A dimension cell's editor: Tab leaves it for the next control, like any other field,
+            // rather than moving on inside a grid that takes no focus of its own.
+            focusNextPrevChild(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+            return true;
         } else if (TypesACharacter(key)) {
-            StringGridRecalKeyPress();  // the dimension grid or one of its editors
+            StringGridRecalKeyPress();  // one of the dimension grid's editors
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -106,6 +106,11 @@ TEST_F(DataWindowTest, OnlyCharacterKeysCountAsEdits) {
     }
 }
 
+TEST_F(DataWindowTest, RestoredWindowIsTheDesignedOneAndTheLayoutIsWhole) {
+    EXPECT_EQ(FormDados->normalGeometry().size(), QSize(492, 363));  // on an 800-wide screen
+    EXPECT_EQ(Find<QWidget>(FormDados, "BtnImpFig")->geometry(), QRect(702, 520, 92, 25));
+}
+
 TEST_F(DataWindowTest, ButtonsAndPanelAreNoTabStops) {
     for (QPushButton* button : FormDados->findChildren<QPushButton*>()) {
         EXPECT_FALSE(button->focusPolicy() & Qt::TabFocus) << button->objectName().toStdString();

@@ -19,6 +19,7 @@
 #include "results_window/diagram_geometry.h"
 #include "results_window/diagram_painter.h"
 #include "results_window/results_state.h"
+#include "results_window/string_grid.h"
 #include "support/forms_fixture.h"
 
 namespace {
@@ -302,7 +303,8 @@ TEST_F(DiagramsTest, ReadoutFillsThePairOfTheBoxUnderThePointerAndEmptiesTheOthe
 TEST_F(DiagramsTest, AKeyInTheDimensionGridBlanksTheBoxesAndStopsTheirReadout) {
     AdvanceAndShowDiagrams();
     SendMove(boxes[0], {50, 0});
-    QTest::keyClick(Find<QTableView>(FormRes, "StringGridRecal"), Qt::Key_5);
+    auto* grid = Find<QTableView>(FormRes, "StringGridRecal");
+    QTest::keyClick(grid->indexWidget(FormRes->gridRecal().index(1, 1)), Qt::Key_5);
     EXPECT_FALSE(SolutionValid);
     QApplication::processEvents();
 

@@ -1,6 +1,7 @@
 // The project file: its bytes, reading it back, and the new/open/save/close commands with their prompts.
 
 #include <QFile>
+#include <QProcess>
 #include <QTableView>
 
 #include "data_window/document_state.h"
@@ -128,6 +129,34 @@ TEST_F(ProjectFileTest, LoadsShortFilesAndKeepsBlanks) {
     EXPECT_EQ(FormDados->windowTitle(), QStringLiteral("TUBULÃO CURTO - ") + path);
 }
 
+TEST_F(ProjectFileTest, LongTextsSurviveLoadAndSave) {
+    const QByteArray longLine(40000, 'a');
+    const QString path = folder.filePath(QStringLiteral("long.vrd"));
+    WriteBytes(path, longLine + "\r\n" + QByteArray("\r\n").repeated(21) + longLine + "\r\n");
+    ASSERT_TRUE(FormDados->LoadProjectFile(path));
+    EXPECT_EQ(DataField("EditKa")->text().size(), 40000);
+    EXPECT_EQ(FormRes->allowableStressEdit()->text().size(), 40000);
+    const QString copy = folder.filePath(QStringLiteral("copy.vrd"));
+    ASSERT_TRUE(FormDados->SaveProjectFile(copy));
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(path));
+}
+
+TEST_F(ProjectFileTest, ReadsNoFurtherThanTheLastField) {
+    // A source that never ends must not hang the program: a pipe fed by `yes` forever.
+    const QString path = folder.filePath(QStringLiteral("endless.vrd"));
+    if (QProcess::execute(QStringLiteral("mkfifo"), {path}) != 0) {
+        GTEST_SKIP() << "no mkfifo";
+    }
+    QProcess writer;
+    writer.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"), QStringLiteral("exec yes 1,5 > '%1'").arg(path)});
+    ASSERT_TRUE(writer.waitForStarted());
+    ASSERT_TRUE(FormDados->LoadProjectFile(path));
+    EXPECT_EQ(FormRes->allowableStressEdit()->text(), QStringLiteral("1,5"));
+    writer.kill();
+    writer.waitForFinished();
+}
+
 TEST_F(ProjectFileTest, LoadEmptiesATableOnlyWhenItsTextChanges) {
     FormRes->sectionCountEdit()->setText(QStringLiteral("10"));
     FormRes->allowableStressEdit()->setText(QStringLiteral("3"));
@@ -153,6 +182,13 @@ TEST_F(ProjectFileTest, UnstorableCharacterRefusesTheSave) {
     EXPECT_TRUE(dialogs->errors()[0].contains(QStringLiteral("≥")));
     EXPECT_EQ(ReadBytes(path), QByteArray("earlier\r\n"));
     EXPECT_TRUE(DataChanged);
+    // A results window field is named by its own label too.
+    DataField("EditObra")->clear();
+    FormRes->allowableStressEdit()->setText(QStringLiteral("3 Ω"));
+    dialogs->expectError();
+    EXPECT_FALSE(FormDados->SaveProjectFile(path));
+    EXPECT_TRUE(dialogs->errors().value(1).contains(QStringLiteral("Tensão Admissível")))
+        << dialogs->errors().value(1).toStdString();
 }
 
 TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFileCaptionsAndFlag) {

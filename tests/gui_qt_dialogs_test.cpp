@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "platform/qt_dialogs.h"
@@ -53,6 +54,15 @@ TEST(QtDialogs, ConfirmSpeaksPortugueseAndAnswersByKey) {
         WhenModal([&](QWidget* modal) {
             title = modal->windowTitle();
             captions = ButtonTexts(modal);
+            // Left to right: Sim, Não, Cancela, whatever the desktop's own habit.
+            QList<QPushButton*> buttons = modal->findChildren<QPushButton*>();
+            std::sort(buttons.begin(), buttons.end(),
+                      [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
+            QStringList ordered;
+            for (const QPushButton* button : buttons) {
+                ordered.append(button->text());
+            }
+            EXPECT_EQ(ordered.mid(0, 2), QStringList({QStringLiteral("Sim"), QStringLiteral("Não")}));
             hasIcon = static_cast<QMessageBox*>(modal)->icon() != QMessageBox::NoIcon;
             QTest::keyClick(modal, c.key);
         });

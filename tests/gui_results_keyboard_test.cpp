@@ -1,0 +1,64 @@
+// The keyboard in the results window: Tab passes through every field and grid without getting stuck,
+// and only the dimension grid's value cells take typed characters.
+
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
+
+#include "data_window/document_state.h"
+#include "results_window/string_grid.h"
+#include "support/forms_fixture.h"
+
+namespace {
+
+class ResultsKeyboardTest : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        FormRes->show();
+        QApplication::setActiveWindow(FormRes);
+    }
+    void TearDown() override {
+        FormRes->hide();
+        FormsTest::TearDown();
+    }
+};
+
+TEST_F(ResultsKeyboardTest, TabVisitsEveryStopAndComesBack) {
+    QWidget* start = ResultsField("EditNumSec");
+    start->setFocus();
+    QSet<QString> visited;
+    bool cameBack = false;
+    for (int press = 0; press < 40 && !cameBack; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "focus lost after " << visited.size() << " stops";
+        visited.insert(focus->objectName().isEmpty() ? focus->parentWidget()->parentWidget()->objectName()
+                                                     : focus->objectName());
+        cameBack = focus == start;
+    }
+    EXPECT_TRUE(cameBack) << "Tab got stuck";
+    for (const char* stop : {"EditTadm", "StringGridEsf", "StringGridValNot", "StringGridRecal", "EditY"}) {
+        EXPECT_TRUE(visited.contains(QString::fromLatin1(stop))) << stop;
+    }
+}
+
+TEST_F(ResultsKeyboardTest, DimensionGridTypesOnlyIntoItsValueCells) {
+    auto* grid = Find<QTableView>(FormRes, "StringGridRecal");
+    EXPECT_EQ(grid->focusPolicy(), Qt::NoFocus);
+    // A click on a fixed cell gives it no focus, so no key can be swallowed by it.
+    ResultsField("EditY")->setFocus();
+    const QRect fixedCell = grid->visualRect(FormRes->gridRecal().index(1, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, fixedCell.center());
+    EXPECT_EQ(QApplication::focusWidget(), ResultsField("EditY"));
+    // A key typed into a value cell reaches it and invalidates the shown results.
+    QWidget* editor = grid->indexWidget(FormRes->gridRecal().index(1, 1));
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("7"));
+    EXPECT_TRUE(FormRes->gridRecal().cell(1, 1).endsWith(QLatin1Char('7')));
+    EXPECT_TRUE(DataChanged);
+    EXPECT_FALSE(SolutionValid);
+}
+
+}  // namespace
