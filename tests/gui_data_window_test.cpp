@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 
@@ -218,6 +220,21 @@ struct FitCase {
     QRect child;      // from a child at 344, 34, 450 × 415
     qreal pointSize;  // from 10 pt
 };
+
+TEST(ScreenFit, ScalesTableCellsWithTheirTable) {
+    QWidget window;
+    window.resize(492, 363);
+    auto* table = new QTableView(&window);
+    QStandardItemModel model(4, 2);
+    table->setModel(&model);
+    table->setColumnWidth(0, 63);
+    table->verticalHeader()->setDefaultSectionSize(24);
+    table->setRowHeight(1, 24);
+    ScreenFit(window, {1024, 768});
+    EXPECT_EQ(table->columnWidth(0), 80);  // 63 × 1.28 = 80.64
+    EXPECT_EQ(table->rowHeight(1), 30);    // 24 × 1.28 = 30.72
+    EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), 30);
+}
 
 TEST(ScreenFit, ScalesToTheScreenWidth) {
     const FitCase cases[] = {

@@ -3,6 +3,7 @@
 // at once. Run it on the screen size the pictures are for (under xvfb-run).
 
 #include <QApplication>
+#include <QScreen>
 #include <QDir>
 #include <QLineEdit>
 #include <QPrinter>
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
     SetDialogs(&dialogs);
     CreateForms();
     FormDados->showMaximized();
+    // Xvfb has no window manager to carry out the maximising: do what it would.
+    FormDados->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     Settle();
 
     TypeSampleProject(true);
@@ -51,6 +54,7 @@ int main(int argc, char* argv[]) {
     FormDados->BitBtnValClick();
 
     FormDados->BitBtnAvancarClick();
+    FormRes->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     Settle();
     FormRes->grab().save(out.filePath(QStringLiteral("results-tables%1.png").arg(suffix)));
     auto* pages = FormRes->findChild<QTabWidget*>(QStringLiteral("PageControlRes"));
