@@ -63,6 +63,11 @@ TEST_F(ReferenceAndFigureTest, PanelLooksAndBehavesAsAReadOnlyTable) {
     EXPECT_TRUE(p->font().bold());
 
     Find<QPushButton>(FormDados, "BitBtnVal")->click();
+    QApplication::processEvents();
+    // The panel's paper is the group boxes' colour; sample an empty stretch right of the title.
+    const QImage shot = FormDados->grab().toImage();
+    const QPoint paper = p->viewport()->mapTo(FormDados, QPoint(p->viewport()->width() - 20, 5));
+    EXPECT_EQ(shot.pixelColor(paper), QColor(163, 170, 159));
     const QString before = p->toPlainText();
     p->setFocus();
     QTest::keyClicks(p, QStringLiteral("abc"));
