@@ -114,26 +114,23 @@ FrozenHeaders::FrozenHeaders(QTableView& grid) : QObject(&grid), m_grid(grid), m
         part->raise();  // the corner last, over both others
     }
 
-    connect(grid.horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
-        for (FixedCellsView* part : m_parts) {
-            if (part->columnWidth(column) != width) {
-                part->setColumnWidth(column, width);
+    // Every part follows the grid's column widths and row heights; the first ones also move the parts.
+    const auto followSections = [this](Qt::Orientation orientation) {
+        return [this, orientation](int section, int, int size) {
+            for (FixedCellsView* part : m_parts) {
+                QHeaderView* header =
+                    orientation == Qt::Horizontal ? part->horizontalHeader() : part->verticalHeader();
+                if (header->sectionSize(section) != size) {
+                    header->resizeSection(section, size);
+                }
             }
-        }
-        if (column == 0) {
-            layOut();
-        }
-    });
-    connect(grid.verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int height) {
-        for (FixedCellsView* part : m_parts) {
-            if (part->rowHeight(row) != height) {
-                part->setRowHeight(row, height);
+            if (section == 0) {
+                layOut();
             }
-        }
-        if (row == 0) {
-            layOut();
-        }
-    });
+        };
+    };
+    connect(grid.horizontalHeader(), &QHeaderView::sectionResized, this, followSections(Qt::Horizontal));
+    connect(grid.verticalHeader(), &QHeaderView::sectionResized, this, followSections(Qt::Vertical));
     for (FixedCellsView* part : m_parts) {
         // A border dragged in a part sizes the grid's column, and so every part's.
         connect(part->horizontalHeader(), &QHeaderView::sectionResized, this,
