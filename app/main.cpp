@@ -9,12 +9,14 @@
 #include "app/forms.h"
 #include "data_window/form_dados.h"
 #include "platform/look.h"
+#include "platform/program_locale.h"
 
 int main(int argc, char* argv[]) {
     // The platform's own scaling for the screen's font size stays on: the layout is drawn at 96 dpi and
     // Qt scales it on a denser screen before anything below runs.
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tubulão Curto"));
+    UseProgramLocale();
 
     QTranslator qtTranslations;
     if (qtTranslations.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
