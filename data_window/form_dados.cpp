@@ -19,7 +19,6 @@
 #include "data_window/screen_fit.h"
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
-#include "platform/docking.h"
 #include "platform/keys.h"
 #include "platform/number_format.h"
 #include "platform/screen.h"
@@ -115,7 +114,7 @@ TFormDados::~TFormDados() = default;
 
 void TFormDados::FormCreate() {
     CurrentDialogs().message(kStartupWarning);
-    ScreenFit(*this, ScreenSize());
+    ScreenFit(*this, ScreenSize(), {m_ui->PanelVeruso, m_ui->PanelVerAutor});
     m_ui->ImageTub->loadResource(QStringLiteral("TubFig"));
 }
 
@@ -358,6 +357,6 @@ bool TFormDados::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormDados::resizeEvent(QResizeEvent* event) {
-    DockBars(*m_ui->PanelVeruso, *m_ui->PanelVerAutor, size());
     QWidget::resizeEvent(event);
+    FitToClientArea(*this);
 }

@@ -9,7 +9,6 @@
 #include "data_window/form_dados.h"
 #include "data_window/project_file.h"
 #include "data_window/screen_fit.h"
-#include "platform/docking.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "results_window/column_sizer.h"
@@ -47,7 +46,7 @@ TFormRes::TFormRes(QWidget* parent)
     ScanSteps = 1000;
     setupGrids();
     setupDiagrams();
-    ScreenFit(*this, ScreenSize());
+    ScreenFit(*this, ScreenSize(), {m_ui->PanelVerusoRes, m_ui->PanelVerAutorRes});
 
     connect(m_ui->BtnCalc, &QPushButton::clicked, this, &TFormRes::BtnCalcClick);
     connect(m_ui->BtnCalcInd, &QPushButton::clicked, this, &TFormRes::BtnCalcIndClick);
@@ -242,6 +241,6 @@ bool TFormRes::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormRes::resizeEvent(QResizeEvent* event) {
-    DockBars(*m_ui->PanelVerusoRes, *m_ui->PanelVerAutorRes, size());
     QWidget::resizeEvent(event);
+    FitToClientArea(*this);
 }

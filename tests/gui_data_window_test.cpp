@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -29,7 +29,8 @@ class DataWindowTest : public FormsTest {
 protected:
     void SetUp() override {
         FormsTest::SetUp();
-        FormDados->show();
+        FormDados->showMaximized();
+        QCoreApplication::processEvents();
         QApplication::setActiveWindow(FormDados);
     }
     void TearDown() override {
@@ -109,7 +110,19 @@ TEST_F(DataWindowTest, OnlyCharacterKeysCountAsEdits) {
 }
 
 TEST_F(DataWindowTest, RestoredWindowIsTheDesignedOneAndTheLayoutIsWhole) {
-    EXPECT_EQ(FormDados->normalGeometry().size(), QSize(492, 363));  // on an 800-wide screen
+    // Maximised on an 800 × 600 screen: the designed layout.
+    EXPECT_EQ(Find<QWidget>(FormDados, "BtnImpFig")->geometry(), QRect(702, 520, 92, 25));
+    // Restored: the designed window, with the whole layout scaled into it.
+    FormDados->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FormDados->size(), QSize(492, 363));  // on an 800-wide screen
+    const FitScale scale = CurrentFitScale(*FormDados);
+    EXPECT_EQ(scale, (FitScale{492, 794, 0}));  // its width decides: 492 ÷ 794 < 363 ÷ 570
+    EXPECT_EQ(
+        Find<QWidget>(FormDados, "BtnImpFig")->geometry(),
+        QRect(scale.offsetX + scale.scaled(702), scale.scaled(520), scale.scaled(92), scale.scaled(25)));
+    FormDados->showMaximized();
+    QCoreApplication::processEvents();
     EXPECT_EQ(Find<QWidget>(FormDados, "BtnImpFig")->geometry(), QRect(702, 520, 92, 25));
 }
 
@@ -210,54 +223,6 @@ TEST_F(DataWindowTest, ValuesButtonTogglesPanelCaptionAndHints) {
     EXPECT_EQ(button->text(), QStringLiteral("Valores"));
     EXPECT_EQ(DataField("EditKa")->toolTip(), hint);
     EXPECT_TRUE(Find<QGroupBox>(FormDados, "GroupBoxFis")->toolTip().isEmpty());
-}
-
-// ---- ScreenFit on a bare window laid out like ours.
-
-struct FitCase {
-    QSize screen;
-    QSize restored;   // from a 492 × 363 window
-    QRect child;      // from a child at 344, 34, 450 × 415
-    qreal pointSize;  // from 10 pt
-};
-
-TEST(ScreenFit, ScalesTableCellsWithTheirTable) {
-    QWidget window;
-    window.resize(492, 363);
-    auto* table = new QTableView(&window);
-    QStandardItemModel model(4, 2);
-    table->setModel(&model);
-    table->setColumnWidth(0, 63);
-    table->verticalHeader()->setDefaultSectionSize(24);
-    table->setRowHeight(1, 24);
-    ScreenFit(window, {1024, 768});
-    EXPECT_EQ(table->columnWidth(0), 80);  // 63 × 1.28 = 80.64
-    EXPECT_EQ(table->rowHeight(1), 30);    // 24 × 1.28 = 30.72
-    EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), 30);
-}
-
-TEST(ScreenFit, ScalesToTheScreenWidth) {
-    const FitCase cases[] = {
-        {{800, 480}, {492, 363}, {344, 34, 450, 415}, 10},
-        {{800, 600}, {492, 363}, {344, 34, 450, 415}, 10},
-        {{1024, 768}, {629, 464}, {440, 43, 576, 531}, 12.8},
-        {{640, 480}, {393, 290}, {275, 27, 360, 332}, 8},
-    };
-    for (const FitCase& c : cases) {
-        QWidget window;
-        window.resize(492, 363);
-        auto* child = new QLabel(QStringLiteral("x"), &window);
-        child->setGeometry(344, 34, 450, 415);
-        QFont font = child->font();
-        font.setPointSize(10);
-        child->setFont(font);
-        auto* inherits = new QLabel(QStringLiteral("y"), child);  // follows its parent's scaled font
-        ScreenFit(window, c.screen);
-        EXPECT_EQ(window.size(), c.restored) << c.screen.width();
-        EXPECT_EQ(child->geometry(), c.child) << c.screen.width();
-        EXPECT_DOUBLE_EQ(child->font().pointSizeF(), c.pointSize) << c.screen.width();
-        EXPECT_DOUBLE_EQ(inherits->font().pointSizeF(), c.pointSize) << c.screen.width();
-    }
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ TEST_P(PromptTest, Open) {
 TEST_P(PromptTest, New) {
     const PromptCase& c = GetParam();
     const QString saved = folder.filePath(QStringLiteral("saved.vrd"));
-    FormDados->show();
+    FormDados->showMaximized();
     DataField("EditTub")->setFocus();
     DataField("EditKa")->setText(QStringLiteral("0,3"));
     FormRes->gridEsf().setCell(0, 0, QStringLiteral("Seção"));
@@ -296,7 +296,7 @@ TEST_P(PromptTest, New) {
 TEST_P(PromptTest, Close) {
     const PromptCase& c = GetParam();
     const QString saved = folder.filePath(QStringLiteral("saved.vrd"));
-    FormDados->show();
+    FormDados->showMaximized();
     DataChanged = c.changed;
     if (c.answer != QMessageBox::NoButton) {
         dialogs->expectConfirm(QString(kAskClose), c.answer);
@@ -333,7 +333,7 @@ TEST_F(ProjectFileTest, YesWithANamedProjectSavesUnderItsNameWithoutAsking) {
 }
 
 TEST_F(ProjectFileTest, FailedSaveAtThePromptStopsTheClose) {
-    FormDados->show();
+    FormDados->showMaximized();
     CurrentFileName = folder.filePath(QStringLiteral("missing-folder/p.vrd"));
     DataChanged = true;
     dialogs->expectConfirm(kAskClose, QMessageBox::Yes);

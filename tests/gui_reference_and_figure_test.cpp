@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         FormsTest::SetUp();
         FormDados->resize(800, 600);
-        FormDados->show();
+        FormDados->showMaximized();
     }
     void TearDown() override {
         if (panel()->isVisible()) {

@@ -664,7 +664,7 @@ class ResultsCloseTest : public ResultsTablesTest, public ::testing::WithParamIn
 TEST_P(ResultsCloseTest, FecharAsksTheDataWindowToClose) {
     const CloseCase& c = GetParam();
     Solve();
-    FormDados->show();
+    FormDados->showMaximized();
     DataChanged = true;
     dialogs->expectConfirm(kAskClose, c.answer);
     Find<QPushButton>(FormRes, "BitBtnFim")->click();
