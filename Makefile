@@ -26,12 +26,13 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	bash bench/run
 
-# Pictures of the windows at 800 × 600 and 1024 × 768 into docs/.
+# Pictures of the windows at 800 × 600, 1024 × 768 and 1920 × 1080 into docs/.
 screenshots: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTUBULAO_TESTS=OFF
 	cmake --build build/release -j $(JOBS) --target screenshots
 	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" ./build/release/screenshots docs
 	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" ./build/release/screenshots docs -1024x768
+	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" ./build/release/screenshots docs -1920x1080
 
 clean:
 	rm -rf build

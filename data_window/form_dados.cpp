@@ -21,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/number_format.h"
+#include "platform/one_line_edit.h"
 #include "platform/screen.h"
 #include "results_window/form_res.h"
 #include "ui_form_dados.h"
@@ -86,6 +87,13 @@ QByteArray ReadProjectLines(QFile& file) {
     return bytes;
 }
 
+// The caption of a field's label in its own window, by which the user knows the field.
+QString FieldCaption(const QLineEdit& field) {
+    const auto* label =
+        field.window()->findChild<QLabel*>(field.objectName().replace(0, 4, QStringLiteral("Label")));
+    return label ? label->text() : field.objectName();
+}
+
 }  // namespace
 
 TFormDados::TFormDados(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFormDados>()) {
@@ -99,6 +107,10 @@ TFormDados::TFormDados(QWidget* parent) : QWidget(parent), m_ui(std::make_unique
     for (QLineEdit* edit : dataFields()) {
         edit->installEventFilter(this);
         edit->setMaxLength(kUnlimitedText);  // a project text has no length limit
+        KeepOnOneLine(*edit);
+        // Every change a person makes counts, also those that come without a key: a dead key or an
+        // input method, a paste or cut from the menu, the middle button, a drop, undo and redo.
+        connect(edit, &QLineEdit::textEdited, this, [] { DataChanged = true; });
     }
     connect(m_ui->BitBtnVal, &QPushButton::clicked, this, &TFormDados::BitBtnValClick);
     connect(m_ui->BitBtnSave, &QPushButton::clicked, this, &TFormDados::BitBtnSaveClick);
@@ -108,6 +120,7 @@ TFormDados::TFormDados(QWidget* parent) : QWidget(parent), m_ui(std::make_unique
     connect(m_ui->BitBtnFim, &QPushButton::clicked, this, &TFormDados::BitBtnFimClick);
     connect(m_ui->BtnImpFig, &QPushButton::clicked, this, &TFormDados::BtnImpFigClick);
     m_ui->EditKa->setFocus();
+    SetWorkingWindow(this);
 }
 
 TFormDados::~TFormDados() = default;
@@ -146,15 +159,19 @@ bool TFormDados::SaveProjectFile(const QString& path) {
     const QList<QLineEdit*> fields = ProjectFields();
     QStringList texts;
     for (const QLineEdit* field : fields) {
+        if (HasLineBreak(field->text())) {
+            // A line break would split the text over two lines and shift every later field.
+            CurrentDialogs().error(QStringLiteral("O campo \"%1\" contém uma quebra de linha, que o arquivo "
+                                                  "de projeto não pode guardar. Nada foi gravado.")
+                                       .arg(FieldCaption(*field)));
+            return false;
+        }
         texts.append(field->text());
     }
     const EncodedProject encoded = EncodeProject(texts);
     if (encoded.unencodableField >= 0) {
         // Windows-1252 would store another character in its place: refuse rather than alter the text.
-        const QLineEdit* field = fields[encoded.unencodableField];
-        const auto* label =
-            field->window()->findChild<QLabel*>(field->objectName().replace(0, 4, QStringLiteral("Label")));
-        const QString name = label ? label->text() : field->objectName();
+        const QString name = FieldCaption(*fields[encoded.unencodableField]);
         CurrentDialogs().error(
             QStringLiteral("O campo \"%1\" contém o caractere \"%2\" (U+%3), que o arquivo "
                            "de projeto não pode guardar. Nada foi gravado.")
@@ -164,6 +181,8 @@ bool TFormDados::SaveProjectFile(const QString& path) {
     }
     // Written beside the old file and renamed over it only when complete: a failure leaves it intact.
     QSaveFile file(path);
+    // In a folder where no new file can be made beside it, a writable file is written in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() ||
         !file.commit()) {
         CurrentDialogs().error(
@@ -293,7 +312,8 @@ void TFormDados::BitBtnFimClick() {
 void TFormDados::BitBtnValClick() {
     const bool showTables = !m_ui->RichEditVal->isVisible();
     m_ui->RichEditVal->setVisible(showTables);
-    m_ui->BitBtnVal->setText(showTables ? QStringLiteral("Figura") : QStringLiteral("Valores"));
+    // Alt+G and Alt+V: the captions read "Figura" and "Valores", the letter underlined.
+    m_ui->BitBtnVal->setText(showTables ? QStringLiteral("Fi&gura") : QStringLiteral("&Valores"));
     const QString hint = showTables ? QString() : kHintValues;
     for (QLineEdit* edit : TaggedEdits({m_ui->GroupBoxFis, 9})) {
         edit->setToolTip(hint);
@@ -301,13 +321,14 @@ void TFormDados::BitBtnValClick() {
 }
 
 void TFormDados::setDimensionTexts(const QString& df, const QString& db, const QString& l) {
+    // The fields free the texts of line breaks themselves.
     m_ui->EditDf->setText(df);
     m_ui->EditDb->setText(db);
     m_ui->EditL->setText(l);
 }
 
 void TFormDados::BitBtnAvancarClick() {
-    const QLineEdit* inputs[18] = {m_ui->EditKa, m_ui->EditKp, m_ui->EditPn, m_ui->EditPs, m_ui->EditPv,
+    QLineEdit* const inputs[18] = {m_ui->EditKa, m_ui->EditKp, m_ui->EditPn, m_ui->EditPs, m_ui->EditPv,
                                    m_ui->EditE,  m_ui->EditNh, m_ui->EditKn, m_ui->EditKh, m_ui->EditYs,
                                    m_ui->EditL,  m_ui->EditDb, m_ui->EditDf, m_ui->Editd,  m_ui->Edits,
                                    m_ui->EditH,  m_ui->EditM,  m_ui->EditN};
@@ -321,6 +342,14 @@ void TFormDados::BitBtnAvancarClick() {
                                                 "Imcompletos;\r2 - Separador Decimal Configurado : \"") +
                                  QLatin1Char(separator) + QLatin1Char('"'));
         FormRes->showSolveFailure();
+        // Show the user which field the analysis could not read (none when every value read but the
+        // arithmetic failed).
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!ParseNumber(texts[i], separator)) {
+                inputs[i]->setFocus();
+                break;
+            }
+        }
         return;
     }
     if (!IsShortCaisson()) {
@@ -345,7 +374,9 @@ bool TFormDados::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         // EditKaKeyPress, shared by the twenty-one fields.
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        // Ctrl+Enter is a line feed, another character, not the Enter that moves on.
+        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+            !(key.modifiers() & Qt::ControlModifier)) {
             focusNextField(static_cast<QWidget*>(watched));
             return true;  // swallowed: nothing inserted, no beep
         }

@@ -22,3 +22,8 @@ public:
 
 void SetDialogs(Dialogs* dialogs);  // nullptr restores the real Qt dialogs
 Dialogs& CurrentDialogs();
+
+// The window the user is working in, which the real boxes belong to: closing a box then leaves that
+// window in front. Set by the program whenever it brings one of its windows forward.
+void SetWorkingWindow(QWidget* window);
+QWidget* WorkingWindow();  // null when none was set or it is gone

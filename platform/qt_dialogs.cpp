@@ -26,6 +26,12 @@ QString BoxTitle() {
     return QApplication::applicationDisplayName();
 }
 
+// A box belongs to the window the user is working in, so closing it leaves that window in front.
+QWidget* BoxParent() {
+    QWidget* working = WorkingWindow();
+    return working != nullptr && working->isVisible() ? working : QApplication::activeWindow();
+}
+
 }  // namespace
 
 QString ForDisplay(const QString& text) {
@@ -34,16 +40,14 @@ QString ForDisplay(const QString& text) {
 }
 
 void QtDialogs::message(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, BoxTitle(), ForDisplay(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, BoxTitle(), ForDisplay(text), QMessageBox::Ok, BoxParent());
     CentreOnScreen(box);
     box.exec();
 }
 
 QMessageBox::StandardButton QtDialogs::confirm(const QString& text, QMessageBox::StandardButtons buttons) {
     // The custom kind: no icon. Yes, No, Cancel in that order; Enter answers Yes, Esc Cancel (or No).
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Confirme"), ForDisplay(text), buttons,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Confirme"), ForDisplay(text), buttons, BoxParent());
     const struct {
         QMessageBox::StandardButton button;
         const char* caption;
@@ -96,7 +100,7 @@ bool QtDialogs::choosePrinter(QPrinter& printer, QWidget* parent) {
 }
 
 void QtDialogs::error(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, BoxTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, BoxTitle(), text, QMessageBox::Ok, BoxParent());
     CentreOnScreen(box);
     box.exec();
 }

@@ -71,9 +71,17 @@ void TFormRes::redrawDiagrams() {
     // A new solution: a fresh heading, whole new diagrams, and the right to say once that it is not short.
     m_notShortNoticed = false;
     TabSheetGrafShow();
-    m_ui->PaintBoxM->update();
-    m_ui->PaintBoxV->update();
-    m_ui->PaintBoxT->update();
+    repaintDiagrams();
+}
+
+void TFormRes::repaintDiagrams() {
+    for (DiagramBox* box : {m_ui->PaintBoxM, m_ui->PaintBoxV, m_ui->PaintBoxT}) {
+        if (box->isVisible()) {
+            box->repaint();
+        } else {
+            box->update();
+        }
+    }
 }
 
 bool TFormRes::PaintBoxMPaint(DiagramBox& sender, QPainter& painter) {

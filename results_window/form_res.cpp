@@ -9,7 +9,9 @@
 #include "data_window/form_dados.h"
 #include "data_window/project_file.h"
 #include "data_window/screen_fit.h"
+#include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "platform/one_line_edit.h"
 #include "platform/screen.h"
 #include "results_window/column_sizer.h"
 #include "results_window/frozen_headers.h"
@@ -57,9 +59,11 @@ TFormRes::TFormRes(QWidget* parent)
     connect(m_ui->BtnVoltaG, &QPushButton::clicked, this, &TFormRes::BitBtnVoltaClick);
     connect(m_ui->BtnFimG, &QPushButton::clicked, this, &TFormRes::BitBtnFimClick);
     connect(m_ui->EditY, &QLineEdit::textChanged, this, &TFormRes::EditYChange);
+    connect(m_ui->EditY, &QLineEdit::returnPressed, this, &TFormRes::BtnCalcIndClick);
     for (QLineEdit* edit : {m_ui->EditNumSec, m_ui->EditTadm}) {
         edit->installEventFilter(this);
         edit->setMaxLength(kUnlimitedText);  // a project text has no length limit
+        KeepOnOneLine(*edit);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditNumSecChange(edit); });
     }
     connect(m_ui->PageControlRes, &QTabWidget::currentChanged, this, [this](int) {
@@ -115,8 +119,11 @@ void TFormRes::setupGrids() {
     for (int row = 1; row <= 3; ++row) {
         const QModelIndex cell = m_gridRecal->index(row, 1);
         m_ui->StringGridRecal->openPersistentEditor(cell);  // the in-place editor is always shown
-        if (QWidget* editor = m_ui->StringGridRecal->indexWidget(cell)) {
+        if (auto* editor = qobject_cast<QLineEdit*>(m_ui->StringGridRecal->indexWidget(cell))) {
             editor->installEventFilter(this);
+            // An edit without a key (an input method, a paste from the menu, a drop, undo) makes the
+            // shown results stale just as a typed key does.
+            connect(editor, &QLineEdit::textEdited, this, &TFormRes::StringGridRecalKeyPress);
         }
     }
 }
@@ -141,16 +148,23 @@ void TFormRes::setResultControlsEnabled(bool enabled) {
 void TFormRes::showShortCaisson(const QString& df, const QString& db, const QString& l) {
     SolutionValid = true;
     setResultControlsEnabled(true);
-    showMaximized();
-    raise();
-    activateWindow();
+    bringToFront();
     m_gridRecal->setCell(1, 1, df);
     m_gridRecal->setCell(1, 2, db);
     m_gridRecal->setCell(1, 3, l);
     redrawDiagrams();
     if (!m_ui->EditNumSec->text().isEmpty()) {
         BtnCalcClick();
+        // Closing a message of the fill must not leave the data window on top.
+        bringToFront();
     }
+}
+
+void TFormRes::bringToFront() {
+    SetWorkingWindow(this);
+    showMaximized();
+    raise();
+    activateWindow();
 }
 
 void TFormRes::showNotShortCaisson() {
@@ -161,6 +175,7 @@ void TFormRes::showNotShortCaisson() {
     m_ui->EditV->clear();
     m_ui->EditT->clear();
     m_ui->StaticTextVol->setText(QStringLiteral("Volume Enterrado do Tubulão ="));
+    repaintDiagrams();  // what the boxes show must follow at once, as the paper would
 }
 
 void TFormRes::showSolveFailure() {
@@ -168,6 +183,7 @@ void TFormRes::showSolveFailure() {
     setResultControlsEnabled(false);
     m_gridValNot->clearAll();
     m_gridEsf->clearAll();
+    repaintDiagrams();
 }
 
 void TFormRes::clearForNewProject() {
@@ -185,12 +201,14 @@ void TFormRes::BtnRecalClick() {
 }
 
 void TFormRes::BitBtnVoltaClick() {
+    SetWorkingWindow(FormDados);
     FormDados->show();
     FormDados->raise();
     FormDados->activateWindow();
 }
 
 void TFormRes::BitBtnFimClick() {
+    SetWorkingWindow(FormDados);
     hide();
     FormDados->close();
 }
@@ -209,6 +227,7 @@ void TFormRes::StringGridRecalKeyPress() {
     m_ui->StaticTextVol->clear();
     SolutionValid = false;
     setResultControlsEnabled(false);
+    repaintDiagrams();
 }
 
 void TFormRes::EditNumSecChange(QObject* sender) {

@@ -31,6 +31,8 @@ public:
     void showNotShortCaisson();
     void showSolveFailure();
     void redrawDiagrams();
+    // Repaints the diagram boxes on screen now, whenever what they show may have changed.
+    void repaintDiagrams();
     // What a new project empties here.
     void clearForNewProject();
 
@@ -56,6 +58,7 @@ protected:
 
 private:
     void setResultControlsEnabled(bool enabled);
+    void bringToFront();
     void StringGridRecalKeyPress();
     void EditNumSecChange(QObject* sender);
     void setupGrids();

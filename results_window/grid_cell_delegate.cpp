@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "platform/one_line_edit.h"
+
 namespace {
 
 constexpr int kRowHeight = 24;
@@ -76,7 +78,14 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         auto* self = const_cast<GridCellDelegate*>(this);
-        connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
+        KeepOnOneLine(*line);
+        // Every change of the editor's text, also the one that takes a pasted line break out, reaches
+        // the cell at once; the cell's own text coming back changes nothing.
+        connect(line, &QLineEdit::textChanged, self, [self, line, cell = QPersistentModelIndex(index)] {
+            if (line->text() != cell.data(Qt::EditRole).toString()) {
+                emit self->commitData(line);
+            }
+        });
     }
     return editor;
 }

@@ -215,12 +215,12 @@ TEST_F(DataWindowTest, ValuesButtonTogglesPanelCaptionAndHints) {
     EXPECT_EQ(DataField("EditKh")->toolTip(), hint);
     button->click();
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(button->text(), QStringLiteral("Figura"));
+    EXPECT_EQ(button->text(), QStringLiteral("Fi&gura"));  // "Figura", Alt+G
     EXPECT_TRUE(DataField("EditKa")->toolTip().isEmpty());
     EXPECT_TRUE(DataField("EditL")->toolTip().isEmpty());  // only the physical fields ever have the hint
     button->click();
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(button->text(), QStringLiteral("Valores"));
+    EXPECT_EQ(button->text(), QStringLiteral("&Valores"));
     EXPECT_EQ(DataField("EditKa")->toolTip(), hint);
     EXPECT_TRUE(Find<QGroupBox>(FormDados, "GroupBoxFis")->toolTip().isEmpty());
 }
