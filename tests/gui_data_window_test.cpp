@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data_window/document_state.h"
@@ -167,15 +168,92 @@ TEST_F(DataWindowTest, FailureNamesTheLocaleSeparatorAndEmptiesTheResults) {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     TypeBelledCaisson();
     DataField("EditKa")->setText(QStringLiteral("0.333"));
+    DataField("EditKn")->setText(QStringLiteral("abc"));
+    DataField("EditTub")->setFocus();
     dialogs->expectMessage(kFailure + QStringLiteral("\",\""));
     FormDados->BitBtnAvancarClick();
-    // An arithmetic failure too (H = M = 0: no rotation).
+    // The focus shows the first field, in the analysis' order, that it could not read.
+    EXPECT_EQ(QApplication::focusWidget(), DataField("EditKa"));
+    DataField("EditKa")->setText(QStringLiteral("0,333"));
+    dialogs->expectMessage(kFailure + QStringLiteral("\",\""));
+    FormDados->BitBtnAvancarClick();
+    EXPECT_EQ(QApplication::focusWidget(), DataField("EditKn"));
+    // An arithmetic failure too (H = M = 0: no rotation); every field was read, the focus stays.
     TypeBelledCaisson();
     DataField("EditH")->setText(QStringLiteral("0"));
     DataField("EditM")->setText(QStringLiteral("0"));
+    DataField("EditTub")->setFocus();
     dialogs->expectMessage(kFailure + QStringLiteral("\",\""));
     FormDados->BitBtnAvancarClick();
     EXPECT_FALSE(SolutionValid);
+    EXPECT_EQ(QApplication::focusWidget(), DataField("EditTub"));
+}
+
+// Every button of both windows answers an Alt key of its own (per window and tab), the caption shown
+// unchanged but for the underlined letter.
+TEST_F(DataWindowTest, EveryButtonHasItsOwnAltKey) {
+    const struct {
+        QWidget* container;
+        QStringList captions;
+    } groups[] = {
+        {FormDados, {"Valores", "Abrir...", "Novo", "Salvar...", "Avançar", "Fechar", "Imprime Figura"}},
+        {Find<QWidget>(FormRes, "TabSheetRes"),
+         {"Exibir Valores", "RECALCULE", "CALCULE", "Volta", "Fechar", "Imprimir"}},
+        {Find<QWidget>(FormRes, "TabSheetGraf"), {"Volta", "Fim"}},
+    };
+    for (const auto& group : groups) {
+        QStringList shown;
+        QSet<int> keys;
+        for (QPushButton* button : group.container->findChildren<QPushButton*>()) {
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            EXPECT_FALSE(key.isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(keys.contains(key[0].toCombined())) << button->objectName().toStdString();
+            keys.insert(key[0].toCombined());
+            shown.append(QString(button->text()).remove(QLatin1Char('&')));
+        }
+        std::sort(shown.begin(), shown.end());
+        QStringList expected = group.captions;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected);
+    }
+    // Alt+V shows the reference tables, Alt+G brings the figure back.
+    QWidget* panel = Find<QWidget>(FormDados, "RichEditVal");
+    QTest::keyClick(FormDados, Qt::Key_V, Qt::AltModifier);
+    QTest::qWait(300);  // a mnemonic clicks the button the way a mouse would, after a short press
+    EXPECT_TRUE(panel->isVisible());
+    QTest::keyClick(FormDados, Qt::Key_G, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+// The badge's circle shape is a circle, centred in its 65 × 57 control.
+TEST_F(DataWindowTest, BadgeCircleIsRound) {
+    QWidget* shape = Find<QWidget>(FormDados, "Shape1");
+    const QImage image = shape->grab().toImage();
+    const QColor navy(0, 0, 128);
+    auto isNavy = [&](int x, int y) { return image.pixelColor(x, y) == navy; };
+    const int cx = image.width() / 2;
+    const int cy = image.height() / 2;
+    EXPECT_TRUE(isNavy(cx, cy));
+    int left = cx;
+    while (left > 0 && isNavy(left - 1, cy)) {
+        --left;
+    }
+    int right = cx;
+    while (right + 1 < image.width() && isNavy(right + 1, cy)) {
+        ++right;
+    }
+    int top = cy;
+    while (top > 0 && isNavy(cx, top - 1)) {
+        --top;
+    }
+    int bottom = cy;
+    while (bottom + 1 < image.height() && isNavy(cx, bottom + 1)) {
+        ++bottom;
+    }
+    EXPECT_NEAR(right - left, bottom - top, 2);       // as wide as high
+    EXPECT_NEAR(left + right, image.width() - 1, 2);  // centred
+    EXPECT_FALSE(isNavy(1, cy));                      // the corners of the wider control are not filled
 }
 
 TEST_F(DataWindowTest, ZAtFourIsShortAndJustAboveIsNot) {
@@ -223,6 +301,32 @@ TEST_F(DataWindowTest, ValuesButtonTogglesPanelCaptionAndHints) {
     EXPECT_EQ(button->text(), QStringLiteral("&Valores"));
     EXPECT_EQ(DataField("EditKa")->toolTip(), hint);
     EXPECT_TRUE(Find<QGroupBox>(FormDados, "GroupBoxFis")->toolTip().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The bars and the data panel: a raised outer bevel, then a lowered inner one.
+TEST_F(DataWindowTest, PanelsHaveARaisedOuterAndALoweredInnerBevel) {
+    for (const char* name : {"PanelVeruso", "PanelVerAutor", "Paneldados"}) {
+        QWidget* panel = Find<QWidget>(FormDados, name);
+        const QImage image = panel->grab().toImage();
+        const QRgb light = panel->palette().color(QPalette::Light).rgb();
+        const QRgb dark = panel->palette().color(QPalette::Dark).rgb();
+        const int x = image.width() / 2;
+        const int y = image.height() / 2;
+        const int w = image.width();
+        const int h = image.height();
+        EXPECT_EQ(image.pixel(x, 0), light) << name;      // outer top
+        EXPECT_EQ(image.pixel(x, 1), dark) << name;       // inner top
+        EXPECT_EQ(image.pixel(0, y), light) << name;      // outer left
+        EXPECT_EQ(image.pixel(1, y), dark) << name;       // inner left
+        EXPECT_EQ(image.pixel(x, h - 1), dark) << name;   // outer bottom
+        EXPECT_EQ(image.pixel(x, h - 2), light) << name;  // inner bottom
+        EXPECT_EQ(image.pixel(w - 1, y), dark) << name;   // outer right
+        EXPECT_EQ(image.pixel(w - 2, y), light) << name;  // inner right
+    }
 }
 
 }  // namespace

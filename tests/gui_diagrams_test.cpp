@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -355,6 +356,67 @@ TEST_F(DiagramsTest, VoltaBringsTheDataWindowAndFimClosesThroughTheSavePrompt) {
     EXPECT_FALSE(FormRes->isVisible());
     EXPECT_TRUE(FormDados->isVisible());  // cancelled: the data window stays
     DataChanged = false;
+}
+
+}  // namespace
+
+namespace {
+
+// What the screen holds for the box now, without painting anything anew.
+QImage ShownOnScreen(const DiagramBox* box) {
+    const QPoint at = box->mapTo(box->window(), QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(box->window()->winId(), at.x(), at.y(), box->width(), box->height())
+        .toImage();
+}
+
+bool Blank(const QImage& pixels) {
+    for (int y = 0; y < pixels.height(); y += 2) {
+        for (int x = 0; x < pixels.width(); x += 2) {
+            if (pixels.pixelColor(x, y) != kTip) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// With the diagrams in front, an analysis that finds a long caisson clears the old curves from the
+// screen at once, as the paper would.
+TEST_F(DiagramsTest, LongCaissonClearsTheScreenAtOnce) {
+    AdvanceAndShowDiagrams("6");
+    for (const DiagramBox* box : boxes) {
+        EXPECT_FALSE(Blank(ShownOnScreen(box))) << box->objectName().toStdString();
+    }
+    dialogs->expectMessage(kEnlarge);
+    dialogs->expectMessage(kNotShort);
+    DataField("EditL")->setText(QStringLiteral("12"));
+    FormDados->BitBtnAvancarClick();
+    QApplication::processEvents();
+    for (const DiagramBox* box : boxes) {
+        EXPECT_TRUE(Blank(ShownOnScreen(box))) << box->objectName().toStdString();
+    }
+}
+
+// A failed analysis and an edited dimension blank the boxes on screen at once too.
+TEST_F(DiagramsTest, InvalidationClearsTheScreenAtOnce) {
+    for (int way = 0; way < 2; ++way) {
+        AdvanceAndShowDiagrams("6");
+        ASSERT_FALSE(Blank(ShownOnScreen(boxes[0])));
+        if (way == 0) {
+            dialogs->expectMessage(QStringLiteral(
+                "PODE ESTAR OCORRENDO :\r\r1 - Dados Inconsistentes Ou Imcompletos;\r2 - Separador Decimal "
+                "Configurado : \",\""));
+            DataField("EditL")->setText(QStringLiteral("seis"));
+            FormDados->BitBtnAvancarClick();
+        } else {
+            auto* grid = Find<QTableView>(FormRes, "StringGridRecal");
+            QTest::keyClicks(grid->indexWidget(FormRes->gridRecal().index(1, 1)), QStringLiteral("5"));
+        }
+        for (const DiagramBox* box : boxes) {
+            EXPECT_TRUE(Blank(ShownOnScreen(box))) << way << " " << box->objectName().toStdString();
+        }
+    }
 }
 
 }  // namespace

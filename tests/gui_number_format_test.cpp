@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "platform/number_format.h"
+#include "platform/program_locale.h"
 
 namespace {
 
@@ -42,6 +43,21 @@ TEST(NumberFormat, PointLocale) {
                                                                      {-2285.592129L, "-2,285.59", "-2285.59"},
                                                                      {999.999L, " 1,000.00", "1000.00"}});
     EXPECT_EQ(DecimalSeparator(), '.');
+}
+
+}  // namespace
+
+namespace {
+
+// Under the C/POSIX locale nobody chose anything: the program's Brazilian conventions apply; a real
+// locale the user chose is followed.
+TEST(ProgramLocale, CLocaleMeansBrazilianPortuguese) {
+    EXPECT_EQ(ProgramLocaleFor(QLocale::c()), QLocale(QLocale::Portuguese, QLocale::Brazil));
+    EXPECT_EQ(ProgramLocaleFor(QLocale(QStringLiteral("POSIX"))).decimalPoint(), QStringLiteral(","));
+    EXPECT_EQ(ProgramLocaleFor(QLocale(QLocale::English, QLocale::UnitedStates)),
+              QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(ProgramLocaleFor(QLocale(QLocale::German, QLocale::Germany)).decimalPoint(),
+              QStringLiteral(","));
 }
 
 }  // namespace

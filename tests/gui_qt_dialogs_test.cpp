@@ -106,4 +106,20 @@ TEST(QtDialogs, SaveDialogFiltersProjectsAndAppendsTheirSuffix) {
     EXPECT_EQ(chosen, folder.filePath(QStringLiteral("obra.vrd")));
 }
 
+// A message belongs to the window the user works in, so closing it leaves that window in front.
+TEST(QtDialogs, MessageBelongsToTheWorkingWindow) {
+    QtDialogs dialogs;
+    QWidget working;
+    working.show();
+    SetWorkingWindow(&working);
+    QWidget* parent = nullptr;
+    WhenModal([&](QWidget* modal) {
+        parent = modal->parentWidget();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    dialogs.message(QStringLiteral("Sugerimos Aumentar a Base do Tubulão"));
+    EXPECT_EQ(parent, &working);
+    SetWorkingWindow(nullptr);
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
-// The keyboard in the results window: Tab passes through every field and grid without getting stuck,
-// and only the dimension grid's value cells take typed characters.
+// The keyboard in the results window: Tab passes through every field, grid and button without getting
+// stuck, only the dimension grid's value cells take typed characters, Enter in the depth runs "CALCULE",
+// and after an analysis the window stays in front of the data window, also past its messages.
 
 #include <QApplication>
 #include <QTableView>
 #include <QTest>
 
 #include "data_window/document_state.h"
+#include "platform/dialogs.h"
 #include "results_window/string_grid.h"
 #include "support/forms_fixture.h"
 
@@ -38,7 +40,9 @@ TEST_F(ResultsKeyboardTest, TabVisitsEveryStopAndComesBack) {
         cameBack = focus == start;
     }
     EXPECT_TRUE(cameBack) << "Tab got stuck";
-    for (const char* stop : {"EditTadm", "StringGridEsf", "StringGridValNot", "StringGridRecal", "EditY"}) {
+    for (const char* stop :
+         {"EditTadm", "BtnCalc", "StringGridEsf", "StringGridValNot", "StringGridRecal", "BtnRecal", "EditY",
+          "BtnCalcInd", "BitBtnVolta", "BitBtnFim", "BitBtnImpress"}) {
         EXPECT_TRUE(visited.contains(QString::fromLatin1(stop))) << stop;
     }
 }
@@ -59,6 +63,40 @@ TEST_F(ResultsKeyboardTest, DimensionGridTypesOnlyIntoItsValueCells) {
     EXPECT_TRUE(FormRes->gridRecal().cell(1, 1).endsWith(QLatin1Char('7')));
     EXPECT_TRUE(DataChanged);
     EXPECT_FALSE(SolutionValid);
+}
+
+TEST_F(ResultsKeyboardTest, EnterInTheDepthRunsCalcule) {
+    TypeBelledCaisson();
+    FormRes->sectionCountEdit()->clear();
+    FormDados->BitBtnAvancarClick();
+    QLineEdit* depth = ResultsField("EditY");
+    depth->setText(QStringLiteral("2"));
+    depth->setFocus();
+    QTest::keyClick(depth, Qt::Key_Return);
+    EXPECT_FALSE(ResultsField("EditM")->text().isEmpty());
+    EXPECT_FALSE(ResultsField("EditT")->text().isEmpty());
+    depth->clear();
+}
+
+TEST_F(ResultsKeyboardTest, ResultsStayInFrontPastTheirMessages) {
+    FormDados->showMaximized();
+    QApplication::setActiveWindow(FormDados);
+    TypeBelledCaisson();
+    FormRes->sectionCountEdit()->setText(QStringLiteral("4"));
+    FormRes->allowableStressEdit()->setText(QStringLiteral("0,01"));  // the base is far too small
+    dialogs->expectMessage(QStringLiteral("Sugerimos Aumentar a Base do Tubulão"));
+    FormDados->BitBtnAvancarClick();
+    QApplication::processEvents();
+    EXPECT_EQ(WorkingWindow(), FormRes);  // the window the boxes belong to
+    EXPECT_EQ(QApplication::activeWindow(), FormRes);
+    // "Volta" makes the data window the one the user works in.
+    FormRes->BitBtnVoltaClick();
+    QApplication::processEvents();
+    EXPECT_EQ(WorkingWindow(), FormDados);
+    EXPECT_EQ(QApplication::activeWindow(), FormDados);
+    FormDados->hide();
+    FormRes->sectionCountEdit()->clear();
+    FormRes->allowableStressEdit()->clear();
 }
 
 }  // namespace
