@@ -8,8 +8,8 @@
 
 #include "app/forms.h"
 #include "data_window/form_dados.h"
+#include "document/program_locale.h"
 #include "platform/look.h"
-#include "platform/program_locale.h"
 
 int main(int argc, char* argv[]) {
     // The platform's own scaling for the screen's font size stays on: the layout is drawn at 96 dpi and

@@ -19,10 +19,10 @@
 #include "app/forms.h"
 #include "data_window/confirm_dialog.h"
 #include "data_window/form_dados.h"
+#include "document/report_layout.h"
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
 #include "results_window/form_res.h"
-#include "results_window/report_layout.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 

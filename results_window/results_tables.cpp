@@ -5,11 +5,11 @@
 
 #include <exception>
 
+#include "document/number_format.h"
+#include "document/result_cells.h"
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
-#include "platform/number_format.h"
 #include "results_window/form_res.h"
-#include "results_window/result_cells.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 #include "ui_form_res.h"

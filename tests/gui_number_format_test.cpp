@@ -4,7 +4,7 @@
 
 #include <QLocale>
 
-#include "platform/number_format.h"
+#include "document/number_format.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <cmath>
 #include <optional>
 
+#include "document/number_format.h"
+#include "document/report_layout.h"
 #include "engine/caisson.h"
-#include "platform/number_format.h"
 #include "results_window/printing.h"
-#include "results_window/report_layout.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 #include "support/forms_fixture.h"

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "results_window/report_layout.h"
+#include "document/report_layout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "results_window/report_layout.h"
+#include "document/report_layout.h"
 
-#include "platform/number_format.h"
+#include "document/number_format.h"
 
 namespace {
 
