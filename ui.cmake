@@ -16,7 +16,7 @@ target_compile_options(tubulao_ui PRIVATE ${TUBULAO_WARNINGS})
 set_target_properties(tubulao_ui PROPERTIES AUTORCC ON AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 
 add_executable(tubulao ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
-target_link_libraries(tubulao PRIVATE tubulao_ui)
+target_link_libraries(tubulao PRIVATE tubulao_ui tubulao_cli)
 target_compile_options(tubulao PRIVATE ${TUBULAO_WARNINGS})
 
 # A typed sample project and an answer-everything Dialogs, shared by tests, benchmarks and tools.

@@ -415,7 +415,7 @@ TEST_F(PrintingTest, ReportReadsTheWindowsAsTheyAreNow) {
     texts = ReportTextsShown();
     EXPECT_EQ(texts.header[22], QStringLiteral("Número de Seções no Fuste:25"));
     ASSERT_EQ(texts.sections.size(), std::size_t(11));
-    for (const SectionRow& row : texts.sections) {
+    for (const ReportSectionRow& row : texts.sections) {
         for (const QString& cell : row) {
             EXPECT_TRUE(cell.isEmpty());
         }
