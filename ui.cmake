@@ -1,4 +1,5 @@
-# tubulao_ui: everything but main() — the platform layer, both windows and their resources.
+# tubulao_ui: everything but main() — the platform layer, both windows and their resources, over the
+# headless document layer.
 set(CMAKE_AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 file(GLOB TUBULAO_UI_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.h
@@ -10,12 +11,12 @@ add_library(tubulao_ui STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/app/forms.h ${CMAKE_CURRENT_SOURCE_DIR}/app/forms.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/resources/tubulao.qrc)
 target_include_directories(tubulao_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(tubulao_ui PUBLIC tubulao_engine Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
+target_link_libraries(tubulao_ui PUBLIC tubulao_document tubulao_engine Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
 target_compile_options(tubulao_ui PRIVATE ${TUBULAO_WARNINGS})
 set_target_properties(tubulao_ui PROPERTIES AUTORCC ON AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 
 add_executable(tubulao ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
-target_link_libraries(tubulao PRIVATE tubulao_ui)
+target_link_libraries(tubulao PRIVATE tubulao_ui tubulao_cli)
 target_compile_options(tubulao PRIVATE ${TUBULAO_WARNINGS})
 
 # A typed sample project and an answer-everything Dialogs, shared by tests, benchmarks and tools.

@@ -1,5 +1,6 @@
-// Start-up: the application, Qt's own Portuguese texts for its dialogs, the font substitutes, the two
-// windows, then the event loop until the main window closes.
+// Start-up: a command form when the first word asks for one (no windows, no display); otherwise the
+// application, Qt's own Portuguese texts for its dialogs, the font substitutes, the two windows, then the
+// event loop until the main window closes.
 
 #include <QApplication>
 #include <QIcon>
@@ -7,11 +8,21 @@
 #include <QTranslator>
 
 #include "app/forms.h"
+#include "cli/command_forms.h"
+#include "cli/options.h"
 #include "data_window/form_dados.h"
+#include "document/program_locale.h"
 #include "platform/look.h"
-#include "platform/program_locale.h"
 
 int main(int argc, char* argv[]) {
+    QStringList words;
+    for (int i = 1; i < argc; ++i) {
+        words.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (IsCommandForm(words)) {
+        return RunCommandForm(words, argv[0]);
+    }
+
     // The platform's own scaling for the screen's font size stays on: the layout is drawn at 96 dpi and
     // Qt scales it on a denser screen before anything below runs.
     QApplication application(argc, argv);

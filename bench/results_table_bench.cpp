@@ -13,11 +13,11 @@
 #include "app/forms.h"
 #include "bench/ratio_reporter.h"
 #include "data_window/form_dados.h"
+#include "document/result_cells.h"
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
 #include "platform/look.h"
 #include "results_window/form_res.h"
-#include "results_window/result_cells.h"
 #include "results_window/string_grid.h"
 #include "tools/sample_project.h"
 

@@ -14,13 +14,15 @@
 #include "app/forms.h"
 #include "data_window/confirm_dialog.h"
 #include "data_window/document_state.h"
-#include "data_window/project_file.h"
 #include "data_window/reference_values.h"
 #include "data_window/screen_fit.h"
+#include "document/messages.h"
+#include "document/number_format.h"
+#include "document/project_file.h"
+#include "document/project_reading.h"
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
-#include "platform/number_format.h"
 #include "platform/one_line_edit.h"
 #include "platform/screen.h"
 #include "results_window/form_res.h"
@@ -64,27 +66,6 @@ QList<QLineEdit*> TaggedEdits(const FieldGroup& group) {
         }
     }
     return edits;
-}
-
-// The bytes up to the last line a project holds: never more, so a file that does not end (a device)
-// or holds a huge tail cannot hang or exhaust the program; a line itself may be of any length.
-QByteArray ReadProjectLines(QFile& file) {
-    QByteArray bytes;
-    int lineEnds = 0;
-    while (lineEnds < kProjectFieldCount) {
-        const QByteArray chunk = file.read(64 * 1024);
-        if (chunk.isEmpty()) {
-            break;  // end of file, or an error the caller reports
-        }
-        for (qsizetype i = 0; i < chunk.size(); ++i) {
-            if (chunk[i] == '\n' && ++lineEnds == kProjectFieldCount) {
-                bytes.append(chunk.left(i + 1));
-                return bytes;
-            }
-        }
-        bytes.append(chunk);
-    }
-    return bytes;
 }
 
 // The caption of a field's label in its own window, by which the user knows the field.
@@ -195,20 +176,12 @@ bool TFormDados::SaveProjectFile(const QString& path) {
 }
 
 bool TFormDados::LoadProjectFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        CurrentDialogs().error(
-            QStringLiteral("Não foi possível abrir \"%1\": %2").arg(path, file.errorString()));
+    const ProjectReading reading = ReadProjectFile(path);
+    if (!reading.error.isEmpty()) {
+        CurrentDialogs().error(reading.error);
         return false;
     }
-    const QByteArray bytes = ReadProjectLines(file);
-    if (file.error() != QFileDevice::NoError) {
-        CurrentDialogs().error(
-            QStringLiteral("Não foi possível ler \"%1\": %2").arg(path, file.errorString()));
-        return false;
-    }
-    file.close();
-    const QStringList texts = DecodeProject(bytes);
+    const QStringList& texts = reading.texts;
     const QList<QLineEdit*> fields = ProjectFields();
     for (int i = 0; i < fields.size() && i < texts.size(); ++i) {
         fields[i]->setText(texts[i]);
@@ -338,9 +311,7 @@ void TFormDados::BitBtnAvancarClick() {
     }
     const char separator = DecimalSeparator();
     if (!SolveCaisson(texts, separator)) {
-        CurrentDialogs().message(QStringLiteral("PODE ESTAR OCORRENDO :\r\r1 - Dados Inconsistentes Ou "
-                                                "Imcompletos;\r2 - Separador Decimal Configurado : \"") +
-                                 QLatin1Char(separator) + QLatin1Char('"'));
+        CurrentDialogs().message(SolveFailureMessage(separator));
         FormRes->showSolveFailure();
         // Show the user which field the analysis could not read (none when every value read but the
         // arithmetic failed).
@@ -354,7 +325,7 @@ void TFormDados::BitBtnAvancarClick() {
     }
     if (!IsShortCaisson()) {
         FormRes->showNotShortCaisson();
-        CurrentDialogs().message(QStringLiteral("AUMENTE DIÂMETRO DO FUSTE, PARA SER TUBULÃO CURTO..."));
+        CurrentDialogs().message(EnlargeShaftMessage());
         return;
     }
     FormRes->showShortCaisson(m_ui->EditDf->text(), m_ui->EditDb->text(), m_ui->EditL->text());

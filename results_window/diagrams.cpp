@@ -10,13 +10,13 @@
 #include <functional>
 
 #include "data_window/document_state.h"
+#include "document/diagram_geometry.h"
+#include "document/diagram_painter.h"
+#include "document/number_format.h"
 #include "engine/caisson.h"
 #include "engine/profiles.h"
 #include "platform/dialogs.h"
-#include "platform/number_format.h"
 #include "results_window/diagram_box.h"
-#include "results_window/diagram_geometry.h"
-#include "results_window/diagram_painter.h"
 #include "results_window/form_res.h"
 #include "results_window/results_state.h"
 #include "ui_form_res.h"

@@ -19,10 +19,10 @@
 #include "app/forms.h"
 #include "data_window/confirm_dialog.h"
 #include "data_window/form_dados.h"
+#include "document/report_layout.h"
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
 #include "results_window/form_res.h"
-#include "results_window/report_layout.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 
@@ -281,15 +281,39 @@ QFont& PrinterCanvasFont() {
     return State().canvasFont;
 }
 
+namespace {
+
+// The diagrams tab as the window shows it, stretched over the next page. The tab comes to the front
+// for the copy, as it does on screen while "Imprimir" runs.
+bool PrintDiagramsPage(PrinterDocument& document, TFormRes& results, QPrinter& printer) {
+    auto* pageControl = results.findChild<QTabWidget*>(QStringLiteral("PageControlRes"));
+    auto* diagramsTab = results.findChild<QWidget*>(QStringLiteral("TabSheetGraf"));
+    pageControl->setCurrentWidget(diagramsTab);
+    const QRect diagramsArea(diagramsTab->mapTo(&results, QPoint(0, 0)), diagramsTab->size());
+    return PrintWindowArea(document, results, diagramsArea, printer);
+}
+
+void ShowResultsTab(TFormRes& results) {
+    results.findChild<QTabWidget*>(QStringLiteral("PageControlRes"))
+        ->setCurrentWidget(results.findChild<QWidget*>(QStringLiteral("TabSheetRes")));
+}
+
+// Whatever the data window shows over the figure's place: the figure, or the reference tables, on the
+// next page, which the caller has turned to landscape.
+bool PrintFigurePage(PrinterDocument& document, TFormDados& data, QPrinter& printer) {
+    const auto* image = data.findChild<QWidget*>(QStringLiteral("ImageTub"));
+    const QRect figureArea(image->mapTo(&data, QPoint(0, 0)), image->size());
+    return PrintWindowArea(document, data, figureArea, printer);
+}
+
+}  // namespace
+
 void TFormRes::BitBtnImpressClick() {
     Dialogs& dialogs = CurrentDialogs();
     dialogs.message(kCheckPrinterForReport);
 
     auto* pageControl = findChild<QTabWidget*>(QStringLiteral("PageControlRes"));
-    auto* diagramsTab = findChild<QWidget*>(QStringLiteral("TabSheetGraf"));
-    auto* resultsTab = findChild<QWidget*>(QStringLiteral("TabSheetRes"));
-    pageControl->setCurrentWidget(diagramsTab);
-    const QRect diagramsArea(diagramsTab->mapTo(this, QPoint(0, 0)), diagramsTab->size());
+    pageControl->setCurrentWidget(findChild<QWidget*>(QStringLiteral("TabSheetGraf")));
 
     QPrinter& printer = SharedPrinter();
     if (!dialogs.choosePrinter(printer, this)) {
@@ -304,14 +328,14 @@ void TFormRes::BitBtnImpressClick() {
     const bool oneDocument = !printer.outputFileName().isEmpty();
     PrinterDocument document(printer);
     if (withDiagrams) {
-        if (!document.begin() || !PrintWindowArea(document, *this, diagramsArea, printer)) {
+        if (!document.begin() || !PrintDiagramsPage(document, *this, printer)) {
             return;
         }
         if (!oneDocument && !document.end()) {
             return;
         }
     }
-    pageControl->setCurrentWidget(resultsTab);
+    ShowResultsTab(*this);
 
     if (!document.isOpen() && !document.begin()) {
         return;
@@ -328,18 +352,41 @@ void TFormDados::BtnImpFigClick() {
     if (!dialogs.choosePrinter(printer, this)) {
         return;
     }
-    // Whatever the window shows over the figure's place is printed: the figure, or the reference tables.
-    const auto* image = findChild<QWidget*>(QStringLiteral("ImageTub"));
-    const QRect figureArea(image->mapTo(this, QPoint(0, 0)), image->size());
-
     // The figure is wider than a portrait page can show well, whatever the dialog chose.
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(windowTitle());
     {
         PrinterDocument document(printer);
-        if (document.begin() && PrintWindowArea(document, *this, figureArea, printer)) {
+        if (document.begin() && PrintFigurePage(document, *this, printer)) {
             document.end();
         }
     }
     printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+bool PrintPagesToPdf(const QString& path, bool withDiagrams, bool withFigure) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(FormRes->windowTitle());
+    PrinterDocument document(printer);
+    if (!document.begin()) {
+        return false;
+    }
+    if (withDiagrams && !PrintDiagramsPage(document, *FormRes, printer)) {
+        return false;
+    }
+    ShowResultsTab(*FormRes);
+    if (!PrintReport(document, printer, *FormRes)) {
+        return false;
+    }
+    if (withFigure) {
+        // The figure's page is landscape, as "Imprime Figura" prints it; the pages before keep theirs.
+        printer.setPageOrientation(QPageLayout::Landscape);
+        if (!PrintFigurePage(document, *FormDados, printer)) {
+            return false;
+        }
+    }
+    return document.end();
 }

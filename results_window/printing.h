@@ -2,10 +2,11 @@
 // The printer that "Imprimir" and "Imprime Figura" share. Like the system's one printer, its settings
 // (the printer chosen, the page, the orientation) and the font its canvas holds outlive a command.
 
-#include "results_window/report_layout.h"
+#include "document/report_layout.h"
 
 class QFont;
 class QPrinter;
+class QString;
 
 // Created on first use at the printer's own resolution; lives until the application ends.
 QPrinter& SharedPrinter();
@@ -17,3 +18,8 @@ QFont& PrinterCanvasFont();
 // The texts the report prints, read from both windows now: the captions and fields of the data window,
 // the section count and allowable stress, the notable-values grid and the SectionCount + 1 section rows.
 ReportTexts ReportTextsShown();
+
+// The pages of "Imprimir" answered "Sim" (the diagrams page, when asked, then the report) and, when
+// asked, the landscape page of "Imprime Figura", all in one PDF file, drawn as those commands draw them
+// and without a question. False when it failed, which the error box of the Dialogs has been told.
+bool PrintPagesToPdf(const QString& path, bool withDiagrams, bool withFigure);

@@ -5,11 +5,12 @@
 
 #include <exception>
 
+#include "document/messages.h"
+#include "document/number_format.h"
+#include "document/result_cells.h"
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
-#include "platform/number_format.h"
 #include "results_window/form_res.h"
-#include "results_window/result_cells.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 #include "ui_form_res.h"
@@ -20,8 +21,7 @@ const QString kNotShortCaisson = QStringLiteral("Não É Tubulão Curto...");
 const QString kTypeSectionCount = QStringLiteral("Por Favor,Digite na Caixa ao Lado,o Número de Seções...");
 const QString kTypeAllowableStress = QStringLiteral(
     "Digite na Caixa da Direita, a Tensão Admissível do Solo,\rE Clique no Botão <Exibir Valores>");
-const QString kCheckValues =
-    QStringLiteral("Verifique A Compatibilidade Dos Valores Nas Caixas De Edição...");
+const QString kCheckValues = CheckValuesMessage();
 const QString kEnlargeBase = QStringLiteral("Sugerimos Aumentar a Base do Tubulão");
 const QString kUnstable = QStringLiteral("SISTEMA INSTÁVEL...VEJA QUADRO DE VALORES NOTÁVEIS");
 const QString kInvalidDepth = QStringLiteral("Profundidade Inválida Para O Cálculo Individual...");

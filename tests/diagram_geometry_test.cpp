@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "document/diagram_geometry.h"
 #include "engine_test_inputs.h"
-#include "results_window/diagram_geometry.h"
 
 namespace {
 

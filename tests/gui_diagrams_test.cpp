@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "data_window/document_state.h"
+#include "document/diagram_geometry.h"
+#include "document/diagram_painter.h"
+#include "document/number_format.h"
 #include "engine/profiles.h"
-#include "platform/number_format.h"
 #include "results_window/diagram_box.h"
-#include "results_window/diagram_geometry.h"
-#include "results_window/diagram_painter.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 #include "support/forms_fixture.h"

@@ -4,8 +4,8 @@
 
 #include <QLocale>
 
-#include "platform/number_format.h"
-#include "platform/program_locale.h"
+#include "document/number_format.h"
+#include "document/program_locale.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <cmath>
 #include <optional>
 
+#include "document/number_format.h"
+#include "document/report_layout.h"
 #include "engine/caisson.h"
-#include "platform/number_format.h"
 #include "results_window/printing.h"
-#include "results_window/report_layout.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 #include "support/forms_fixture.h"
@@ -415,7 +415,7 @@ TEST_F(PrintingTest, ReportReadsTheWindowsAsTheyAreNow) {
     texts = ReportTextsShown();
     EXPECT_EQ(texts.header[22], QStringLiteral("Número de Seções no Fuste:25"));
     ASSERT_EQ(texts.sections.size(), std::size_t(11));
-    for (const SectionRow& row : texts.sections) {
+    for (const ReportSectionRow& row : texts.sections) {
         for (const QString& cell : row) {
             EXPECT_TRUE(cell.isEmpty());
         }

@@ -5,7 +5,7 @@
 #include <QTableView>
 
 #include "data_window/document_state.h"
-#include "data_window/project_file.h"
+#include "document/project_file.h"
 #include "results_window/string_grid.h"
 #include "support/forms_fixture.h"
 

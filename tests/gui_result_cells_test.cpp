@@ -7,9 +7,9 @@
 
 #include <limits>
 
+#include "document/result_cells.h"
 #include "engine/checked.h"
 #include "engine_test_inputs.h"
-#include "results_window/result_cells.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "data_window/document_state.h"
+#include "document/result_cells.h"
 #include "engine/caisson.h"
 #include "engine_test_inputs.h"
-#include "results_window/result_cells.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 #include "support/forms_fixture.h"

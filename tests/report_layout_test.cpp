@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "results_window/report_layout.h"
+#include "document/report_layout.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ ReportTexts NamedTexts(int sectionRows) {
         }
     }
     for (int i = 0; i < sectionRows; ++i) {
-        SectionRow row;
+        ReportSectionRow row;
         for (int c = 0; c < kSectionColumns; ++c) {
             row[c] = QStringLiteral("S%1.%2").arg(i).arg(c);
         }
@@ -224,7 +224,7 @@ TEST(ReportLayoutTest, VolumeLineFollowsTheLastSectionRow) {
 TEST(ReportLayoutTest, EmptyCellsPrintNothingButKeepTheirLine) {
     // A section grid emptied after the fill still gives its rows: only the volume line shows where they end.
     ReportTexts texts = NamedTexts(11);
-    for (SectionRow& row : texts.sections) {
+    for (ReportSectionRow& row : texts.sections) {
         row.fill(QString());
     }
     texts.notable[3].fill(QString());

@@ -1,6 +1,6 @@
-#include "results_window/report_layout.h"
+#include "document/report_layout.h"
 
-#include "platform/number_format.h"
+#include "document/number_format.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ ReportLayout LayOutReport(const ReportMetrics& metrics, int pageHeight, const Re
         at.newLine();
     }
 
-    for (const NotableRow& row : texts.notable) {
+    for (const ReportNotableRow& row : texts.notable) {
         at.x = metrics.LeftMargin;
         for (int column = 0; column < kNotableColumns; ++column) {
             at.print(row[column]);
@@ -81,7 +81,7 @@ ReportLayout LayOutReport(const ReportMetrics& metrics, int pageHeight, const Re
     at.newLine();
     PrintSectionHeader(at);
 
-    for (const SectionRow& row : texts.sections) {
+    for (const ReportSectionRow& row : texts.sections) {
         at.x = metrics.LeftMargin;
         for (const QString& cell : row) {
             at.print(cell);

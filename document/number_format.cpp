@@ -1,4 +1,4 @@
-#include "platform/number_format.h"
+#include "document/number_format.h"
 
 #include <QLocale>
 

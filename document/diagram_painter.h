@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QRect>
 
-#include "results_window/diagram_geometry.h"
+#include "document/diagram_geometry.h"
 
 class QFontMetrics;
 class QPainter;

@@ -1,8 +1,8 @@
-#include "results_window/diagram_geometry.h"
+#include "document/diagram_geometry.h"
 
 #include <cmath>
 
-#include "platform/number_format.h"
+#include "document/number_format.h"
 
 namespace {
 

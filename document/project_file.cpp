@@ -1,4 +1,4 @@
-#include "data_window/project_file.h"
+#include "document/project_file.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "results_window/diagram_painter.h"
+#include "document/diagram_painter.h"
 
 #include <QFontMetrics>
 #include <QPainter>

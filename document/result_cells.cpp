@@ -1,7 +1,7 @@
-#include "results_window/result_cells.h"
+#include "document/result_cells.h"
 
+#include "document/number_format.h"
 #include "engine/checked.h"
-#include "platform/number_format.h"
 
 namespace {
 

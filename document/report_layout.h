@@ -10,12 +10,10 @@
 #include <functional>
 #include <vector>
 
+#include "document/result_cells.h"  // the sizes of the two tables
 #include "engine/caisson.h"
 
 constexpr int kReportHeaderLines = 25;  // identification, inputs, the notable-values title
-constexpr int kNotableRows = 15;        // the notable-values grid, its own header row included
-constexpr int kNotableColumns = 4;
-constexpr int kSectionColumns = 5;
 
 // Lengths of the report, in printer dots.
 struct ReportMetrics {
@@ -31,14 +29,15 @@ struct ReportMetrics {
 // printer's canvas measures it in the font it holds when the report starts.
 ReportMetrics SetReportMetrics(QSize sizeOfW);
 
-using NotableRow = std::array<QString, kNotableColumns>;
-using SectionRow = std::array<QString, kSectionColumns>;
+// One row of each table as the report prints it: every cell a text, an empty one printing nothing.
+using ReportNotableRow = std::array<QString, kNotableColumns>;
+using ReportSectionRow = std::array<QString, kSectionColumns>;
 
 struct ReportTexts {
-    std::array<QString, kReportHeaderLines> header;  // lines 1 to 25
-    std::array<NotableRow, kNotableRows> notable;    // grid rows 0 to 14
-    std::vector<SectionRow> sections;                // grid rows 1 to SectionCount + 1
-    QString volume;                                  // the closing line
+    std::array<QString, kReportHeaderLines> header;      // lines 1 to 25
+    std::array<ReportNotableRow, kNotableRows> notable;  // grid rows 0 to 14
+    std::vector<ReportSectionRow> sections;              // grid rows 1 to SectionCount + 1
+    QString volume;                                      // the closing line
 };
 
 struct ReportLine {

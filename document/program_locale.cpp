@@ -1,4 +1,4 @@
-#include "platform/program_locale.h"
+#include "document/program_locale.h"
 
 QLocale ProgramLocaleFor(const QLocale& system) {
     // Qt maps both "C" and "POSIX" (and their .UTF-8 forms) to the C language.

@@ -1,0 +1,19 @@
+#pragma once
+// The two export formats of a batch: one JSON object per project (numbers in the file's units with
+// every digit the extended precision holds, '.' as decimal point), or one CSV row per project with the
+// same scalar quantities (RFC 4180; ',' between fields when '.' is the decimal point, ';' when ',' is).
+
+#include <QByteArray>
+
+#include "cli/project_job.h"
+
+// The JSON object of one project, UTF-8, without a trailing separator.
+QByteArray JsonObject(const ProjectOutcome& outcome);
+
+// The header row and the row of one project, each ended by CR LF.
+QByteArray CsvHeader(char decimalSeparator);
+QByteArray CsvRow(const ProjectOutcome& outcome, char decimalSeparator);
+
+// A number as JSON writes it: 21 significant digits (enough to give back the extended value), '.' as
+// decimal point whatever the locale; "null" for a value that is not finite.
+QByteArray ExactNumber(Extended value);

@@ -1,0 +1,158 @@
+#include "cli/options.h"
+
+#include <string>
+
+#include "document/result_cells.h"
+
+namespace {
+
+QString Unknown(const QString& word) {
+    return QStringLiteral("opção desconhecida: %1").arg(word);
+}
+
+// A number typed on the command line: '.' or ',' as its decimal point, whatever the locale.
+std::optional<Extended> CommandLineNumber(QString text) {
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return ParseNumber(text.toStdString(), '.');
+}
+
+}  // namespace
+
+bool IsCommandForm(const QStringList& arguments) {
+    if (arguments.isEmpty()) {
+        return false;
+    }
+    static const QStringList forms = {QStringLiteral("report"), QStringLiteral("export"),
+                                      QStringLiteral("pdf"),    QStringLiteral("--help"),
+                                      QStringLiteral("-h"),     QStringLiteral("--version")};
+    return forms.contains(arguments.first());
+}
+
+ParsedCommand ParseCommand(const QStringList& arguments) {
+    ParsedCommand parsed;
+    CommandOptions& o = parsed.options;
+    auto fail = [&parsed](const QString& why) {
+        parsed.usageError = why;
+        return parsed;
+    };
+    if (arguments.isEmpty()) {
+        return fail(QStringLiteral("falta o comando"));
+    }
+    const QString& form = arguments.first();
+    if (form == QLatin1String("--help") || form == QLatin1String("-h")) {
+        o.form = CommandForm::Help;
+    } else if (form == QLatin1String("--version")) {
+        o.form = CommandForm::Version;
+    } else if (form == QLatin1String("report")) {
+        o.form = CommandForm::Report;
+    } else if (form == QLatin1String("export")) {
+        o.form = CommandForm::Export;
+    } else if (form == QLatin1String("pdf")) {
+        o.form = CommandForm::Pdf;
+    } else {
+        return fail(QStringLiteral("comando desconhecido: %1").arg(form));
+    }
+    if (o.form == CommandForm::Help || o.form == CommandForm::Version) {
+        if (arguments.size() > 1) {
+            return fail(QStringLiteral("%1 não aceita argumentos").arg(form));
+        }
+        return parsed;
+    }
+
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString word = arguments[i];
+        if (optionsEnded || !word.startsWith(QLatin1Char('-')) || word == QLatin1String("-")) {
+            o.files.append(word);
+            continue;
+        }
+        if (word == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
+            o.form = CommandForm::Help;
+            return parsed;
+        }
+        if (word == QLatin1String("--no-diagrams") || word == QLatin1String("--figure")) {
+            if (o.form != CommandForm::Pdf) {
+                return fail(QStringLiteral("%1 só vale para o comando pdf").arg(word));
+            }
+            if (word == QLatin1String("--figure")) {
+                o.figure = true;
+            } else {
+                o.diagrams = false;
+            }
+            continue;
+        }
+        // Options with a value: "--name value" or "--name=value".
+        std::optional<QString> inlineValue;
+        if (word.startsWith(QLatin1String("--")) && word.contains(QLatin1Char('='))) {
+            const qsizetype equals = word.indexOf(QLatin1Char('='));
+            inlineValue = word.mid(equals + 1);
+            word = word.left(equals);
+        }
+        static const QStringList withValue = {
+            QStringLiteral("-o"),         QStringLiteral("--output"), QStringLiteral("--format"),
+            QStringLiteral("--sections"), QStringLiteral("--tadm"),   QStringLiteral("--decimal-separator")};
+        if (!withValue.contains(word)) {
+            return fail(Unknown(word));
+        }
+        QString value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return fail(QStringLiteral("falta o valor de %1").arg(word));
+        }
+
+        if (word == QLatin1String("-o") || word == QLatin1String("--output")) {
+            if (value.isEmpty()) {
+                return fail(QStringLiteral("falta o nome do arquivo de saída"));
+            }
+            o.output = value;
+        } else if (word == QLatin1String("--format")) {
+            if (o.form != CommandForm::Export) {
+                return fail(QStringLiteral("--format só vale para o comando export"));
+            }
+            if (value == QLatin1String("csv")) {
+                o.format = ExportFormat::Csv;
+            } else if (value == QLatin1String("json")) {
+                o.format = ExportFormat::Json;
+            } else {
+                return fail(QStringLiteral("formato desconhecido: %1 (use csv ou json)").arg(value));
+            }
+        } else if (word == QLatin1String("--sections")) {
+            const std::optional<std::uint16_t> count = SectionCountFromText(value);
+            if (!count || *count == 0) {
+                return fail(QStringLiteral("número de seções inválido: %1 (de 1 a 65535)").arg(value));
+            }
+            o.sections = count;
+            o.sectionsText = value;
+        } else if (word == QLatin1String("--tadm")) {
+            const std::optional<Extended> tadm = CommandLineNumber(value);
+            if (!tadm) {
+                return fail(QStringLiteral("tensão admissível inválida: %1").arg(value));
+            }
+            o.tadm = tadm;
+            o.tadmText = value;
+        } else {  // --decimal-separator
+            if (value != QLatin1String(",") && value != QLatin1String(".")) {
+                return fail(QStringLiteral("separador decimal inválido: %1 (use , ou .)").arg(value));
+            }
+            o.decimalSeparator = value[0].toLatin1();
+        }
+    }
+
+    if (o.files.isEmpty()) {
+        return fail(QStringLiteral("falta o arquivo de projeto (.vrd)"));
+    }
+    if (o.form != CommandForm::Export && o.files.size() > 1) {
+        return fail(QStringLiteral("o comando %1 aceita um só arquivo de projeto").arg(form));
+    }
+    if (o.form == CommandForm::Pdf && o.output.isEmpty()) {
+        return fail(QStringLiteral("o comando pdf precisa de -o ARQUIVO.pdf"));
+    }
+    return parsed;
+}

@@ -1,0 +1,110 @@
+#include "cli/pdf_form.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+#include "app/forms.h"
+#include "cli/output.h"
+#include "cli/project_job.h"
+#include "data_window/form_dados.h"
+#include "document/number_format.h"
+#include "document/project_fields.h"
+#include "platform/dialogs.h"
+#include "platform/look.h"
+#include "results_window/form_res.h"
+#include "results_window/printing.h"
+
+namespace {
+
+// Nobody is there to answer: messages are read and passed over (the project was checked before the
+// windows saw it), questions answered "Não", file and print dialogs cancelled, errors kept to be told.
+class UnattendedDialogs : public Dialogs {
+public:
+    void message(const QString&) override {}
+    QMessageBox::StandardButton confirm(const QString&, QMessageBox::StandardButtons) override {
+        return QMessageBox::No;
+    }
+    QString openFileName(QWidget*) override { return {}; }
+    QString saveFileName(QWidget*) override { return {}; }
+    bool choosePrinter(QPrinter&, QWidget*) override { return false; }
+    void error(const QString& text) override { errors.append(text); }
+
+    QStringList errors;
+};
+
+// A number typed on the command line, written with the decimal separator the windows read.
+QString InWindowSeparator(QString text, char decimalSeparator) {
+    text.replace(QLatin1Char(decimalSeparator == ',' ? '.' : ','), QLatin1Char(decimalSeparator));
+    return text;
+}
+
+}  // namespace
+
+int RunPdfForm(const CommandOptions& options, const char* argv0) {
+    const char decimalSeparator = DecimalSeparator();
+    JobSettings settings;
+    settings.decimalSeparator = decimalSeparator;
+    settings.sections = options.sections;
+    settings.sectionsText = options.sectionsText;
+    settings.tadm = options.tadm;
+    settings.tadmText = options.tadmText;
+    settings.defaultSections = 10;
+    settings.needsTadm = true;
+    // The same checks and messages as the report, before any window exists.
+    const ProjectOutcome outcome = RunProjectJob(options.files.first(), settings);
+    if (!outcome.error.isEmpty()) {
+        PrintError(outcome.error);
+        return 1;
+    }
+
+    UseLayoutDensity();
+    QByteArray program(argv0 != nullptr ? argv0 : "tubulao");
+    QByteArray platformOption("-platform");
+    QByteArray platform("offscreen");
+    char* arguments[] = {program.data(), platformOption.data(), platform.data(), nullptr};
+    int count = 3;
+    // The offscreen platform's remarks (no window manager to raise a window, no runtime folder) are no
+    // concern of whoever asked for a PDF; real failures reach standard error through the error box.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            PrintError(text);
+        }
+    });
+    QApplication application(count, arguments);
+    InstallProgramLook();
+
+    UnattendedDialogs dialogs;
+    SetDialogs(&dialogs);
+    CreateForms();
+    // Laid out as on a screen: the designed restored size clips the figure. No window manager carries
+    // out the maximising here, so it is done as one would.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    FormDados->showMaximized();
+    FormDados->setGeometry(screen);
+    int status = 0;
+    if (!FormDados->LoadProjectFile(options.files.first())) {
+        status = 1;
+    } else {
+        const QList<QLineEdit*> fields = FormDados->ProjectFields();
+        fields[kSectionCountLine]->setText(outcome.texts[kSectionCountLine]);
+        if (options.tadmText) {
+            fields[kAllowableStressLine]->setText(InWindowSeparator(*options.tadmText, decimalSeparator));
+        }
+        FormDados->BitBtnAvancarClick();
+        FormRes->setGeometry(screen);
+        if (!PrintPagesToPdf(options.output, options.diagrams, options.figure)) {
+            status = 1;
+        }
+    }
+    for (const QString& error : dialogs.errors) {
+        PrintError(error);
+    }
+    delete FormRes;
+    delete FormDados;
+    FormRes = nullptr;
+    FormDados = nullptr;
+    SetDialogs(nullptr);
+    qInstallMessageHandler(nullptr);
+    return dialogs.errors.isEmpty() ? status : 1;
+}

@@ -1,0 +1,88 @@
+#include "cli/project_job.h"
+
+#include "document/messages.h"
+#include "document/project_fields.h"
+#include "document/project_reading.h"
+#include "document/result_cells.h"
+
+ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings) {
+    ProjectOutcome outcome;
+    outcome.file = path;
+    ProjectReading reading = ReadProjectFile(path);
+    if (!reading.error.isEmpty()) {
+        outcome.error = reading.error;
+        return outcome;
+    }
+    outcome.read = true;
+    outcome.texts = std::move(reading.texts);
+    if (settings.sectionsText) {
+        outcome.texts[kSectionCountLine] = *settings.sectionsText;
+    }
+    if (settings.tadmText) {
+        outcome.texts[kAllowableStressLine] = *settings.tadmText;
+    }
+
+    CaissonState& state = outcome.state;
+    if (!SolveCaisson(SolverTexts(outcome.texts), settings.decimalSeparator, state)) {
+        outcome.error = SolveFailureMessage(settings.decimalSeparator);
+        return outcome;
+    }
+    outcome.solved = true;
+    outcome.isShort = IsShortCaisson(state);
+    if (!outcome.isShort) {
+        // The windows show no results for a caisson the model does not describe.
+        outcome.error = EnlargeShaftMessage();
+        return outcome;
+    }
+
+    try {
+        outcome.maxima = {ScanMaxAbs(state, Profile::Moment, settings.scanSteps),
+                          ScanMaxAbs(state, Profile::Shear, settings.scanSteps),
+                          ScanMaxAbs(state, Profile::Stress, settings.scanSteps)};
+
+        std::optional<std::uint16_t> count = settings.sections;
+        const QString& countText = outcome.texts[kSectionCountLine];
+        if (!count && !countText.isEmpty()) {
+            count = SectionCountFromText(countText);
+            if (!count) {
+                outcome.error = CheckValuesMessage();
+                return outcome;
+            }
+        }
+        if (!count && settings.defaultSections) {
+            count = settings.defaultSections;
+            outcome.texts[kSectionCountLine] = QString::number(*count);
+        }
+        if (count) {
+            outcome.sectionCount = *count;
+            outcome.sections.reserve(std::size_t(*count) + 1);
+            for (unsigned i = 0; i <= *count; ++i) {
+                const Extended y = SectionDepth(state, i, *count);
+                outcome.sections.push_back({y, StressAt(state, y), ShearAt(state, y), MomentAt(state, y)});
+            }
+        }
+
+        if (!settings.needsTadm) {
+            return outcome;
+        }
+        if (settings.tadm) {
+            outcome.tadm = *settings.tadm;
+        } else if (!outcome.texts[kAllowableStressLine].isEmpty()) {
+            const std::optional<Extended> tadm =
+                ParseNumber(outcome.texts[kAllowableStressLine].toStdString(), settings.decimalSeparator);
+            if (!tadm) {
+                outcome.error = CheckValuesMessage();
+                return outcome;
+            }
+            outcome.tadm = *tadm;
+        } else {
+            outcome.error = QStringLiteral(
+                "Falta a tensão admissível do solo na base: a linha 23 do projeto está vazia; "
+                "informe-a com --tadm.");
+            return outcome;
+        }
+    } catch (const ArithmeticFailure&) {
+        outcome.error = CheckValuesMessage();
+    }
+    return outcome;
+}

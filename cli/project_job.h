@@ -1,0 +1,46 @@
+#pragma once
+// One project file taken through what the windows do with it: read, solved in a state of its own (never
+// the process-wide one, so files can be solved on every core at once), scanned and tabulated. A failure
+// ends the job with the message the windows would give, or the system's reason for the file.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/caisson.h"
+#include "engine/profiles.h"
+
+struct JobSettings {
+    char decimalSeparator = ',';                   // of the numbers in the file
+    std::optional<std::uint16_t> sections;         // in place of the file's line 22
+    std::optional<QString> sectionsText;           // shown in its place
+    std::optional<Extended> tadm;                  // in place of line 23
+    std::optional<QString> tadmText;               // shown in its place
+    std::optional<std::uint16_t> defaultSections;  // when neither gives a count; none: no section table
+    bool needsTadm = false;  // the notable values observe the allowable stress: read it, fail without it
+    unsigned scanSteps = 1000;
+};
+
+struct SectionValues {
+    Extended depth, stress, shear, moment;  // m, kgf/m², kgf, kgm
+};
+
+struct ProjectOutcome {
+    QString file;
+    bool read = false;    // texts hold the project's 23 texts
+    bool solved = false;  // state holds its inputs and solution
+    bool isShort = false;
+    QStringList texts;  // with the options' texts in lines 22 and 23
+    CaissonState state{};
+    std::optional<std::array<ScanResult, 3>> maxima;  // moment, shear, stress: largest magnitudes
+    std::uint16_t sectionCount = 0;
+    std::vector<SectionValues> sections;  // sectionCount + 1 rows, when a count was given
+    Extended tadm = 0;
+    QString error;  // empty when everything succeeded
+};
+
+ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings);

@@ -1,0 +1,84 @@
+#include "document/report_texts.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "document/label_captions.h"
+#include "document/project_fields.h"
+#include "document/result_cells.h"
+
+ReportTexts ComputeReportTexts(const QStringList& projectTexts, const CaissonState& state,
+                               std::uint16_t sectionCount, Extended tadm, unsigned scanSteps) {
+    ReportTexts texts;
+    texts.header = ReportHeaderLines([&projectTexts](const QString& name) -> QString {
+        if (name.startsWith(QLatin1String("Label"))) {
+            return DataLabelCaption(name);
+        }
+        for (std::size_t i = 0; i < kProjectFieldNames.size(); ++i) {
+            if (name == QLatin1String(kProjectFieldNames[i])) {
+                return projectTexts.value(int(i));
+            }
+        }
+        return {};
+    });
+
+    const QStringList headings = NotableHeadings();
+    for (int column = 0; column < kNotableColumns; ++column) {
+        texts.notable[0][column] = headings[column];
+    }
+    for (int row = 1; row < kNotableRows; ++row) {
+        const NotableRow cells = NotableValuesRow(state, row, tadm, scanSteps);
+        for (int column = 0; column < kNotableColumns; ++column) {
+            texts.notable[row][column] = cells[column].value_or(QString());
+        }
+    }
+
+    texts.sections.resize(std::size_t(sectionCount) + 1);
+    for (unsigned i = 0; i <= sectionCount; ++i) {
+        ReportSectionRow& row = texts.sections[i];
+        row[0] = SectionIndexText(i);
+        std::array<QString, 4> values = SectionValueTexts(state, i, sectionCount);
+        std::move(values.begin(), values.end(), row.begin() + 1);
+    }
+    texts.volume = ReportVolumeLine(state.solution.Volume);
+    return texts;
+}
+
+QStringList ReportTextLines(const ReportTexts& texts) {
+    // "W" one character wide and high: x then counts characters from the left margin, and no page ends.
+    const ReportMetrics metrics = SetReportMetrics(QSize(1, 1));
+    const ReportLayout layout = LayOutReport(metrics, std::numeric_limits<int>::max() / 2, texts);
+    if (layout.lines.empty()) {
+        return {};
+    }
+
+    // Where each paper column starts in characters: no earlier than on paper, and after the longest text
+    // that precedes it in any row, plus one blank.
+    std::map<int, qsizetype> column;
+    for (const ReportLine& line : layout.lines) {
+        column.emplace(line.x, line.x - metrics.LeftMargin);
+    }
+    for (auto& [x, start] : column) {  // in increasing x: every predecessor is already placed
+        for (std::size_t i = 1; i < layout.lines.size(); ++i) {
+            const ReportLine& previous = layout.lines[i - 1];
+            if (layout.lines[i].x == x && layout.lines[i].y == previous.y) {
+                start = std::max(start, column[previous.x] + previous.text.size() + 1);
+            }
+        }
+    }
+
+    QStringList lines;
+    const int firstY = layout.lines.front().y;
+    for (const ReportLine& line : layout.lines) {
+        const int index = (line.y - firstY) / metrics.LineHeight;
+        while (lines.size() <= index) {
+            lines.append(QString());
+        }
+        QString& text = lines[index];
+        const qsizetype start = column[line.x];
+        text += QString(std::max<qsizetype>(start - text.size(), text.isEmpty() ? 0 : 1), QLatin1Char(' '));
+        text += line.text;
+    }
+    return lines;
+}
