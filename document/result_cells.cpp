@@ -26,17 +26,6 @@ int DigitValue(QChar c, int base) {
     return digit < base ? digit : -1;
 }
 
-NotableRow Row(const char* label, std::optional<QString> depth, std::optional<QString> value,
-               std::optional<QString> observation = std::nullopt) {
-    return {QString::fromUtf8(label), std::move(depth), std::move(value), std::move(observation)};
-}
-
-NotableRow ScanRow(const CaissonState& state, const char* label, Profile profile, unsigned scanSteps) {
-    const ScanResult scan = ScanMaxAbs(state, profile, scanSteps);
-    const QString value = profile == Profile::Stress ? StressText(scan.value) : FormatTable(scan.value);
-    return Row(label, FormatTable(scan.depth), value);
-}
-
 }  // namespace
 
 QStringList SectionHeadings() {
@@ -49,14 +38,26 @@ QString SectionIndexText(unsigned i) {
     return QString::number(i);
 }
 
+QString SectionCellText(const CaissonState& state, Extended depth, int column) {
+    switch (column) {
+        case 1:
+            return FormatTable(depth);
+        case 2:
+            return ProfileText(state, Profile::Stress, depth);
+        case 3:
+            return ProfileText(state, Profile::Shear, depth);
+        default:
+            return ProfileText(state, Profile::Moment, depth);
+    }
+}
+
 std::array<QString, 4> SectionValueTexts(const CaissonState& state, unsigned i, unsigned n) {
     const Extended y = SectionDepth(state, i, n);
-    // Computed in the order the columns are read, so a failure stops at the first value that fails.
-    QString depth = FormatTable(y);
-    QString stress = ProfileText(state, Profile::Stress, y);
-    QString shear = ProfileText(state, Profile::Shear, y);
-    QString moment = ProfileText(state, Profile::Moment, y);
-    return {std::move(depth), std::move(stress), std::move(shear), std::move(moment)};
+    std::array<QString, 4> texts;
+    for (int column = 1; column <= 4; ++column) {
+        texts[column - 1] = SectionCellText(state, y, column);
+    }
+    return texts;
 }
 
 std::optional<std::uint16_t> SectionCountFromText(const QString& text) {
@@ -105,48 +106,90 @@ QStringList NotableHeadings() {
             QStringLiteral("OBSERVAÇÔES")};
 }
 
-NotableRow NotableValuesRow(const CaissonState& state, int row, Extended tadm, unsigned scanSteps) {
+void WriteNotableRow(const CaissonState& state, int row, Extended tadm, unsigned scanSteps,
+                     const NotableCellWriter& write) {
     const CaissonSolution& s = state.solution;
+    // Each cell is computed just before it is written, left to right, so a value that fails leaves the
+    // cells before it in place.
+    auto label = [&](const char* text) { write(0, QString::fromUtf8(text)); };
+    auto scanRow = [&](const char* text, Profile profile) {
+        label(text);
+        const ScanResult scan = ScanMaxAbs(state, profile, scanSteps);
+        write(1, FormatTable(scan.depth));
+        write(2, profile == Profile::Stress ? StressText(scan.value) : FormatTable(scan.value));
+    };
     switch (row) {
         case 1:
-            return Row("Rigidez do Tubulão-Z", {}, FormatTable(s.Z), QStringLiteral("Z<=4:Tubulão Curto"));
+            label("Rigidez do Tubulão-Z");
+            write(2, FormatTable(s.Z));
+            write(3, QStringLiteral("Z<=4:Tubulão Curto"));
+            return;
         case 2:
-            return Row("Ângulo Rotação(gráus)", {}, FormatTable(RotationDegrees(state)));
+            label("Ângulo Rotação(gráus)");
+            write(2, FormatTable(RotationDegrees(state)));
+            return;
         case 3:
-            return Row("Deslocamento Horizontal(mm)", {}, MillimetreText(s.TopDisplacement));
+            label("Deslocamento Horizontal(mm)");
+            write(2, MillimetreText(s.TopDisplacement));
+            return;
         case 4:
-            return Row("Deslocamento Vertical(mm)", {}, MillimetreText(s.Settlement));
+            label("Deslocamento Vertical(mm)");
+            write(2, MillimetreText(s.Settlement));
+            return;
         case 5:
-            return Row("Tensão Extremo a Base(kgf/cm²)(daN/cm²)", {}, StressText(s.StressA),
-                       BaseStressTooHigh(state, tadm) ? QStringLiteral("Aumente Base")
-                                                      : QStringLiteral("Tensão na Base:OK"));
+            label("Tensão Extremo a Base(kgf/cm²)(daN/cm²)");
+            write(2, StressText(s.StressA));
+            write(3, BaseStressTooHigh(state, tadm) ? QStringLiteral("Aumente Base")
+                                                    : QStringLiteral("Tensão na Base:OK"));
+            return;
         case 6:
-            return Row("Tensão Extremo b Base(kgf/cm²)(daN/cm²)", {}, StressText(s.StressB));
+            label("Tensão Extremo b Base(kgf/cm²)(daN/cm²)");
+            write(2, StressText(s.StressB));
+            return;
         case 7:
-            return Row("Tensão Máxima Fuste(kgf/cm²)(daN/cm²)", FormatTable(s.MaxStressDepth),
-                       StressText(s.MaxShaftStress));
+            label("Tensão Máxima Fuste(kgf/cm²)(daN/cm²)");
+            write(1, FormatTable(s.MaxStressDepth));
+            write(2, StressText(s.MaxShaftStress));
+            return;
         case 8:
             // Both points of zero lateral stress: ground level, written with a comma in every locale
             // as users of this table have always read it, and the depth where the shaft does not move.
-            return Row("Pontos Tensão Nula Fuste( m )",
-                       QStringLiteral("0,00 e") + FormatTable(s.ZeroStressDepth), {});
+            label("Pontos Tensão Nula Fuste( m )");
+            write(1, QStringLiteral("0,00 e") + FormatTable(s.ZeroStressDepth));
+            return;
         case 9:
-            return Row("Esforço Resistente Total(kgf)(daN)", {}, FormatTable(s.ResistingForce));
+            label("Esforço Resistente Total(kgf)(daN)");
+            write(2, FormatTable(s.ResistingForce));
+            return;
         case 10:
-            return Row("Esforço Atuante Total(kgf)(daN)", {}, FormatTable(s.ActingForce));
+            label("Esforço Atuante Total(kgf)(daN)");
+            write(2, FormatTable(s.ActingForce));
+            return;
         case 11:
-            return Row(
-                "Coeficiente de Segurança", {}, FormatTable(s.SafetyFactor),
-                s.SafetyFactor > 1 ? QStringLiteral("Sistema Estável") : QStringLiteral("Sistema Instável"));
+            label("Coeficiente de Segurança");
+            write(2, FormatTable(s.SafetyFactor));
+            write(3, s.SafetyFactor > 1 ? QStringLiteral("Sistema Estável")
+                                        : QStringLiteral("Sistema Instável"));
+            return;
         case 12:
-            return ScanRow(state, "Maior Módulo Momento Fletor(kgm)(daNm)", Profile::Moment, scanSteps);
+            scanRow("Maior Módulo Momento Fletor(kgm)(daNm)", Profile::Moment);
+            return;
         case 13:
-            return ScanRow(state, "Maior Módulo Esf. Cortante(kgf)(daN)", Profile::Shear, scanSteps);
+            scanRow("Maior Módulo Esf. Cortante(kgf)(daN)", Profile::Shear);
+            return;
         case 14:
-            return ScanRow(state, "Maior Módulo Tensão Fuste(kgf/cm²)(daN/cm²)", Profile::Stress, scanSteps);
+            scanRow("Maior Módulo Tensão Fuste(kgf/cm²)(daN/cm²)", Profile::Stress);
+            return;
         default:
-            return {};
+            return;
     }
+}
+
+NotableRow NotableValuesRow(const CaissonState& state, int row, Extended tadm, unsigned scanSteps) {
+    NotableRow cells;
+    WriteNotableRow(state, row, tadm, scanSteps,
+                    [&cells](int column, QString text) { cells[column] = std::move(text); });
+    return cells;
 }
 
 bool BaseStressTooHigh(const CaissonState& state, Extended tadm) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/caisson.h"
@@ -18,8 +19,10 @@ inline constexpr int kSectionColumns = 5;
 
 QStringList SectionHeadings();
 QString SectionIndexText(unsigned i);  // column 0
-// Columns 1 to 4 of section i of n: depth, stress (kgf/cm²), shear, moment. Throws ArithmeticFailure
-// for n = 0 and for any value the extended range cannot hold.
+// Column 1 to 4 of the section at `depth` (SectionDepth(i, n)): depth, stress (kgf/cm²), shear,
+// moment. Throws ArithmeticFailure for any value the extended range cannot hold.
+QString SectionCellText(const CaissonState& state, Extended depth, int column);
+// Columns 1 to 4 of section i of n at once. Throws ArithmeticFailure for n = 0 and like the cells.
 std::array<QString, 4> SectionValueTexts(const CaissonState& state, unsigned i, unsigned n);
 
 // The count typed for the section table: optional blanks, an optional sign, then decimal digits or a
@@ -39,6 +42,11 @@ QStringList NotableHeadings();
 // their scan over scanSteps intervals. Throws ArithmeticFailure like the section texts.
 using NotableRow = std::array<std::optional<QString>, kNotableColumns>;
 NotableRow NotableValuesRow(const CaissonState& state, int row, Extended tadm, unsigned scanSteps);
+// The same row handed to `write` one cell at a time, left to right, each computed just before it is
+// written: when a value fails (ArithmeticFailure), the cells before it have been written.
+using NotableCellWriter = std::function<void(int column, QString text)>;
+void WriteNotableRow(const CaissonState& state, int row, Extended tadm, unsigned scanSteps,
+                     const NotableCellWriter& write);
 
 // The base stress at edge a (in kgf/cm²) above 1.3 times the allowable stress: the base is too small.
 bool BaseStressTooHigh(const CaissonState& state, Extended tadm);

@@ -9,6 +9,7 @@
 #include "document/number_format.h"
 #include "document/result_cells.h"
 #include "engine/caisson.h"
+#include "engine/profiles.h"
 #include "platform/dialogs.h"
 #include "results_window/form_res.h"
 #include "results_window/results_state.h"
@@ -39,11 +40,12 @@ void FillSectionTable(StringGridModel& grid, const CaissonState& state, std::uin
     }
     for (unsigned i = 0; i <= count; ++i) {
         const int row = static_cast<int>(i) + 1;
-        // The section number goes in before its depth, which fails for a count of 0.
+        // The section number goes in before its depth, which fails for a count of 0; then one value
+        // after the other, so a value that fails leaves those before it shown.
         batch.setCell(0, row, SectionIndexText(i));
-        std::array<QString, 4> values = SectionValueTexts(state, i, count);
+        const Extended y = SectionDepth(state, i, count);
         for (int column = 1; column < kSectionColumns; ++column) {
-            batch.setCell(column, row, std::move(values[column - 1]));
+            batch.setCell(column, row, SectionCellText(state, y, column));
         }
     }
 }
@@ -54,12 +56,10 @@ void FillNotableValues(StringGridModel& grid, const CaissonState& state, Extende
         grid.setCell(column, 0, headings[column]);
     }
     for (int row = 1; row < kNotableRows; ++row) {
-        const NotableRow cells = NotableValuesRow(state, row, tadm, ScanSteps);
-        for (int column = 0; column < kNotableColumns; ++column) {
-            if (cells[column]) {
-                grid.setCell(column, row, *cells[column]);
-            }
-        }
+        // Cell by cell: a value that fails leaves the cells before it in the table.
+        WriteNotableRow(state, row, tadm, ScanSteps, [&grid, row](int column, QString text) {
+            grid.setCell(column, row, std::move(text));
+        });
     }
 }
 

@@ -126,6 +126,16 @@ TEST_F(ResultCellsTest, ArithmeticFailuresStopTheFill) {
     const Extended huge = std::numeric_limits<Extended>::max();
     EXPECT_THROW(BaseStressTooHigh(state, huge), ArithmeticFailure);  // 1.3 × Tadm leaves the range
     EXPECT_THROW(NotableValuesRow(state, 5, huge, 1000), ArithmeticFailure);
+    // Written cell by cell: the label and the value went in before the observation failed.
+    QStringList written;
+    EXPECT_THROW(WriteNotableRow(state, 5, huge, 1000,
+                                 [&written](int column, const QString& text) {
+                                     written.append(QString::number(column) + QLatin1Char(':') + text);
+                                 }),
+                 ArithmeticFailure);
+    ASSERT_EQ(written.size(), 2);
+    EXPECT_EQ(written[0], QStringLiteral("0:Tensão Extremo a Base(kgf/cm²)(daN/cm²)"));
+    EXPECT_TRUE(written[1].startsWith(QStringLiteral("2:")));
     state.solution.TopDisplacement = huge;
     EXPECT_THROW(NotableValuesRow(state, 3, 4, 1000), ArithmeticFailure);  // shown in mm
     CaissonState noLength = state;

@@ -214,6 +214,18 @@ TEST_F(ResultsTablesTest, AdvanceWithACountFillsAtOnceAndATypedKeyEmptiesOnlyIts
     ExpectTable(notable(), kNotable);
 }
 
+// A row that fails part-way keeps the cells computed before the failure.
+TEST_F(ResultsTablesTest, ARowThatFailsPartWayKeepsItsEarlierCells) {
+    Solve();
+    dialogs->expectMessage(kCheckValues);
+    ShowValues(QStringLiteral("4"), QStringLiteral("1e4932"));  // 1.3 × Tadm leaves the extended range
+    EXPECT_EQ(notable().cell(0, 5), QStringLiteral("Tensão Extremo a Base(kgf/cm²)(daN/cm²)"));
+    EXPECT_FALSE(notable().cell(2, 5).isEmpty());
+    EXPECT_TRUE(notable().cell(3, 5).isEmpty());
+    EXPECT_TRUE(notable().cell(0, 6).isEmpty());
+    EXPECT_EQ(focused(), ResultsField("EditNumSec"));
+}
+
 // ---- Observations and their messages.
 
 struct StressCase {
