@@ -1,5 +1,5 @@
 // Start-up: the application, Qt's own Portuguese texts for its dialogs, the font substitutes, the two
-// windows, then the event loop until the main window closes.
+// windows, the project named on the command line, then the event loop until the main window closes.
 
 #include <QApplication>
 #include <QIcon>
@@ -8,6 +8,7 @@
 
 #include "app/forms.h"
 #include "data_window/form_dados.h"
+#include "data_window/project_argument.h"
 #include "platform/look.h"
 
 int main(int argc, char* argv[]) {
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     // Qt scales it on a denser screen before anything below runs.
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tubulão Curto"));
+    QApplication::setDesktopFileName(QStringLiteral(TUBULAO_APP_ID));
 
     QTranslator qtTranslations;
     if (qtTranslations.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
@@ -26,5 +28,6 @@ int main(int argc, char* argv[]) {
     CreateForms();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));
     FormDados->showMaximized();
+    OpenProjectArgument(*FormDados, QApplication::arguments());
     return QApplication::exec();
 }

@@ -20,6 +20,7 @@
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
 #include "platform/docking.h"
+#include "platform/help_window.h"
 #include "platform/keys.h"
 #include "platform/number_format.h"
 #include "platform/screen.h"
@@ -108,6 +109,7 @@ TFormDados::TFormDados(QWidget* parent) : QWidget(parent), m_ui(std::make_unique
     connect(m_ui->BitBtnAvancar, &QPushButton::clicked, this, &TFormDados::BitBtnAvancarClick);
     connect(m_ui->BitBtnFim, &QPushButton::clicked, this, &TFormDados::BitBtnFimClick);
     connect(m_ui->BtnImpFig, &QPushButton::clicked, this, &TFormDados::BtnImpFigClick);
+    InstallHelpKey(*this);
     m_ui->EditKa->setFocus();
 }
 

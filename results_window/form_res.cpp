@@ -10,6 +10,7 @@
 #include "data_window/project_file.h"
 #include "data_window/screen_fit.h"
 #include "platform/docking.h"
+#include "platform/help_window.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "results_window/column_sizer.h"
@@ -68,6 +69,7 @@ TFormRes::TFormRes(QWidget* parent)
             TabSheetGrafShow();
         }
     });
+    InstallHelpKey(*this);
 }
 
 TFormRes::~TFormRes() = default;
