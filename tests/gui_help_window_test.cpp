@@ -62,6 +62,7 @@ TEST_F(HelpWindowTest, F1InEitherWindowShowsTheOneGuide) {
         EXPECT_EQ(guide, first) << "one guide for both windows";
     }
     // Esc closes the guide.
+    QApplication::setActiveWindow(first);
     QTest::keyClick(first, Qt::Key_Escape);
     EXPECT_EQ(OpenGuide(), nullptr);
 }

@@ -14,6 +14,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+// Texts in failure messages as text, not as code units.
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 const QString kBuildDir = QStringLiteral(TUBULAO_BUILD_DIR);
@@ -22,18 +27,18 @@ const QString kAppId = QStringLiteral(TUBULAO_APP_ID);
 const QString kVersion = QStringLiteral(TUBULAO_VERSION);
 const QString kMimeType = QStringLiteral("application/x-tubulao-project");
 
-struct Run {
+struct Outcome {
     int exitCode = -1;
     QString out, err;
 };
 
-Run Execute(const QString& program, const QStringList& arguments,
-            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-            int timeoutSeconds = 120) {
+Outcome Execute(const QString& program, const QStringList& arguments,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                int timeoutSeconds = 120) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    Run run;
+    Outcome run;
     if (!process.waitForFinished(timeoutSeconds * 1000) || process.exitStatus() != QProcess::NormalExit) {
         process.kill();
         process.waitForFinished();
@@ -46,7 +51,7 @@ Run Execute(const QString& program, const QStringList& arguments,
     return run;
 }
 
-std::string Show(const Run& run) {
+std::string Show(const Outcome& run) {
     return QStringLiteral("exit %1\n%2\n%3").arg(run.exitCode).arg(run.out, run.err).toStdString();
 }
 
@@ -78,7 +83,7 @@ QByteArray ReadAll(const QString& path) {
 }
 
 // `cmake --install` of the build tree into `destdir`, under `prefix`.
-Run Install(const QString& destdir, const QString& prefix) {
+Outcome Install(const QString& destdir, const QString& prefix) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DESTDIR"), destdir);
     return Execute(QStringLiteral("cmake"),
@@ -103,7 +108,7 @@ TEST(InstallTree, HonoursPrefixAndDestdir) {
     for (const QString& prefix : {QStringLiteral("/usr"), QStringLiteral("/opt/tubulao")}) {
         QTemporaryDir destdir;
         ASSERT_TRUE(destdir.isValid());
-        const Run run = Install(destdir.path(), prefix);
+        const Outcome run = Install(destdir.path(), prefix);
         ASSERT_EQ(run.exitCode, 0) << Show(run);
 
         QSet<QString> expected;
@@ -123,7 +128,7 @@ class InstalledFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(destdir.isValid());
-        const Run run = Install(destdir.path(), QStringLiteral("/usr"));
+        const Outcome run = Install(destdir.path(), QStringLiteral("/usr"));
         ASSERT_EQ(run.exitCode, 0) << Show(run);
         root = destdir.path() + QStringLiteral("/usr");
     }
@@ -139,7 +144,7 @@ protected:
 };
 
 TEST_F(InstalledFiles, DesktopEntryIsValidAndOpensProjects) {
-    const Run validate = Execute(QStringLiteral("desktop-file-validate"), {desktopFile()});
+    const Outcome validate = Execute(QStringLiteral("desktop-file-validate"), {desktopFile()});
     EXPECT_EQ(validate.exitCode, 0) << Show(validate);
     EXPECT_TRUE(validate.out.isEmpty() && validate.err.isEmpty()) << Show(validate);
 
@@ -165,13 +170,13 @@ TEST_F(InstalledFiles, DesktopEntryIsValidAndOpensProjects) {
 }
 
 TEST_F(InstalledFiles, MetainfoIsValidAndLaunchesTheDesktopEntry) {
-    const Run validate =
+    const Outcome validate =
         Execute(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"),
                                                  QStringLiteral("--no-color"), metainfoFile()});
     EXPECT_EQ(validate.exitCode, 0) << Show(validate);
 
     const auto xpath = [&](const QString& expression) {
-        const Run run =
+        const Outcome run =
             Execute(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), expression, metainfoFile()});
         EXPECT_EQ(run.exitCode, 0) << expression.toStdString() << Show(run);
         return run.out.trimmed();
@@ -189,9 +194,9 @@ TEST_F(InstalledFiles, MetainfoIsValidAndLaunchesTheDesktopEntry) {
 }
 
 TEST_F(InstalledFiles, MimeTypeNamesVrdFilesInPortuguese) {
-    const Run wellFormed = Execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), mimeFile()});
+    const Outcome wellFormed = Execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), mimeFile()});
     EXPECT_EQ(wellFormed.exitCode, 0) << Show(wellFormed);
-    const Run comment = Execute(
+    const Outcome comment = Execute(
         QStringLiteral("xmllint"),
         {QStringLiteral("--xpath"),
          QStringLiteral(
@@ -201,8 +206,8 @@ TEST_F(InstalledFiles, MimeTypeNamesVrdFilesInPortuguese) {
     EXPECT_EQ(comment.out.trimmed(), QStringLiteral("Projeto de tubulão curto")) << Show(comment);
 
     // The database the desktop builds from the installed file maps *.vrd to the type.
-    const Run update = Execute(QStringLiteral("update-mime-database"),
-                               {QStringLiteral("-V"), path(QStringLiteral("share/mime"))});
+    const Outcome update = Execute(QStringLiteral("update-mime-database"),
+                                   {QStringLiteral("-V"), path(QStringLiteral("share/mime"))});
     EXPECT_EQ(update.exitCode, 0) << Show(update);
     EXPECT_FALSE(update.err.contains(QStringLiteral("rror")) || update.err.contains(QStringLiteral("arning")))
         << Show(update);
@@ -214,10 +219,10 @@ TEST_F(InstalledFiles, ManualPageRendersCleanlyWithTheCommandForms) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
-    const Run man = Execute(QStringLiteral("man"),
-                            {QStringLiteral("--warnings"), QStringLiteral("-l"),
-                             path(QStringLiteral("share/man/man1/tubulao.1.gz"))},
-                            environment);
+    const Outcome man = Execute(QStringLiteral("man"),
+                                {QStringLiteral("--warnings"), QStringLiteral("-l"),
+                                 path(QStringLiteral("share/man/man1/tubulao.1.gz"))},
+                                environment);
     EXPECT_EQ(man.exitCode, 0) << Show(man);
     EXPECT_TRUE(man.err.isEmpty()) << Show(man);
     // man puts its own hyphenation and spacing into the text; compare words only.
@@ -235,10 +240,11 @@ TEST_F(InstalledFiles, ManualPageRendersCleanlyWithTheCommandForms) {
 TEST(DebianPackage, ControlFieldsAndContents) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
-    const Run cpack = Execute(QStringLiteral("cpack"),
-                              {QStringLiteral("--config"), kBuildDir + QStringLiteral("/CPackConfig.cmake"),
-                               QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path()},
-                              QProcessEnvironment::systemEnvironment(), 300);
+    const Outcome cpack =
+        Execute(QStringLiteral("cpack"),
+                {QStringLiteral("--config"), kBuildDir + QStringLiteral("/CPackConfig.cmake"),
+                 QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path()},
+                QProcessEnvironment::systemEnvironment(), 300);
     ASSERT_EQ(cpack.exitCode, 0) << Show(cpack);
     const QStringList debs = QDir(out.path()).entryList({QStringLiteral("tubulao_*.deb")}, QDir::Files);
     ASSERT_EQ(debs.size(), 1) << Show(cpack);
@@ -247,7 +253,7 @@ TEST(DebianPackage, ControlFieldsAndContents) {
         << debs.first().toStdString();
 
     const auto field = [&](const char* name) {
-        const Run run =
+        const Outcome run =
             Execute(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QString::fromLatin1(name)});
         EXPECT_EQ(run.exitCode, 0) << name << Show(run);
         return run.out.trimmed();
@@ -274,7 +280,7 @@ TEST(DebianPackage, ControlFieldsAndContents) {
                                                                     << depends.join(' ').toStdString();
     }
 
-    const Run contents = Execute(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
+    const Outcome contents = Execute(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
     ASSERT_EQ(contents.exitCode, 0) << Show(contents);
     QSet<QString> files;
     for (const QString& line : contents.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -296,7 +302,7 @@ TEST_F(InstalledFiles, InstalledProgramOpensTheProjectGivenAsArgument) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("0,333\r\n3\r\n1800\r\n").append(QByteArray("\r\n").repeated(20)));
     }
-    const Run run =
+    const Outcome run =
         Execute(QStringLiteral("xvfb-run"),
                 {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24"),
                  kSourceDir + QStringLiteral("/tests/packaging/open_on_display.sh"),
