@@ -1,9 +1,10 @@
 # make run: install what is missing, build and start the program (under Xvfb when there is no display)
 # make test: install what is missing, build with the sanitizers and run every test headless
 # make bench: build optimised and run the benchmarks
+# make package: build optimised and make the Debian package build/package/tubulao_<version>_<arch>.deb
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench screenshots deps clean
+.PHONY: run test bench package screenshots deps clean
 
 deps:
 	bash scripts/install-deps
@@ -25,6 +26,12 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTUBULAO_TESTS=OFF -DTUBULAO_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	bash bench/run
+
+package: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTUBULAO_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+	cpack --config build/release/CPackConfig.cmake -G DEB -B build/package
+	@ls build/package/tubulao_*.deb
 
 # Pictures of the windows at 800 × 600, 1024 × 768 and 1920 × 1080 into docs/.
 screenshots: deps

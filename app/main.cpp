@@ -1,6 +1,6 @@
 // Start-up: a command form when the first word asks for one (no windows, no display); otherwise the
-// application, Qt's own Portuguese texts for its dialogs, the font substitutes, the two windows, then the
-// event loop until the main window closes.
+// application, Qt's own Portuguese texts for its dialogs, the font substitutes, the two windows, the
+// project named on the command line, then the event loop until the main window closes.
 
 #include <QApplication>
 #include <QIcon>
@@ -11,6 +11,7 @@
 #include "cli/command_forms.h"
 #include "cli/options.h"
 #include "data_window/form_dados.h"
+#include "data_window/project_argument.h"
 #include "document/program_locale.h"
 #include "platform/look.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tubulão Curto"));
     UseProgramLocale();
+    QApplication::setDesktopFileName(QStringLiteral(TUBULAO_APP_ID));
 
     QTranslator qtTranslations;
     if (qtTranslations.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
@@ -39,5 +41,6 @@ int main(int argc, char* argv[]) {
     CreateForms();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));
     FormDados->showMaximized();
+    OpenProjectArgument(*FormDados, QApplication::arguments());
     return QApplication::exec();
 }

@@ -22,6 +22,7 @@
 #include "document/project_reading.h"
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
+#include "platform/help_window.h"
 #include "platform/keys.h"
 #include "platform/one_line_edit.h"
 #include "platform/screen.h"
@@ -100,6 +101,7 @@ TFormDados::TFormDados(QWidget* parent) : QWidget(parent), m_ui(std::make_unique
     connect(m_ui->BitBtnAvancar, &QPushButton::clicked, this, &TFormDados::BitBtnAvancarClick);
     connect(m_ui->BitBtnFim, &QPushButton::clicked, this, &TFormDados::BitBtnFimClick);
     connect(m_ui->BtnImpFig, &QPushButton::clicked, this, &TFormDados::BtnImpFigClick);
+    InstallHelpKey(*this);
     m_ui->EditKa->setFocus();
     SetWorkingWindow(this);
 }

@@ -10,6 +10,7 @@
 #include "data_window/screen_fit.h"
 #include "document/project_file.h"
 #include "platform/dialogs.h"
+#include "platform/help_window.h"
 #include "platform/keys.h"
 #include "platform/one_line_edit.h"
 #include "platform/screen.h"
@@ -71,6 +72,7 @@ TFormRes::TFormRes(QWidget* parent)
             TabSheetGrafShow();
         }
     });
+    InstallHelpKey(*this);
 }
 
 TFormRes::~TFormRes() = default;

@@ -1,0 +1,99 @@
+// F1 in either window opens the one user guide, and the guide documents what the windows ask for
+// under the windows' own captions, the model's assumptions and the command forms.
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "platform/help_window.h"
+#include "support/forms_fixture.h"
+
+namespace {
+
+QTextBrowser* OpenGuide() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("HelpWindow") && widget->isVisible()) {
+            return qobject_cast<QTextBrowser*>(widget);
+        }
+    }
+    return nullptr;
+}
+
+class HelpWindowTest : public FormsTest {
+protected:
+    void TearDown() override {
+        if (QTextBrowser* guide = OpenGuide()) {
+            guide->close();
+        }
+        FormRes->hide();
+        FormsTest::TearDown();
+    }
+};
+
+TEST_F(HelpWindowTest, F1InEitherWindowShowsTheOneGuide) {
+    struct Case {
+        QWidget* window;
+        const char* field;
+    } cases[] = {{FormDados, "EditKh"}, {FormRes, "EditTadm"}};
+    QTextBrowser* first = nullptr;
+    for (const Case& c : cases) {
+        if (QTextBrowser* guide = OpenGuide()) {
+            guide->close();
+        }
+        c.window->show();
+        QApplication::setActiveWindow(c.window);
+        QLineEdit* field = Find<QLineEdit>(c.window, c.field);
+        field->setFocus();
+        const QString typed = field->text();
+        QTest::keyClick(field, Qt::Key_F1);
+
+        QTextBrowser* guide = OpenGuide();
+        ASSERT_NE(guide, nullptr) << c.field;
+        EXPECT_EQ(guide->windowTitle(), QStringLiteral("Tubulão Curto - Guia do Usuário"));
+        EXPECT_TRUE(guide->toPlainText().contains(QStringLiteral("Tubulão Curto - Guia do Usuário")));
+        EXPECT_TRUE(guide->toPlainText().contains(QStringLiteral("Z ≤ 4")));
+        EXPECT_EQ(field->text(), typed);  // the key went to the guide, not into the field
+        // An open guide never keeps the program running once its windows are closed.
+        EXPECT_FALSE(guide->testAttribute(Qt::WA_QuitOnClose));
+        if (first == nullptr) {
+            first = guide;
+        }
+        EXPECT_EQ(guide, first) << "one guide for both windows";
+    }
+    // Esc closes the guide.
+    QApplication::setActiveWindow(first);
+    QTest::keyClick(first, Qt::Key_Escape);
+    EXPECT_EQ(OpenGuide(), nullptr);
+}
+
+TEST_F(HelpWindowTest, GuideNamesEveryFieldByItsCaption) {
+    const QString guide = ShowUserGuide().toPlainText();
+    for (const char* label :
+         {"LabelKa", "LabelKp", "LabelPn", "LabelPs", "LabelPv",  "LabelE",    "LabelNh",
+          "LabelKn", "LabelKh", "LabelYs", "LabelL",  "LabelDb",  "LabelDf",   "LabelH",
+          "LabelM",  "LabelN",  "Labeld",  "Labels",  "LabelEmp", "LabelObra", "LabelTub"}) {
+        const QString caption = Find<QLabel>(FormDados, label)->text();
+        EXPECT_TRUE(guide.contains(caption)) << label << ": " << caption.toStdString();
+    }
+    for (const char* label : {"LabelNumSec", "LabelTadm", "LabelY"}) {
+        const QString caption = Find<QLabel>(FormRes, label)->text();
+        EXPECT_TRUE(guide.contains(caption)) << label << ": " << caption.toStdString();
+    }
+    // The reference tables are where the typical values come from.
+    for (const char* table : {"Tabela I", "Tabela II", "Tabela III", "Tabela IV", "Tabela V"}) {
+        EXPECT_TRUE(guide.contains(QString::fromUtf8(table))) << table;
+    }
+}
+
+TEST_F(HelpWindowTest, GuideGivesEveryCommandFormAndOption) {
+    const QString guide = ShowUserGuide().toPlainText();
+    for (const char* text : {"tubulao [ARQUIVO.vrd]", "tubulao report ARQUIVO.vrd [-o SAIDA.txt]",
+                             "tubulao export ARQUIVO.vrd... [--format csv|json] [-o SAIDA]",
+                             "tubulao pdf ARQUIVO.vrd -o SAIDA.pdf [--no-diagrams] [--figure]", "--help",
+                             "--version", "--sections N", "--tadm X", "--decimal-separator ,|."}) {
+        EXPECT_TRUE(guide.contains(QString::fromUtf8(text))) << text;
+    }
+}
+
+}  // namespace
