@@ -35,8 +35,10 @@ bool FigureView::isLoaded() const {
     return m_renderer->isValid();
 }
 
-QImage FigureView::renderTransparent(const QSize& size) const {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+QImage FigureView::renderTransparent(const QSize& size, qreal devicePixelRatio) const {
+    // Drawn at the screen's own pixels, so a dense screen shows it crisp rather than enlarged.
+    QImage image((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -48,8 +50,9 @@ void FigureView::paintEvent(QPaintEvent*) {
     if (!m_renderer->isValid() || width() <= 0 || height() <= 0) {
         return;
     }
-    if (m_cache.size() != size()) {
-        m_cache = renderTransparent(size());
+    const qreal ratio = devicePixelRatioF();
+    if (m_cache.deviceIndependentSize() != QSizeF(size()) || m_cache.devicePixelRatio() != ratio) {
+        m_cache = renderTransparent(size(), ratio);
     }
     QPainter painter(this);
     painter.drawImage(0, 0, m_cache);

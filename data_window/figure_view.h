@@ -1,6 +1,6 @@
 #pragma once
-// The caisson figure: the SVG drawn crisp at the control's real size, stretched to it, its white paper
-// left out so the window colour shows through.
+// The caisson figure: the SVG drawn crisp at the control's real size in the screen's own pixels,
+// stretched to it, its white paper left out so the window colour shows through.
 
 #include <QImage>
 #include <QWidget>
@@ -23,7 +23,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QImage renderTransparent(const QSize& size) const;
+    QImage renderTransparent(const QSize& size, qreal devicePixelRatio) const;
 
     QSvgRenderer* m_renderer = nullptr;
     QImage m_cache;

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSaveFile>
 
 #include <array>
 #include <string>
@@ -20,6 +19,7 @@
 #include "document/number_format.h"
 #include "document/project_file.h"
 #include "document/project_reading.h"
+#include "document/project_writing.h"
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
 #include "platform/help_window.h"
@@ -162,14 +162,9 @@ bool TFormDados::SaveProjectFile(const QString& path) {
                 .arg(encoded.unencodableChar.unicode(), 4, 16, QLatin1Char('0')));
         return false;
     }
-    // Written beside the old file and renamed over it only when complete: a failure leaves it intact.
-    QSaveFile file(path);
-    // In a folder where no new file can be made beside it, a writable file is written in place.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() ||
-        !file.commit()) {
-        CurrentDialogs().error(
-            QStringLiteral("Não foi possível gravar \"%1\": %2").arg(path, file.errorString()));
+    // A failure leaves the earlier file intact.
+    if (const QString failure = WriteProjectFile(path, encoded.bytes); !failure.isEmpty()) {
+        CurrentDialogs().error(failure);
         return false;
     }
     setCaptions(kTitle + QStringLiteral(" - ") + path);

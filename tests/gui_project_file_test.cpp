@@ -1,11 +1,16 @@
 // The project file: its bytes, reading it back, and the new/open/save/close commands with their prompts.
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
+
+#include <unistd.h>
 
 #include "data_window/document_state.h"
 #include "document/project_file.h"
+#include "document/project_writing.h"
 #include "results_window/string_grid.h"
 #include "support/forms_fixture.h"
 
@@ -346,6 +351,46 @@ TEST_F(ProjectFileTest, FailedSaveAtThePromptStopsTheClose) {
 TEST_F(ProjectFileTest, StartupCaptions) {
     EXPECT_EQ(StartupCaptions().first, QStringLiteral("TUBULÃO CURTO-SemNome.vrd"));
     EXPECT_EQ(StartupCaptions().second, QStringLiteral("TUBULÃO CURTO"));
+}
+
+}  // namespace
+
+namespace {
+
+// Saving where the folder takes no new file beside the project but the file itself is writable: the
+// file is written in place rather than the save failing. Root writes anywhere, so as root the check
+// runs again as an unprivileged user.
+TEST(ProjectWriting, WritesInPlaceWhereTheFolderIsReadOnly) {
+    if (geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty()) {
+            GTEST_SKIP() << "setpriv is needed to leave root";
+        }
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                              QStringLiteral("--gtest_filter=ProjectWriting.*")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        return;
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("projeto.vrd"));
+    WriteBytes(path, "0,3\r\n");
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_EQ(WriteProjectFile(path, "0,5\r\n"), QString());
+    EXPECT_EQ(ReadBytes(path), QByteArray("0,5\r\n"));
+    // A file that cannot be written at all still fails, and keeps what it held.
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    EXPECT_TRUE(WriteProjectFile(path, "0,7\r\n").startsWith(QStringLiteral("Não foi possível gravar")));
+    EXPECT_EQ(ReadBytes(path), QByteArray("0,5\r\n"));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(folder.path(), open);
 }
 
 }  // namespace

@@ -232,6 +232,21 @@ TEST(ScreenFitOnOneScreen, EveryControlOfBothWindowsInside) {
                   QRect(s.scaled(344), s.scaled(34), s.scaled(450), s.scaled(415)));
     }
 
+    // On a dense screen the figure is drawn at the screen's own pixels, not enlarged from a coarse one:
+    // an enlarged picture repeats each pixel in the next column, a crisp one does not.
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() >= 2) {
+        QWidget* figure = Find<QWidget>(FormDados, "ImageTub");
+        const QImage shot = figure->grab().toImage();
+        EXPECT_EQ(shot.size(), figure->size() * 2);
+        int differing = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x + 1 < shot.width(); x += 2) {
+                differing += shot.pixel(x, y) != shot.pixel(x + 1, y);
+            }
+        }
+        EXPECT_GT(differing, 1000) << "the figure is enlarged, not drawn at device pixels";
+    }
+
     GiveBothWindows(QRect(0, 0, screen.width(), screen.height() - 48));
     ExpectBothWindowsFit(size + QStringLiteral(" with a panel below"));
     GiveBothWindows(QRect(64, 0, screen.width() - 64, screen.height()));
