@@ -32,25 +32,13 @@ char UseCommandLocale(std::optional<char> wanted) {
     return DecimalSeparator();
 }
 
-JobSettings SettingsFor(const CommandOptions& options, char decimalSeparator) {
-    JobSettings settings;
-    settings.decimalSeparator = decimalSeparator;
-    settings.sections = options.sections;
-    settings.sectionsText = options.sectionsText;
-    settings.tadm = options.tadm;
-    settings.tadmText = options.tadmText;
-    return settings;
-}
-
 void PrintText(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
 }
 
 int Report(const CommandOptions& options, char decimalSeparator) {
-    JobSettings settings = SettingsFor(options, decimalSeparator);
-    settings.defaultSections = 10;
-    settings.needsTadm = true;
+    const JobSettings settings = ReportJobSettings(options, decimalSeparator);
     const ProjectOutcome outcome = RunProjectJob(options.files.first(), settings);
     if (!outcome.error.isEmpty()) {
         PrintError(outcome.error);
@@ -73,7 +61,7 @@ int Report(const CommandOptions& options, char decimalSeparator) {
 }
 
 int Export(const CommandOptions& options, char decimalSeparator) {
-    const JobSettings settings = SettingsFor(options, decimalSeparator);
+    const JobSettings settings = JobSettingsFor(options, decimalSeparator);
     CommandOutput output(options.output);
     if (!output.open()) {
         PrintError(output.error());

@@ -43,14 +43,7 @@ QString InWindowSeparator(QString text, char decimalSeparator) {
 
 int RunPdfForm(const CommandOptions& options, const char* argv0) {
     const char decimalSeparator = DecimalSeparator();
-    JobSettings settings;
-    settings.decimalSeparator = decimalSeparator;
-    settings.sections = options.sections;
-    settings.sectionsText = options.sectionsText;
-    settings.tadm = options.tadm;
-    settings.tadmText = options.tadmText;
-    settings.defaultSections = 10;
-    settings.needsTadm = true;
+    const JobSettings settings = ReportJobSettings(options, decimalSeparator);
     // The same checks and messages as the report, before any window exists.
     const ProjectOutcome outcome = RunProjectJob(options.files.first(), settings);
     if (!outcome.error.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "cli/project_job.h"
 
+#include "cli/options.h"
 #include "document/messages.h"
 #include "document/project_fields.h"
 #include "document/project_reading.h"
@@ -85,4 +86,21 @@ ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings) {
         outcome.error = CheckValuesMessage();
     }
     return outcome;
+}
+
+JobSettings JobSettingsFor(const CommandOptions& options, char decimalSeparator) {
+    JobSettings settings;
+    settings.decimalSeparator = decimalSeparator;
+    settings.sections = options.sections;
+    settings.sectionsText = options.sectionsText;
+    settings.tadm = options.tadm;
+    settings.tadmText = options.tadmText;
+    return settings;
+}
+
+JobSettings ReportJobSettings(const CommandOptions& options, char decimalSeparator) {
+    JobSettings settings = JobSettingsFor(options, decimalSeparator);
+    settings.defaultSections = 10;
+    settings.needsTadm = true;
+    return settings;
 }

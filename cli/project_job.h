@@ -44,3 +44,11 @@ struct ProjectOutcome {
 };
 
 ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings);
+
+struct CommandOptions;
+// What the command line asked for: the file's decimal separator, and the count and allowable stress
+// typed in place of the file's.
+JobSettings JobSettingsFor(const CommandOptions& options, char decimalSeparator);
+// The same for a report (text or paper): 10 sections when nothing gives a count, and the allowable
+// stress required.
+JobSettings ReportJobSettings(const CommandOptions& options, char decimalSeparator);
