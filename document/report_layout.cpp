@@ -96,6 +96,11 @@ ReportLayout LayOutReport(const ReportMetrics& metrics, int pageHeight, const Re
     }
 
     at.newLine();
+    if (at.y + metrics.LineHeight > pageHeight) {
+        // The blank line before it would push the volume off the paper, where the reader would never
+        // see it: it starts the next page instead.
+        at.newPage(metrics.TopMargin);
+    }
     at.x = metrics.LeftMargin;
     at.print(texts.volume);
     return {std::move(at.lines), at.page};

@@ -219,6 +219,19 @@ TEST(ReportLayoutTest, VolumeLineFollowsTheLastSectionRow) {
     }
     const ReportLayout broken = LayOutReport(kMetrics, 1000, NamedTexts(49));
     EXPECT_EQ(Headers(broken).back(), (ReportLine{2, 40, 50, QStringLiteral("SEÇÂO")}));
+    // Lines taller than half the bottom margin, as on a real printer: when the last row ends on the
+    // margin, the empty line and the volume below it would lie past the paper's edge. The volume opens
+    // the next page instead of being lost.
+    ReportMetrics tall = kMetrics;
+    tall.LineHeight = 30;
+    const int lastRowEnd = LayOutReport(tall, 100000, NamedTexts(5)).lines.back().y - tall.LineHeight;
+    const ReportLayout tight = LayOutReport(tall, lastRowEnd + 40, NamedTexts(5));
+    EXPECT_EQ(tight.lines.back(), (ReportLine{2, 40, 40, QStringLiteral("V")}));
+    EXPECT_EQ(tight.pages, 2);
+    EXPECT_EQ(Headers(tight).size(), std::size_t(1));  // no section row moved: no header repeated
+    // With room for it, it stays on its page.
+    const ReportLayout roomy = LayOutReport(tall, lastRowEnd + 60, NamedTexts(5));
+    EXPECT_EQ(roomy.lines.back(), (ReportLine{1, 40, lastRowEnd + 30, QStringLiteral("V")}));
 }
 
 TEST(ReportLayoutTest, EmptyCellsPrintNothingButKeepTheirLine) {
