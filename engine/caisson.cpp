@@ -61,6 +61,16 @@ void Compute(const CaissonInput& in, CaissonSolution& out) {
     Store(out.SafetyFactor, Abs(resisting / acting));
 }
 
+// Both solves end here, so parsed and typed inputs go through exactly the same steps.
+bool ComputeSolution(CaissonState& state) {
+    try {
+        Compute(state.input, state.solution);
+    } catch (const ArithmeticFailure&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SolveCaisson(const std::array<std::string, 18>& texts, char decimalSeparator, CaissonState& state) {
@@ -71,12 +81,12 @@ bool SolveCaisson(const std::array<std::string, 18>& texts, char decimalSeparato
         }
         state.input.*kInputFields[i] = *value;
     }
-    try {
-        Compute(state.input, state.solution);
-    } catch (const ArithmeticFailure&) {
-        return false;
-    }
-    return true;
+    return ComputeSolution(state);
+}
+
+bool SolveParsedCaisson(const CaissonInput& input, CaissonState& state) {
+    state.input = input;
+    return ComputeSolution(state);
 }
 
 bool IsShortCaisson(const CaissonState& state) {

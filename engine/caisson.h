@@ -36,5 +36,10 @@ std::optional<Extended> ParseNumber(std::string_view text, char decimalSeparator
 bool SolveCaisson(const std::array<std::string, 18>& texts, char decimalSeparator,
                   CaissonState& state = CurrentCaisson());  // texts in CaissonInput order, UTF-8
 
+// The same solve from inputs already parsed: the state's inputs become `input`, then the same steps run
+// in the same order, so a solve of parsed values equals the solve of texts that parse to them, bit for
+// bit. For work that varies one input without a round trip through text (the design study).
+bool SolveParsedCaisson(const CaissonInput& input, CaissonState& state);
+
 bool IsShortCaisson(const CaissonState& state = CurrentCaisson());
 Extended RotationDegrees(const CaissonState& state = CurrentCaisson());
