@@ -13,14 +13,6 @@ CaissonState& CurrentCaisson() {
 
 namespace {
 
-// Input fields in the order they are typed into CaissonInput and read from the window.
-constexpr Extended CaissonInput::*kInputFields[18] = {
-    &CaissonInput::Ka, &CaissonInput::Kp, &CaissonInput::Pn, &CaissonInput::Ps, &CaissonInput::Pv,
-    &CaissonInput::E,  &CaissonInput::Nh, &CaissonInput::Kn, &CaissonInput::Kh, &CaissonInput::Ys,
-    &CaissonInput::L,  &CaissonInput::Db, &CaissonInput::Df, &CaissonInput::d,  &CaissonInput::s,
-    &CaissonInput::H,  &CaissonInput::M,  &CaissonInput::N,
-};
-
 // Stores a result and hands it on as a checked operand for the later steps.
 Checked Store(Extended& field, Checked value) {
     field = value.value();
@@ -79,7 +71,7 @@ bool SolveCaisson(const std::array<std::string, 18>& texts, char decimalSeparato
         if (!value) {
             return false;
         }
-        state.input.*kInputFields[i] = *value;
+        state.input.*kCaissonInputFields[i] = *value;
     }
     return ComputeSolution(state);
 }

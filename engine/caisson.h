@@ -13,6 +13,14 @@ struct CaissonInput {
     Extended Ka, Kp, Pn, Ps, Pv, E, Nh, Kn, Kh, Ys, L, Db, Df, d, s, H, M, N;
 };
 
+// The input fields in the order of the eighteen typed texts.
+inline constexpr Extended CaissonInput::*kCaissonInputFields[18] = {
+    &CaissonInput::Ka, &CaissonInput::Kp, &CaissonInput::Pn, &CaissonInput::Ps, &CaissonInput::Pv,
+    &CaissonInput::E,  &CaissonInput::Nh, &CaissonInput::Kn, &CaissonInput::Kh, &CaissonInput::Ys,
+    &CaissonInput::L,  &CaissonInput::Db, &CaissonInput::Df, &CaissonInput::d,  &CaissonInput::s,
+    &CaissonInput::H,  &CaissonInput::M,  &CaissonInput::N,
+};
+
 struct CaissonSolution {
     Extended Inertia, StiffnessFactor, Z, BaseArea, Volume, CaissonWeight, SoilWeight, Rotation,
         TopDisplacement, Settlement, StressA, StressB, ZeroStressDepth, MaxStressDepth, MaxShaftStress,

@@ -25,14 +25,6 @@ Extended CaissonInput::*SweepField(SweepQuantity quantity) {
     return &CaissonInput::L;
 }
 
-// Input fields in the order of the typed texts.
-constexpr Extended CaissonInput::*kTextFields[18] = {
-    &CaissonInput::Ka, &CaissonInput::Kp, &CaissonInput::Pn, &CaissonInput::Ps, &CaissonInput::Pv,
-    &CaissonInput::E,  &CaissonInput::Nh, &CaissonInput::Kn, &CaissonInput::Kh, &CaissonInput::Ys,
-    &CaissonInput::L,  &CaissonInput::Db, &CaissonInput::Df, &CaissonInput::d,  &CaissonInput::s,
-    &CaissonInput::H,  &CaissonInput::M,  &CaissonInput::N,
-};
-
 SweepRow FailedRow(Extended value, SweepFailure failure) {
     SweepRow row;
     row.value = value;
@@ -122,8 +114,9 @@ std::vector<Criterion> FailingEverywhere(const std::vector<SweepRow>& rows) {
 
 std::size_t SweepFieldIndex(SweepQuantity quantity) {
     const auto field = SweepField(quantity);
-    return static_cast<std::size_t>(std::find(std::begin(kTextFields), std::end(kTextFields), field) -
-                                    std::begin(kTextFields));
+    return static_cast<std::size_t>(
+        std::find(std::begin(kCaissonInputFields), std::end(kCaissonInputFields), field) -
+        std::begin(kCaissonInputFields));
 }
 
 SweepBase ParseSweepBase(const std::array<std::string, 18>& texts, char decimalSeparator,
@@ -139,7 +132,7 @@ SweepBase ParseSweepBase(const std::array<std::string, 18>& texts, char decimalS
             base.badField = i;
             return base;
         }
-        base.input.*kTextFields[i] = *value;
+        base.input.*kCaissonInputFields[i] = *value;
     }
     return base;
 }
