@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.iterations > 0 && run.run_type == Run::RT_Iteration) {
-                m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+                // With --benchmark_repetitions the fastest repetition counts: on a shared machine the
+                // slower ones measure the neighbours' load, not the code.
+                const auto [it, added] = m_seconds.emplace(run.benchmark_name(), run.GetAdjustedRealTime());
+                if (!added && run.GetAdjustedRealTime() < it->second) {
+                    it->second = run.GetAdjustedRealTime();
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -34,19 +40,34 @@ public:
                     ratio <= target ? "ok" : "ABOVE TARGET");
     }
 
+    // Prints "SPEEDUP label: slow / fast (target at least t)": how many times faster the fast path runs.
+    void PrintSpeedup(const std::string& label, const std::string& slow, const std::string& fast,
+                      double target) const {
+        const auto s = m_seconds.find(slow);
+        const auto f = m_seconds.find(fast);
+        if (s == m_seconds.end() || f == m_seconds.end() || f->second <= 0) {
+            return;
+        }
+        const double speedup = s->second / f->second;
+        std::printf("SPEEDUP %s: %.2f (target at least %.1f) %s\n", label.c_str(), speedup, target,
+                    speedup >= target ? "ok" : "BELOW TARGET");
+    }
+
 private:
     std::map<std::string, double> m_seconds;
 };
 
-// Runs every registered benchmark with the reporter, then prints the given ratios.
-inline int RunWithRatios(
-    int argc, char** argv,
-    const std::vector<std::tuple<std::string, std::string, std::string, double>>& ratios) {
+// Runs every registered benchmark with the reporter, then prints the given ratios and speed-ups.
+using RatioList = std::vector<std::tuple<std::string, std::string, std::string, double>>;
+inline int RunWithRatios(int argc, char** argv, const RatioList& ratios, const RatioList& speedups = {}) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const auto& [label, measured, limit, target] : ratios) {
         reporter.PrintRatio(label, measured, limit, target);
+    }
+    for (const auto& [label, slow, fast, target] : speedups) {
+        reporter.PrintSpeedup(label, slow, fast, target);
     }
     benchmark::Shutdown();
     return 0;

@@ -13,14 +13,6 @@ CaissonState& CurrentCaisson() {
 
 namespace {
 
-// Input fields in the order they are typed into CaissonInput and read from the window.
-constexpr Extended CaissonInput::*kInputFields[18] = {
-    &CaissonInput::Ka, &CaissonInput::Kp, &CaissonInput::Pn, &CaissonInput::Ps, &CaissonInput::Pv,
-    &CaissonInput::E,  &CaissonInput::Nh, &CaissonInput::Kn, &CaissonInput::Kh, &CaissonInput::Ys,
-    &CaissonInput::L,  &CaissonInput::Db, &CaissonInput::Df, &CaissonInput::d,  &CaissonInput::s,
-    &CaissonInput::H,  &CaissonInput::M,  &CaissonInput::N,
-};
-
 // Stores a result and hands it on as a checked operand for the later steps.
 Checked Store(Extended& field, Checked value) {
     field = value.value();
@@ -61,6 +53,16 @@ void Compute(const CaissonInput& in, CaissonSolution& out) {
     Store(out.SafetyFactor, Abs(resisting / acting));
 }
 
+// Both solves end here, so parsed and typed inputs go through exactly the same steps.
+bool ComputeSolution(CaissonState& state) {
+    try {
+        Compute(state.input, state.solution);
+    } catch (const ArithmeticFailure&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SolveCaisson(const std::array<std::string, 18>& texts, char decimalSeparator, CaissonState& state) {
@@ -69,14 +71,14 @@ bool SolveCaisson(const std::array<std::string, 18>& texts, char decimalSeparato
         if (!value) {
             return false;
         }
-        state.input.*kInputFields[i] = *value;
+        state.input.*kCaissonInputFields[i] = *value;
     }
-    try {
-        Compute(state.input, state.solution);
-    } catch (const ArithmeticFailure&) {
-        return false;
-    }
-    return true;
+    return ComputeSolution(state);
+}
+
+bool SolveParsedCaisson(const CaissonInput& input, CaissonState& state) {
+    state.input = input;
+    return ComputeSolution(state);
 }
 
 bool IsShortCaisson(const CaissonState& state) {

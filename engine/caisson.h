@@ -13,6 +13,14 @@ struct CaissonInput {
     Extended Ka, Kp, Pn, Ps, Pv, E, Nh, Kn, Kh, Ys, L, Db, Df, d, s, H, M, N;
 };
 
+// The input fields in the order of the eighteen typed texts.
+inline constexpr Extended CaissonInput::*kCaissonInputFields[18] = {
+    &CaissonInput::Ka, &CaissonInput::Kp, &CaissonInput::Pn, &CaissonInput::Ps, &CaissonInput::Pv,
+    &CaissonInput::E,  &CaissonInput::Nh, &CaissonInput::Kn, &CaissonInput::Kh, &CaissonInput::Ys,
+    &CaissonInput::L,  &CaissonInput::Db, &CaissonInput::Df, &CaissonInput::d,  &CaissonInput::s,
+    &CaissonInput::H,  &CaissonInput::M,  &CaissonInput::N,
+};
+
 struct CaissonSolution {
     Extended Inertia, StiffnessFactor, Z, BaseArea, Volume, CaissonWeight, SoilWeight, Rotation,
         TopDisplacement, Settlement, StressA, StressB, ZeroStressDepth, MaxStressDepth, MaxShaftStress,
@@ -35,6 +43,11 @@ std::optional<Extended> ParseNumber(std::string_view text, char decimalSeparator
 // is known, so that a failure leaves the inputs and results before it updated and the rest as they were.
 bool SolveCaisson(const std::array<std::string, 18>& texts, char decimalSeparator,
                   CaissonState& state = CurrentCaisson());  // texts in CaissonInput order, UTF-8
+
+// The same solve from inputs already parsed: the state's inputs become `input`, then the same steps run
+// in the same order, so a solve of parsed values equals the solve of texts that parse to them, bit for
+// bit. For work that varies one input without a round trip through text (the design study).
+bool SolveParsedCaisson(const CaissonInput& input, CaissonState& state);
 
 bool IsShortCaisson(const CaissonState& state = CurrentCaisson());
 Extended RotationDegrees(const CaissonState& state = CurrentCaisson());

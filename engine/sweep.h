@@ -1,0 +1,75 @@
+#pragma once
+// The design study: one of L, Df or Db takes each value of a list while every other input stays as
+// typed; each value is solved in its own state, tested against the chosen criteria and costed, and the
+// passing value with the smallest volume is recommended. Pure and thread-safe: it never reads or writes
+// CurrentCaisson(), so the values can be spread over the cores.
+//
+// A long caisson (Z > 4) still solves and fills every quantity, so its row carries the solution's values
+// and every criterion is tested on them (it fails the short-caisson test when that is asked for). It gets
+// no profile scans: the rigid-body profiles do not describe a long caisson and the program never shows
+// them for one, so a study does not either.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/caisson.h"
+#include "engine/profiles.h"
+#include "engine/sweep_criteria.h"
+
+enum class SweepQuantity { L, Df, Db };
+
+// Index of the quantity's text among the eighteen typed texts (CaissonInput order).
+std::size_t SweepFieldIndex(SweepQuantity quantity);
+
+// The typed inputs a study starts from, every text parsed by the one parsing rule except the varied
+// quantity's own, which the sweep replaces and so may be anything (even empty).
+struct SweepBase {
+    CaissonInput input{};                 // the varied quantity is left 0
+    std::optional<std::size_t> badField;  // the first text that does not parse, in CaissonInput order
+    bool ok() const { return !badField; }
+};
+SweepBase ParseSweepBase(const std::array<std::string, 18>& texts, char decimalSeparator,
+                         SweepQuantity quantity);
+
+struct SweepOptions {
+    std::optional<Extended> concretePrice;  // per m³; cost = Volume × price
+    unsigned threads = 0;                   // 0: one per core; otherwise at most this many
+    unsigned scanSteps = 1000;              // the resolution of the scans, as the results window uses
+};
+
+enum class SweepFailure {
+    None,
+    Solve,    // the solver fails for this value, as SolveCaisson would
+    Results,  // the solve succeeds but a result derived from it fails: the rotation in degrees, a scan
+              // of the profiles, the cost, or a criterion whose limit leaves the extended range
+};
+
+// One value of the study. When failure is not None only value and failure mean anything: every number
+// is 0, nothing passes and no criterion is listed.
+struct SweepRow {
+    Extended value = 0;
+    SweepFailure failure = SweepFailure::None;
+    Extended Z = 0, SafetyFactor = 0, StressA = 0, StressB = 0, TopDisplacement = 0, RotationDegrees = 0,
+             Volume = 0;
+    // ScanMaxAbs of the three profiles, as the notable values show them; absent for a long caisson.
+    std::optional<ScanResult> maxMoment, maxShear, maxStress;
+    std::optional<Extended> cost;  // present when a price is given
+    bool passes = false;
+    std::vector<Criterion> failing;  // in the order of Criterion
+};
+
+struct SweepResult {
+    std::vector<SweepRow> rows;              // one per value, in the order of the values
+    std::optional<std::size_t> recommended;  // index into rows: the passing value with the smallest
+                                             // volume; among equal volumes the smallest value
+    // The criteria failed by every value that solved: why nothing passes. Empty when a value passes or
+    // when no value solved.
+    std::vector<Criterion> failingEverywhere;
+};
+
+SweepResult RunSweep(const CaissonInput& base, SweepQuantity quantity, std::span<const Extended> values,
+                     const SweepCriteria& criteria, const SweepOptions& options = {});

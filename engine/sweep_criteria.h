@@ -1,0 +1,36 @@
+#pragma once
+// The tests a design study applies to each solved value, each one optional, and the one comparison of
+// the base stress with the allowable stress that the notable values table also makes.
+
+#include <optional>
+#include <vector>
+
+#include "engine/caisson.h"
+
+// In the order a verdict lists them.
+enum class Criterion {
+    ShortCaisson,     // Z ≤ 4
+    SafetyFactor,     // SafetyFactor ≥ the minimum
+    BaseStress,       // StressA / 10000 ≤ 1,3 × Tadm (kgf/cm²)
+    TopDisplacement,  // |TopDisplacement| × 1000 ≤ the limit in mm
+    NoUplift,         // StressB ≥ 0
+};
+
+// Every test is off unless asked for.
+struct SweepCriteria {
+    bool shortCaisson = false;
+    std::optional<Extended> minSafetyFactor;
+    std::optional<Extended> allowableStress;  // Tadm, kgf/cm²
+    std::optional<Extended> maxTopDisplacementMm;
+    bool noUplift = false;
+};
+
+// StressA / 10000 ≤ 1,3 × tadm, computed as the notable values table computes its "Aumente Base" test,
+// so both always agree on the boundary. Fails (throws ArithmeticFailure) when 1,3 × tadm leaves the
+// extended range.
+bool BaseStressWithinAllowable(const CaissonState& state, Extended tadm);
+
+// The criteria the solved state fails, in the order of Criterion; empty when it passes them all. The
+// displacement limit applies to the magnitude: a load in the other direction moves the top as far.
+// Fails (throws ArithmeticFailure) when 1,3 × Tadm or the displacement in mm leaves the extended range.
+std::vector<Criterion> FailingCriteria(const CaissonState& state, const SweepCriteria& criteria);
