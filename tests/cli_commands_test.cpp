@@ -626,8 +626,9 @@ TEST_F(CommandFormsTest, PdfHoldsTheDiagramsPageTheReportAndTheFigurePage) {
         bool diagramsFirst;
         bool figureLast;
     } cases[] = {
-        {{}, 2, true, false},
-        {{QStringLiteral("--no-diagrams")}, 1, false, false},
+        // With four sections the first report page has no room left for the volume line: it opens a page.
+        {{}, 3, true, false},
+        {{QStringLiteral("--no-diagrams")}, 2, false, false},
         // Sixty sections take three pages of report.
         {{QStringLiteral("--figure"), QStringLiteral("--sections"), QStringLiteral("60")}, 5, true, true},
     };
@@ -668,6 +669,7 @@ TEST_F(CommandFormsTest, PdfHoldsTheDiagramsPageTheReportAndTheFigurePage) {
         EXPECT_TRUE(all.contains(QStringLiteral("VALORES NOTÁVEIS")));
         EXPECT_TRUE(all.contains(QStringLiteral("VALORES DOS ESFORÇOS NO FUSTE DO TUBULÃO")));
         EXPECT_TRUE(all.contains(QStringLiteral("Z<=4:Tubulão Curto")));
+        EXPECT_TRUE(all.contains(QStringLiteral("VOLUME ENTERRADO DO TUBULÂO:")));
     }
 }
 
