@@ -2,6 +2,7 @@
 
 #include "document/number_format.h"
 #include "engine/checked.h"
+#include "engine/sweep_criteria.h"
 
 namespace {
 
@@ -193,7 +194,8 @@ NotableRow NotableValuesRow(const CaissonState& state, int row, Extended tadm, u
 }
 
 bool BaseStressTooHigh(const CaissonState& state, Extended tadm) {
-    return (Checked(state.solution.StressA) / 10000).value() > (Checked(1.3L) * tadm).value();
+    // The one comparison the design study makes too, so the table and the study agree on the boundary.
+    return !BaseStressWithinAllowable(state, tadm);
 }
 
 bool WarnsUnstable(const CaissonState& state, const QString& safetyObservation) {
