@@ -19,6 +19,7 @@
 #include "results_window/grid_cell_delegate.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
+#include "results_window/study_tab.h"
 #include "ui_form_res.h"
 
 namespace {
@@ -49,6 +50,7 @@ TFormRes::TFormRes(QWidget* parent)
     ScanSteps = 1000;
     setupGrids();
     setupDiagrams();
+    new StudyTab(*m_ui->PageControlRes, FormDados, *m_ui->EditTadm);  // the design study, after "Gráficos"
     ScreenFit(*this, ScreenSize(), {m_ui->PanelVerusoRes, m_ui->PanelVerAutorRes});
 
     connect(m_ui->BtnCalc, &QPushButton::clicked, this, &TFormRes::BtnCalcClick);
