@@ -141,6 +141,8 @@ void StudyChart::setOutcome(const StudyOutcome& outcome) {
         lower->append(double(rows[i].value), 0);
         lower->append(double(rows[end].value), 0);
         auto* band = new QAreaSeries(upper, lower);
+        upper->setParent(band);  // the band does not own its edges; they go with it
+        lower->setParent(band);
         band->setName(QStringLiteral("Atende"));
         band->setColor(QColor(60, 180, 60, 50));
         band->setBorderColor(QColor(60, 180, 60, 0));

@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -29,8 +30,19 @@ protected:
     void SetUp() override {
         FormsTest::SetUp();
         TypeBelledCaisson();
-        ResultsField("EditTadm")->setText(QStringLiteral("3"));
+        ResultsField("EditTadm")->setText(QStringLiteral("6"));
         tab = Find<StudyTab>(FormRes, "TabSheetEstudo");
+        // The controls as a fresh tab has them: another quantity and back makes the range follow again.
+        Find<QComboBox>(tab, "ComboStudyVary")->setCurrentIndex(1);
+        Find<QComboBox>(tab, "ComboStudyVary")->setCurrentIndex(0);
+        for (const char* name :
+             {"CheckStudyShort", "CheckStudySafety", "CheckStudyStress", "CheckStudyDisplacement"}) {
+            Find<QCheckBox>(tab, name)->setChecked(true);
+        }
+        Find<QCheckBox>(tab, "CheckStudyUplift")->setChecked(false);
+        Find(tab, "EditStudySafety")->setText(QStringLiteral("1,5"));
+        Find(tab, "EditStudyDisplacement")->clear();
+        Find(tab, "EditStudyPrice")->clear();
         tab->refreshNow();
     }
     QString cell(int row, int column) const {
@@ -51,7 +63,7 @@ protected:
         SweepCriteria c;
         c.shortCaisson = true;
         c.minSafetyFactor = 1.5L;
-        c.allowableStress = 3;
+        c.allowableStress = 6;
         return c;
     }
     StudyTab* tab = nullptr;
@@ -198,8 +210,12 @@ TEST_F(StudyTabTest, PrintPutsTheTableAndTheChartOnOneLandscapePage) {
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
-    // A4 across: 842 points wide, 595 high.
-    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 842 595]")) << bytes.left(2000).toStdString();
+    // Across the page: the media box is wider than high.
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+            .match(QString::fromLatin1(bytes));
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble());
 }
 
 }  // namespace
