@@ -50,8 +50,9 @@ TFormRes::TFormRes(QWidget* parent)
     ScanSteps = 1000;
     setupGrids();
     setupDiagrams();
-    new StudyTab(*m_ui->PageControlRes, FormDados, *m_ui->EditTadm);  // the design study, after "Gráficos"
     ScreenFit(*this, ScreenSize(), {m_ui->PanelVerusoRes, m_ui->PanelVerAutorRes});
+    // The design study, after "Gráficos"; its own layout sizes it, so the fit leaves it alone.
+    new StudyTab(*m_ui->PageControlRes, FormDados, *m_ui->EditTadm);
 
     connect(m_ui->BtnCalc, &QPushButton::clicked, this, &TFormRes::BtnCalcClick);
     connect(m_ui->BtnCalcInd, &QPushButton::clicked, this, &TFormRes::BtnCalcIndClick);

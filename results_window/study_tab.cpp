@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -185,10 +186,20 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     bottom->addWidget(m_use);
     bottom->addWidget(m_print);
 
-    auto* layout = new QVBoxLayout(this);
+    // The page scrolls rather than asking for more room than the window, fitted to the screen, has.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->addLayout(inputs);
     layout->addWidget(split, 1);
     layout->addLayout(bottom);
+    auto* scroll = new QScrollArea(this);
+    m_scroll = scroll;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     m_debounce = new QTimer(this);
     m_debounce->setSingleShot(true);
@@ -239,6 +250,19 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
 }
 
 StudyTab::~StudyTab() = default;
+
+// The results window grows its tab pages to the lowest control of any page, hidden ones included: a page
+// hidden at a larger size must not keep its old size and make the window's other pages grow.
+void StudyTab::hideEvent(QHideEvent* event) {
+    m_scroll->setGeometry(0, 0, 0, 0);
+    QWidget::hideEvent(event);
+}
+
+void StudyTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    layout()->invalidate();
+    layout()->activate();
+}
 
 QLineEdit* StudyTab::dataField(SweepQuantity quantity) const {
     if (!m_dataWindow) {

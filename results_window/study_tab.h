@@ -60,6 +60,10 @@ public slots:
 signals:
     void refreshed();  // a fresh outcome is shown
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     StudyRequest request() const;
     void scheduleSweep();
@@ -81,6 +85,7 @@ private:
     QLabel* m_recommendation;
     QPushButton *m_use, *m_print;
     QTimer* m_debounce;
+    QWidget* m_scroll;
     bool m_rangeTyped = false;  // the user typed the range: it no longer follows the field's value
     unsigned m_generation = 0;  // of the latest request; older results are dropped
     StudyOutcome m_outcome;
