@@ -11,7 +11,8 @@ add_library(tubulao_ui STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/app/forms.h ${CMAKE_CURRENT_SOURCE_DIR}/app/forms.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/resources/tubulao.qrc)
 target_include_directories(tubulao_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(tubulao_ui PUBLIC tubulao_document tubulao_engine Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
+target_link_libraries(tubulao_ui PUBLIC tubulao_document tubulao_engine Qt6::Widgets Qt6::PrintSupport Qt6::Svg
+  Qt6::Concurrent Qt6::Charts)
 target_compile_options(tubulao_ui PRIVATE ${TUBULAO_WARNINGS})
 set_target_properties(tubulao_ui PROPERTIES AUTORCC ON AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 

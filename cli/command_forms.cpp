@@ -13,6 +13,7 @@
 #include "cli/output.h"
 #include "cli/pdf_form.h"
 #include "cli/project_job.h"
+#include "cli/study_form.h"
 #include "document/messages.h"
 #include "document/number_format.h"
 #include "document/program_locale.h"
@@ -116,6 +117,8 @@ int RunCommandForm(const QStringList& arguments, const char* argv0) {
             return Report(options, UseCommandLocale(options.decimalSeparator));
         case CommandForm::Export:
             return Export(options, UseCommandLocale(options.decimalSeparator));
+        case CommandForm::Study:
+            return RunStudyForm(options, UseCommandLocale(options.decimalSeparator));
         case CommandForm::Pdf:
             break;
     }

@@ -180,3 +180,19 @@ QByteArray CsvRow(const ProjectOutcome& o, char decimalSeparator) {
     fields.append(CsvField(o.error.toUtf8(), separator));
     return fields.join(separator) + "\r\n";
 }
+
+QByteArray JsonQuoted(const QString& text) {
+    return JsonString(text);
+}
+
+QByteArray CsvText(const QByteArray& text, char separator) {
+    return CsvField(text, separator);
+}
+
+QByteArray CsvExactNumber(Extended value, char decimalSeparator) {
+    return CsvNumber(value, decimalSeparator);
+}
+
+char CsvFieldSeparator(char decimalSeparator) {
+    return FieldSeparator(decimalSeparator);
+}

@@ -17,3 +17,9 @@ QByteArray CsvRow(const ProjectOutcome& outcome, char decimalSeparator);
 // A number as JSON writes it: 21 significant digits (enough to give back the extended value), '.' as
 // decimal point whatever the locale; "null" for a value that is not finite.
 QByteArray ExactNumber(Extended value);
+
+// The pieces of both formats, for the other command forms that write them.
+QByteArray JsonQuoted(const QString& text);                       // a JSON string, quotes included
+QByteArray CsvText(const QByteArray& text, char separator);       // a field, quoted when it must be
+QByteArray CsvExactNumber(Extended value, char decimalSeparator);  // every digit; empty when not finite
+char CsvFieldSeparator(char decimalSeparator);                    // ';' after a ',' decimal, else ','

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/result_cells.h"
+#include "document/study_texts.h"
 
 namespace {
 
@@ -16,6 +17,34 @@ std::optional<Extended> CommandLineNumber(QString text) {
     return ParseNumber(text.toStdString(), '.');
 }
 
+// --vary NAME or --vary NAME=FROM:TO:STEP.
+bool ParseVary(const QString& value, CommandOptions& o) {
+    const qsizetype equals = value.indexOf(QLatin1Char('='));
+    const std::optional<SweepQuantity> quantity = QuantityFromSymbol(value.left(equals));
+    if (!quantity) {
+        return false;
+    }
+    o.vary = *quantity;
+    if (equals < 0) {
+        o.varyRange.reset();
+        return true;
+    }
+    const QStringList parts = value.mid(equals + 1).split(QLatin1Char(':'));
+    if (parts.size() != 3) {
+        return false;
+    }
+    std::array<Extended, 3> range{};
+    for (std::size_t i = 0; i < range.size(); ++i) {
+        const std::optional<Extended> number = CommandLineNumber(parts[qsizetype(i)]);
+        if (!number) {
+            return false;
+        }
+        range[i] = *number;
+    }
+    o.varyRange = range;
+    return true;
+}
+
 }  // namespace
 
 bool IsCommandForm(const QStringList& arguments) {
@@ -23,7 +52,8 @@ bool IsCommandForm(const QStringList& arguments) {
         return false;
     }
     static const QStringList forms = {QStringLiteral("report"), QStringLiteral("export"),
-                                      QStringLiteral("pdf"),    QStringLiteral("--help"),
+                                      QStringLiteral("pdf"),    QStringLiteral("study"),
+                                      QStringLiteral("--help"),
                                       QStringLiteral("-h"),     QStringLiteral("--version")};
     return forms.contains(arguments.first());
 }
@@ -49,6 +79,8 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
         o.form = CommandForm::Export;
     } else if (form == QLatin1String("pdf")) {
         o.form = CommandForm::Pdf;
+    } else if (form == QLatin1String("study")) {
+        o.form = CommandForm::Study;
     } else {
         return fail(QStringLiteral("comando desconhecido: %1").arg(form));
     }
@@ -60,6 +92,7 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
     }
 
     bool optionsEnded = false;
+    bool varyGiven = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         QString word = arguments[i];
         if (optionsEnded || !word.startsWith(QLatin1Char('-')) || word == QLatin1String("-")) {
@@ -94,9 +127,16 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
         }
         static const QStringList withValue = {
             QStringLiteral("-o"),         QStringLiteral("--output"), QStringLiteral("--format"),
-            QStringLiteral("--sections"), QStringLiteral("--tadm"),   QStringLiteral("--decimal-separator")};
+            QStringLiteral("--sections"), QStringLiteral("--tadm"),   QStringLiteral("--decimal-separator"),
+            QStringLiteral("--vary"),     QStringLiteral("--min-safety"), QStringLiteral("--max-displacement"),
+            QStringLiteral("--price")};
+        static const QStringList studyOnly = {QStringLiteral("--vary"), QStringLiteral("--min-safety"),
+                                              QStringLiteral("--max-displacement"), QStringLiteral("--price")};
         if (!withValue.contains(word)) {
             return fail(Unknown(word));
+        }
+        if (studyOnly.contains(word) && o.form != CommandForm::Study) {
+            return fail(QStringLiteral("%1 só vale para o comando study").arg(word));
         }
         QString value;
         if (inlineValue) {
@@ -113,8 +153,8 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
             }
             o.output = value;
         } else if (word == QLatin1String("--format")) {
-            if (o.form != CommandForm::Export) {
-                return fail(QStringLiteral("--format só vale para o comando export"));
+            if (o.form != CommandForm::Export && o.form != CommandForm::Study) {
+                return fail(QStringLiteral("--format só vale para os comandos export e study"));
             }
             if (value == QLatin1String("csv")) {
                 o.format = ExportFormat::Csv;
@@ -122,6 +162,25 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
                 o.format = ExportFormat::Json;
             } else {
                 return fail(QStringLiteral("formato desconhecido: %1 (use csv ou json)").arg(value));
+            }
+        } else if (word == QLatin1String("--vary")) {
+            if (!ParseVary(value, o)) {
+                return fail(QStringLiteral("--vary inválido: %1 (use L, Df ou Db, ou por exemplo L=3:6:0,25)")
+                                .arg(value));
+            }
+            varyGiven = true;
+        } else if (word == QLatin1String("--min-safety") || word == QLatin1String("--max-displacement") ||
+                   word == QLatin1String("--price")) {
+            const std::optional<Extended> number = CommandLineNumber(value);
+            if (!number) {
+                return fail(QStringLiteral("número inválido em %1: %2").arg(word, value));
+            }
+            if (word == QLatin1String("--min-safety")) {
+                o.minSafety = *number;
+            } else if (word == QLatin1String("--price")) {
+                o.price = number;
+            } else {
+                o.maxDisplacementMm = number;
             }
         } else if (word == QLatin1String("--sections")) {
             const std::optional<std::uint16_t> count = SectionCountFromText(value);
@@ -150,6 +209,9 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
     }
     if (o.form != CommandForm::Export && o.files.size() > 1) {
         return fail(QStringLiteral("o comando %1 aceita um só arquivo de projeto").arg(form));
+    }
+    if (o.form == CommandForm::Study && !varyGiven) {
+        return fail(QStringLiteral("o comando study precisa de --vary L, Df ou Db"));
     }
     if (o.form == CommandForm::Pdf && o.output.isEmpty()) {
         return fail(QStringLiteral("o comando pdf precisa de -o ARQUIVO.pdf"));

@@ -5,12 +5,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "engine/caisson.h"
+#include "document/study_texts.h"
+#include "engine/sweep.h"
 
-enum class CommandForm { Help, Version, Report, Export, Pdf };
+enum class CommandForm { Help, Version, Report, Export, Pdf, Study };
 enum class ExportFormat { Csv, Json };
 
 struct CommandOptions {
@@ -25,6 +28,12 @@ struct CommandOptions {
     std::optional<char> decimalSeparator;  // --decimal-separator
     bool diagrams = true;                  // pdf: the diagrams page
     bool figure = false;                   // pdf: the figure page
+    // study: the quantity that varies and, when typed, its range; the criteria and the price.
+    SweepQuantity vary = SweepQuantity::L;
+    std::optional<std::array<Extended, 3>> varyRange;  // from, to, step
+    Extended minSafety = kDefaultMinSafetyFactor;
+    std::optional<Extended> maxDisplacementMm;
+    std::optional<Extended> price;
 };
 
 struct ParsedCommand {

@@ -19,6 +19,7 @@
 #include "results_window/grid_cell_delegate.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
+#include "results_window/study_tab.h"
 #include "ui_form_res.h"
 
 namespace {
@@ -50,6 +51,8 @@ TFormRes::TFormRes(QWidget* parent)
     setupGrids();
     setupDiagrams();
     ScreenFit(*this, ScreenSize(), {m_ui->PanelVerusoRes, m_ui->PanelVerAutorRes});
+    // The design study, after "Gráficos"; its own layout sizes it, so the fit leaves it alone.
+    new StudyTab(*m_ui->PageControlRes, FormDados, *m_ui->EditTadm);
 
     connect(m_ui->BtnCalc, &QPushButton::clicked, this, &TFormRes::BtnCalcClick);
     connect(m_ui->BtnCalcInd, &QPushButton::clicked, this, &TFormRes::BtnCalcIndClick);

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/look.h"
 #include "results_window/form_res.h"
+#include "results_window/study_tab.h"
 #include "tools/sample_project.h"
 
 namespace {
@@ -61,5 +62,11 @@ int main(int argc, char* argv[]) {
     pages->setCurrentIndex(1);
     Settle();
     FormRes->grab().save(out.filePath(QStringLiteral("diagrams%1.png").arg(suffix)));
+    if (auto* study = FormRes->findChild<StudyTab*>(QStringLiteral("TabSheetEstudo"))) {
+        pages->setCurrentWidget(study);
+        study->refreshNow();
+        Settle();
+        FormRes->grab().save(out.filePath(QStringLiteral("study%1.png").arg(suffix)));
+    }
     return 0;
 }

@@ -1,0 +1,71 @@
+#include "cli/study_form.h"
+
+#include "cli/options.h"
+#include "cli/output.h"
+#include "cli/study_output.h"
+#include "document/messages.h"
+#include "document/project_fields.h"
+#include "document/project_reading.h"
+#include "document/study_texts.h"
+#include "engine/sweep_range.h"
+
+int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
+    const ProjectReading reading = ReadProjectFile(options.files.first());
+    if (!reading.error.isEmpty()) {
+        PrintError(reading.error);
+        return 1;
+    }
+    const std::array<std::string, 18> texts = SolverTexts(reading.texts);
+    const SweepBase base = ParseSweepBase(texts, decimalSeparator, options.vary);
+    const std::optional<Extended> current =
+        ParseNumber(texts[SweepFieldIndex(options.vary)], decimalSeparator);
+    if (!base.ok() || (!options.varyRange && !current)) {
+        PrintError(SolveFailureMessage(decimalSeparator));
+        return 1;
+    }
+
+    SweepCriteria criteria;
+    criteria.shortCaisson = true;
+    criteria.minSafetyFactor = options.minSafety;
+    criteria.maxTopDisplacementMm = options.maxDisplacementMm;
+    if (options.tadm) {
+        criteria.allowableStress = options.tadm;
+    } else if (!reading.texts.value(kAllowableStressLine).isEmpty()) {
+        criteria.allowableStress =
+            ParseNumber(reading.texts[kAllowableStressLine].toStdString(), decimalSeparator);
+        if (!criteria.allowableStress) {
+            PrintError(CheckValuesMessage());
+            return 1;
+        }
+    } else {
+        PrintError(
+            QStringLiteral("Falta a tensão admissível do solo na base: a linha 23 do projeto está vazia; "
+                           "informe-a com --tadm."));
+        return 1;
+    }
+
+    StudyRange range;
+    if (options.varyRange) {
+        range = {(*options.varyRange)[0], (*options.varyRange)[1], (*options.varyRange)[2]};
+    } else {
+        range = DefaultStudyRange(*current);
+    }
+    const SweepRange values = SweepValues(range.from, range.to, range.step);
+    if (values.error != SweepRangeError::None) {
+        PrintError(SweepRangeErrorText(values.error));
+        return options.varyRange ? 2 : 1;
+    }
+
+    SweepOptions sweepOptions;
+    sweepOptions.concretePrice = options.price;
+    const SweepResult result = RunSweep(base.input, options.vary, values.values, criteria, sweepOptions);
+
+    CommandOutput output(options.output);
+    const QByteArray bytes = options.format == ExportFormat::Json ? StudyJson(result, options.vary)
+                                                                  : StudyCsv(result, decimalSeparator);
+    if (!output.open() || !output.write(bytes) || !output.finish()) {
+        PrintError(output.error());
+        return 1;
+    }
+    return 0;
+}

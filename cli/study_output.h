@@ -1,0 +1,10 @@
+#pragma once
+// The design study as the command line writes it: one JSON object with a row per value and the
+// recommended value, or one CSV row per value (the export's number and separator rules in both).
+
+#include <QByteArray>
+
+#include "engine/sweep.h"
+
+QByteArray StudyJson(const SweepResult& result, SweepQuantity quantity);
+QByteArray StudyCsv(const SweepResult& result, char decimalSeparator);

@@ -1,0 +1,376 @@
+#include "results_window/study_tab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFutureWatcher>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "app/forms.h"
+#include "data_window/document_state.h"
+#include "data_window/form_dados.h"
+#include "document/number_format.h"
+#include "document/project_fields.h"
+#include "document/study_texts.h"
+#include "engine/sweep_range.h"
+#include "platform/dialogs.h"
+#include "results_window/study_chart.h"
+#include "results_window/study_printing.h"
+#include "results_window/study_table_model.h"
+
+namespace {
+
+// Long enough to let a typed number be finished, short enough to feel immediate.
+constexpr int kDebounceMs = 120;
+
+std::optional<Extended> Parse(const QString& text, char separator) {
+    return ParseNumber(text.toStdString(), separator);
+}
+
+QLabel* Caption(const QString& text, QWidget* parent) {
+    return new QLabel(text, parent);
+}
+
+}  // namespace
+
+StudyOutcome RunStudy(const StudyRequest& r) {
+    StudyOutcome outcome;
+    outcome.quantity = r.quantity;
+    CaissonState own{};
+    outcome.baseSolves = SolveCaisson(r.texts, r.decimalSeparator, own);
+    const SweepBase base = ParseSweepBase(r.texts, r.decimalSeparator, r.quantity);
+    if (!base.ok()) {
+        outcome.problem = QStringLiteral("Um dado da janela de dados não é número.");
+        return outcome;
+    }
+    const auto from = Parse(r.from, r.decimalSeparator), to = Parse(r.to, r.decimalSeparator),
+               step = Parse(r.step, r.decimalSeparator);
+    if (!from || !to || !step) {
+        outcome.problem = SweepRangeErrorText(SweepRangeError::NotFinite);
+        return outcome;
+    }
+    SweepCriteria& criteria = outcome.criteria;
+    criteria.shortCaisson = r.shortCaisson;
+    criteria.noUplift = r.noUplift;
+    if (r.safety) {
+        criteria.minSafetyFactor = Parse(r.minSafety, r.decimalSeparator);
+        if (!criteria.minSafetyFactor) {
+            outcome.problem = QStringLiteral("Informe o coeficiente de segurança mínimo.");
+            return outcome;
+        }
+    }
+    if (r.baseStress) {
+        criteria.allowableStress = Parse(r.tadm, r.decimalSeparator);
+        if (!criteria.allowableStress) {
+            outcome.problem = QStringLiteral(
+                "Informe a tensão admissível (Tadm) na aba Resultados ou desmarque a tensão na base.");
+            return outcome;
+        }
+    }
+    if (r.displacement && !r.maxDisplacement.trimmed().isEmpty()) {
+        criteria.maxTopDisplacementMm = Parse(r.maxDisplacement, r.decimalSeparator);
+        if (!criteria.maxTopDisplacementMm) {
+            outcome.problem = QStringLiteral("O deslocamento máximo precisa ser um número (ou vazio).");
+            return outcome;
+        }
+    }
+    SweepOptions options;
+    if (!r.price.trimmed().isEmpty()) {
+        options.concretePrice = Parse(r.price, r.decimalSeparator);
+        if (!options.concretePrice) {
+            outcome.problem = QStringLiteral("O preço do concreto precisa ser um número (ou vazio).");
+            return outcome;
+        }
+    }
+    const SweepRange range = SweepValues(*from, *to, *step);
+    if (range.error != SweepRangeError::None) {
+        outcome.problem = SweepRangeErrorText(range.error);
+        return outcome;
+    }
+    outcome.result = RunSweep(base.input, r.quantity, range.values, criteria, options);
+    return outcome;
+}
+
+StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
+    : QWidget(&tabs), m_tabs(tabs), m_dataWindow(dataWindow), m_tadm(tadm) {
+    setObjectName(QStringLiteral("TabSheetEstudo"));
+
+    m_vary = new QComboBox(this);
+    m_vary->setObjectName(QStringLiteral("ComboStudyVary"));
+    m_vary->addItems({QStringLiteral("L"), QStringLiteral("Df"), QStringLiteral("Db")});
+    auto edit = [this](const char* name, const QString& text = QString()) {
+        auto* e = new QLineEdit(text, this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMaximumWidth(90);
+        return e;
+    };
+    auto check = [this](const char* name, const QString& text, bool on) {
+        auto* c = new QCheckBox(text, this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setChecked(on);
+        return c;
+    };
+    m_from = edit("EditStudyFrom");
+    m_to = edit("EditStudyTo");
+    m_step = edit("EditStudyStep");
+    m_minSafety = edit("EditStudySafety", TypedNumber(kDefaultMinSafetyFactor));
+    m_maxDisplacement = edit("EditStudyDisplacement");
+    m_price = edit("EditStudyPrice");
+    m_short = check("CheckStudyShort", QStringLiteral("Tubulão curto (Z ≤ 4)"), true);
+    m_safety = check("CheckStudySafety", QStringLiteral("Coef. de segurança ≥"), true);
+    m_stress = check("CheckStudyStress", QStringLiteral("Tensão na base a ≤ 1,3 × Tadm"), true);
+    m_displacement = check("CheckStudyDisplacement", QStringLiteral("Deslocamento do topo ≤ (mm)"), true);
+    m_uplift = check("CheckStudyUplift", QStringLiteral("Sem tração na base (tensão b ≥ 0)"), false);
+
+    auto* inputs = new QGridLayout;
+    inputs->addWidget(Caption(QStringLiteral("Variar"), this), 0, 0);
+    inputs->addWidget(m_vary, 0, 1);
+    inputs->addWidget(Caption(QStringLiteral("de"), this), 0, 2);
+    inputs->addWidget(m_from, 0, 3);
+    inputs->addWidget(Caption(QStringLiteral("até"), this), 0, 4);
+    inputs->addWidget(m_to, 0, 5);
+    inputs->addWidget(Caption(QStringLiteral("passo"), this), 0, 6);
+    inputs->addWidget(m_step, 0, 7);
+    inputs->addWidget(Caption(QStringLiteral("Preço do concreto (por m³)"), this), 0, 8);
+    inputs->addWidget(m_price, 0, 9);
+    inputs->addWidget(m_short, 1, 0, 1, 2);
+    inputs->addWidget(m_safety, 1, 2, 1, 2);
+    inputs->addWidget(m_minSafety, 1, 4);
+    inputs->addWidget(m_stress, 1, 5, 1, 2);
+    inputs->addWidget(m_displacement, 1, 7, 1, 2);
+    inputs->addWidget(m_maxDisplacement, 1, 9);
+    inputs->addWidget(m_uplift, 2, 0, 1, 4);
+    inputs->setColumnStretch(10, 1);
+
+    m_model = new StudyTableModel(this);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("GridStudy"));
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(20);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_chart = new StudyChart(this);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(m_table);
+    split->addWidget(m_chart);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+
+    m_recommendation = new QLabel(this);
+    m_recommendation->setObjectName(QStringLiteral("LabelStudyRecommendation"));
+    QFont bold = m_recommendation->font();
+    bold.setBold(true);
+    m_recommendation->setFont(bold);
+    m_use = new QPushButton(QStringLiteral("Usar este valor"), this);
+    m_use->setObjectName(QStringLiteral("BtnStudyUse"));
+    m_print = new QPushButton(QStringLiteral("Imprimir"), this);
+    m_print->setObjectName(QStringLiteral("BtnStudyPrint"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_recommendation, 1);
+    bottom->addWidget(m_use);
+    bottom->addWidget(m_print);
+
+    // The page scrolls rather than asking for more room than the window, fitted to the screen, has.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->addLayout(inputs);
+    layout->addWidget(split, 1);
+    layout->addLayout(bottom);
+    auto* scroll = new QScrollArea(this);
+    m_scroll = scroll;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    m_debounce = new QTimer(this);
+    m_debounce->setSingleShot(true);
+    m_debounce->setInterval(kDebounceMs);
+    connect(m_debounce, &QTimer::timeout, this, [this] {
+        const unsigned generation = ++m_generation;
+        auto* watcher = new QFutureWatcher<StudyOutcome>(this);
+        connect(watcher, &QFutureWatcher<StudyOutcome>::finished, this, [this, watcher, generation] {
+            if (generation == m_generation) {  // a later change has its own sweep coming
+                show(watcher->result());
+            }
+            watcher->deleteLater();
+        });
+        watcher->setFuture(QtConcurrent::run(RunStudy, request()));
+    });
+
+    for (QLineEdit* e : {m_from, m_to, m_step}) {
+        connect(e, &QLineEdit::textEdited, this, [this] { m_rangeTyped = true; });
+    }
+    for (QLineEdit* e : {m_from, m_to, m_step, m_minSafety, m_maxDisplacement, m_price, &m_tadm}) {
+        connect(e, &QLineEdit::textChanged, this, &StudyTab::scheduleSweep);
+    }
+    for (QCheckBox* c : {m_short, m_safety, m_stress, m_displacement, m_uplift}) {
+        connect(c, &QCheckBox::toggled, this, &StudyTab::scheduleSweep);
+    }
+    connect(m_vary, &QComboBox::currentIndexChanged, this, &StudyTab::quantityChanged);
+    if (m_dataWindow) {
+        for (std::size_t i = 0; i < kInputLines.size(); ++i) {
+            const QString name = QString::fromLatin1(kProjectFieldNames[std::size_t(kInputLines[i])]);
+            if (auto* field = m_dataWindow->findChild<QLineEdit*>(name)) {
+                connect(field, &QLineEdit::textChanged, this, [this] {
+                    if (!m_rangeTyped) {
+                        fillDefaultRange();
+                    }
+                    scheduleSweep();
+                });
+            }
+        }
+    }
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &StudyTab::updateUseButton);
+    connect(m_use, &QPushButton::clicked, this, &StudyTab::BtnStudyUseClick);
+    connect(m_print, &QPushButton::clicked, this, &StudyTab::BtnStudyPrintClick);
+
+    m_tabs.addTab(this, QStringLiteral("Estudo"));
+    fillDefaultRange();
+    show(RunStudy(request()));
+}
+
+StudyTab::~StudyTab() = default;
+
+// The results window grows its tab pages to the lowest control of any page, hidden ones included: a page
+// hidden at a larger size must not keep its old size and make the window's other pages grow.
+void StudyTab::hideEvent(QHideEvent* event) {
+    m_scroll->setGeometry(0, 0, 0, 0);
+    QWidget::hideEvent(event);
+}
+
+void StudyTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    layout()->invalidate();
+    layout()->activate();
+}
+
+QLineEdit* StudyTab::dataField(SweepQuantity quantity) const {
+    if (!m_dataWindow) {
+        return nullptr;
+    }
+    const std::size_t line = std::size_t(kInputLines[SweepFieldIndex(quantity)]);
+    return m_dataWindow->findChild<QLineEdit*>(QString::fromLatin1(kProjectFieldNames[line]));
+}
+
+StudyRequest StudyTab::request() const {
+    StudyRequest r;
+    if (m_dataWindow) {
+        for (std::size_t i = 0; i < kInputLines.size(); ++i) {
+            const QString name = QString::fromLatin1(kProjectFieldNames[std::size_t(kInputLines[i])]);
+            if (const auto* field = m_dataWindow->findChild<QLineEdit*>(name)) {
+                r.texts[i] = field->text().toStdString();
+            }
+        }
+    }
+    r.decimalSeparator = DecimalSeparator();
+    r.quantity = static_cast<SweepQuantity>(m_vary->currentIndex());
+    r.from = m_from->text();
+    r.to = m_to->text();
+    r.step = m_step->text();
+    r.minSafety = m_minSafety->text();
+    r.maxDisplacement = m_maxDisplacement->text();
+    r.tadm = m_tadm.text();
+    r.price = m_price->text();
+    r.shortCaisson = m_short->isChecked();
+    r.safety = m_safety->isChecked();
+    r.baseStress = m_stress->isChecked();
+    r.displacement = m_displacement->isChecked();
+    r.noUplift = m_uplift->isChecked();
+    return r;
+}
+
+void StudyTab::fillDefaultRange() {
+    const QLineEdit* field = dataField(static_cast<SweepQuantity>(m_vary->currentIndex()));
+    const std::optional<Extended> current =
+        field ? Parse(field->text(), DecimalSeparator()) : std::optional<Extended>();
+    if (!current) {
+        return;  // nothing sensible to start from: the range stays as it was
+    }
+    const StudyRange range = DefaultStudyRange(*current);
+    const QSignalBlocker a(m_from), b(m_to), c(m_step);
+    m_from->setText(TypedNumber(range.from));
+    m_to->setText(TypedNumber(range.to));
+    m_step->setText(TypedNumber(range.step));
+}
+
+void StudyTab::quantityChanged() {
+    m_rangeTyped = false;
+    fillDefaultRange();
+    scheduleSweep();
+}
+
+void StudyTab::scheduleSweep() {
+    ++m_generation;  // whatever is running now is already stale
+    m_debounce->start();
+}
+
+void StudyTab::refreshNow() {
+    m_debounce->stop();
+    ++m_generation;
+    show(RunStudy(request()));
+}
+
+void StudyTab::show(StudyOutcome outcome) {
+    m_outcome = std::move(outcome);
+    m_tabs.setTabEnabled(m_tabs.indexOf(this), m_outcome.baseSolves);
+    QVector<QStringList> rows;
+    rows.reserve(qsizetype(m_outcome.result.rows.size()));
+    for (const SweepRow& row : m_outcome.result.rows) {
+        rows.append(StudyRowTexts(row));
+    }
+    m_model->setRows(StudyHeadings(m_outcome.quantity), std::move(rows));
+    m_recommendation->setText(m_outcome.problem.isEmpty()
+                                  ? RecommendationText(m_outcome.result, m_outcome.quantity)
+                                  : m_outcome.problem);
+    m_chart->setOutcome(m_outcome);
+    updateUseButton();
+    emit refreshed();
+}
+
+void StudyTab::updateUseButton() {
+    const QModelIndexList selected = m_table->selectionModel()->selectedRows();
+    m_use->setEnabled(m_outcome.result.recommended.has_value() || !selected.isEmpty());
+}
+
+void StudyTab::BtnStudyUseClick() {
+    const std::vector<SweepRow>& rows = m_outcome.result.rows;
+    std::optional<std::size_t> chosen = m_outcome.result.recommended;
+    const QModelIndexList selected = m_table->selectionModel()->selectedRows();
+    if (!selected.isEmpty() && std::size_t(selected.first().row()) < rows.size()) {
+        chosen = std::size_t(selected.first().row());
+    }
+    QLineEdit* field = dataField(m_outcome.quantity);
+    if (!chosen || !field || !FormDados) {
+        return;
+    }
+    // Typed as a user would type it: the project has changed.
+    field->setText(TypedNumber(rows[*chosen].value));
+    DataChanged = true;
+    FormDados->BitBtnAvancarClick();
+}
+
+void StudyTab::BtnStudyPrintClick() {
+    refreshNow();  // the page shows what the fields say now, not a sweep still on its way
+    PrintStudy(QStringLiteral("Estudo — ") + m_recommendation->text(), m_model->headings(), m_model->rows(),
+               *m_chart, this);
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The results window's "Estudo" tab: one of L, Df or Db swept over a range with every other input as
+// typed in the data window, each value checked against the chosen criteria, shown as a table, a chart
+// and a recommendation. It reruns by itself, off the GUI thread, whenever a field changes, and never
+// touches the program's current solution; "Usar este valor" types a value into the data window.
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+#include "engine/sweep.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class StudyChart;
+class StudyTableModel;
+
+// Everything a sweep needs, copied from the controls, so it can run on another thread.
+struct StudyRequest {
+    std::array<std::string, 18> texts;  // the solver's inputs as typed, CaissonInput order
+    char decimalSeparator = ',';
+    SweepQuantity quantity = SweepQuantity::L;
+    QString from, to, step, minSafety, maxDisplacement, tadm, price;
+    bool shortCaisson = true, safety = true, baseStress = true, displacement = true, noUplift = false;
+};
+
+// What the sweep gives back: the rows, or why there are none.
+struct StudyOutcome {
+    bool baseSolves = false;  // the data window's values solve as typed
+    QString problem;          // set when the sweep could not run: a field that is no number, a bad range
+    SweepResult result;
+    SweepQuantity quantity = SweepQuantity::L;
+    SweepCriteria criteria;  // as read from the controls
+};
+StudyOutcome RunStudy(const StudyRequest& request);
+
+class StudyTab : public QWidget {
+    Q_OBJECT
+public:
+    // Adds itself to `tabs` as "Estudo", after the tabs already there. `dataWindow` holds the fields the
+    // study reads (by their names); `tadm` is the results window's allowable stress field.
+    StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm);
+    ~StudyTab() override;
+
+    const StudyOutcome& outcome() const { return m_outcome; }
+    // Runs the pending sweep now, on this thread (for printing and for tests that must not wait).
+    void refreshNow();
+
+public slots:
+    void BtnStudyUseClick();
+    void BtnStudyPrintClick();
+
+signals:
+    void refreshed();  // a fresh outcome is shown
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    StudyRequest request() const;
+    void scheduleSweep();
+    void quantityChanged();
+    void show(StudyOutcome outcome);
+    QLineEdit* dataField(SweepQuantity quantity) const;
+    void fillDefaultRange();
+    void updateUseButton();
+
+    QTabWidget& m_tabs;
+    QWidget* m_dataWindow;
+    QLineEdit& m_tadm;
+    QComboBox* m_vary;
+    QLineEdit *m_from, *m_to, *m_step, *m_minSafety, *m_maxDisplacement, *m_price;
+    QCheckBox *m_short, *m_safety, *m_stress, *m_displacement, *m_uplift;
+    QTableView* m_table;
+    StudyTableModel* m_model;
+    StudyChart* m_chart;
+    QLabel* m_recommendation;
+    QPushButton *m_use, *m_print;
+    QTimer* m_debounce;
+    QWidget* m_scroll;
+    bool m_rangeTyped = false;  // the user typed the range: it no longer follows the field's value
+    unsigned m_generation = 0;  // of the latest request; older results are dropped
+    StudyOutcome m_outcome;
+};

@@ -1,0 +1,282 @@
+// The command line's design study end to end: the built program run with no display, its JSON and CSV
+// read back and compared with single solves, criteria and scans computed in this process.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cfloat>
+#include <cmath>
+
+#include "document/study_texts.h"
+#include "engine/caisson.h"
+#include "engine/profiles.h"
+#include "engine/sweep_criteria.h"
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ProgramRun RunProgram(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE", "LC_ALL", "LC_NUMERIC"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TUBULAO_BINARY), arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(120000)) {
+        ADD_FAILURE() << "tubulao did not finish";
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// Ka Kp Pn Ps Pv E Nh Kn Kh Ys L Db Df d s H M N, as typed with a decimal comma.
+const std::array<QString, 18> kInputs = {"0,333",  "3",       "1800",    "1000", "2500", "2100000000",
+                                         "770000", "6000000", "1740000", "2",    "6",    "2",
+                                         "1",      "0,2",     "0,8",     "5000", "2000", "100000"};
+
+QByteArray FileBytes(const std::array<QString, 18>& i, const QString& tadm) {
+    const QStringList lines = {i[0],  i[1],  i[2],      i[3],   i[5],  i[6],  i[7],  i[8],
+                               i[4],  i[9],  i[10],     i[11],  i[12], i[15], i[16], i[17],
+                               i[13], i[14], "Empresa", "Obra", "T1",  "10",  tadm};
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += line.toLatin1() + "\r\n";
+    }
+    return bytes;
+}
+
+// One value solved alone, the way the data window would with the value typed in its field.
+struct Single {
+    bool solved = false;
+    CaissonState state{};
+};
+Single SolveWith(std::size_t field, Extended value) {
+    std::array<std::string, 18> texts;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        texts[k] = kInputs[k].toStdString();
+    }
+    char typed[64];
+    std::snprintf(typed, sizeof typed, "%.21Lg", value);
+    texts[field] = typed;
+    std::replace(texts[field].begin(), texts[field].end(), '.', ',');
+    Single s;
+    s.solved = SolveCaisson(texts, ',', s.state);
+    return s;
+}
+
+void ExpectSame(double actual, Extended expected, const char* what) {
+    const double e = double(expected);
+    EXPECT_NEAR(actual, e, 4 * DBL_EPSILON * std::fabs(e) + DBL_MIN) << what;
+}
+
+class StudyCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_file = write(QStringLiteral("p.vrd"), QStringLiteral("3"));
+    }
+    QString write(const QString& name, const QString& tadm) {
+        QFile file(m_dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(FileBytes(kInputs, tadm));
+        return file.fileName();
+    }
+    QTemporaryDir m_dir;
+    QString m_file;
+};
+
+struct StudyCase {
+    const char* vary;           // the --vary argument
+    std::size_t field;          // of the varied input, in CaissonInput order
+    std::vector<QString> more;  // other options
+    Extended minSafety, tadm;
+    std::optional<Extended> maxMm, price;
+};
+
+TEST_F(StudyCommandTest, JsonRowsEqualSingleSolvesWithTheirVerdictsAndTheSmallestPassingVolume) {
+    const StudyCase cases[] = {
+        {"L=2:9:0,5", 10, {}, 1.5L, 3, std::nullopt, std::nullopt},
+        {"L=3.5:7:0.25", 10, {"--min-safety", "2,5", "--price", "450,5"}, 2.5L, 3, std::nullopt, 450.5L},
+        {"Db=0,5:3:0,25", 11, {"--tadm", "1.2", "--max-displacement", "4"}, 1.5L, 1.2L, 4, std::nullopt},
+        {"Df", 12, {}, 1.5L, 3, std::nullopt, std::nullopt},  // the default range: 0,5 to 1,5 in 50 steps
+        {"L=0:2:1", 10, {}, 1.5L, 3, std::nullopt, std::nullopt},  // L = 0 does not solve
+    };
+    for (const StudyCase& c : cases) {
+        SCOPED_TRACE(c.vary);
+        QStringList arguments = {QStringLiteral("study"),    m_file,
+                                 QStringLiteral("--vary"),   QString::fromLatin1(c.vary),
+                                 QStringLiteral("--format"), QStringLiteral("json")};
+        for (const QString& word : c.more) {
+            arguments.append(word);
+        }
+        const ProgramRun run = RunProgram(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QJsonParseError error;
+        const QJsonObject study = QJsonDocument::fromJson(run.out, &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+        EXPECT_EQ(study[QStringLiteral("vary")].toString(), QString::fromLatin1(c.vary).section('=', 0, 0));
+
+        SweepCriteria criteria;
+        criteria.shortCaisson = true;
+        criteria.minSafetyFactor = c.minSafety;
+        criteria.allowableStress = c.tadm;
+        criteria.maxTopDisplacementMm = c.maxMm;
+        const QJsonArray rows = study[QStringLiteral("rows")].toArray();
+        ASSERT_GE(rows.size(), 3);
+        std::optional<double> best, bestVolume;
+        bool anyFailure = false;
+        for (const QJsonValue& item : rows) {
+            const QJsonObject row = item.toObject();
+            const double value = row[QStringLiteral("value")].toDouble();
+            SCOPED_TRACE(value);
+            const Single single = SolveWith(c.field, Extended(value));
+            if (!single.solved) {
+                anyFailure = true;
+                EXPECT_EQ(row[QStringLiteral("error")].toString(), RowFailureText(SweepFailure::Solve));
+                EXPECT_TRUE(row[QStringLiteral("Z")].isNull());
+                EXPECT_FALSE(row[QStringLiteral("passes")].toBool());
+                continue;
+            }
+            const CaissonSolution& s = single.state.solution;
+            EXPECT_TRUE(row[QStringLiteral("error")].isNull());
+            ExpectSame(row[QStringLiteral("Z")].toDouble(), s.Z, "Z");
+            ExpectSame(row[QStringLiteral("SafetyFactor")].toDouble(), s.SafetyFactor, "SafetyFactor");
+            ExpectSame(row[QStringLiteral("StressA")].toDouble(), s.StressA, "StressA");
+            ExpectSame(row[QStringLiteral("StressB")].toDouble(), s.StressB, "StressB");
+            ExpectSame(row[QStringLiteral("TopDisplacement")].toDouble(), s.TopDisplacement,
+                       "TopDisplacement");
+            ExpectSame(row[QStringLiteral("RotationDegrees")].toDouble(), RotationDegrees(single.state),
+                       "rotation");
+            ExpectSame(row[QStringLiteral("Volume")].toDouble(), s.Volume, "Volume");
+            if (IsShortCaisson(single.state)) {
+                const ScanResult m = ScanMaxAbs(single.state, Profile::Moment);
+                const QJsonObject moment = row[QStringLiteral("max_moment")].toObject();
+                ExpectSame(moment[QStringLiteral("value")].toDouble(), m.value, "max moment");
+                ExpectSame(moment[QStringLiteral("depth")].toDouble(), m.depth, "its depth");
+            } else {
+                EXPECT_TRUE(row[QStringLiteral("max_moment")].isNull());
+            }
+            if (c.price) {
+                ExpectSame(row[QStringLiteral("cost")].toDouble(), s.Volume * *c.price, "cost");
+            } else {
+                EXPECT_TRUE(row[QStringLiteral("cost")].isNull());
+            }
+            QJsonArray failing;
+            for (const Criterion f : FailingCriteria(single.state, criteria)) {
+                failing.append(CriterionName(f));
+            }
+            EXPECT_EQ(row[QStringLiteral("failing")].toArray(), failing);
+            EXPECT_EQ(row[QStringLiteral("passes")].toBool(), failing.isEmpty());
+            if (failing.isEmpty() && (!bestVolume || double(s.Volume) < *bestVolume)) {
+                best = value;
+                bestVolume = double(s.Volume);
+            }
+        }
+        EXPECT_EQ(anyFailure, QByteArray(c.vary).startsWith("L=0"));
+        if (best) {
+            EXPECT_EQ(study[QStringLiteral("recommended")].toDouble(), *best);
+        } else {
+            EXPECT_TRUE(study[QStringLiteral("recommended")].isNull());
+        }
+        if (QByteArray(c.vary) == "Df") {
+            EXPECT_EQ(rows.size(), kDefaultStudySteps + 1);
+            EXPECT_EQ(rows.first()[QStringLiteral("value")].toDouble(), 0.5);
+            EXPECT_DOUBLE_EQ(rows.last()[QStringLiteral("value")].toDouble(), 1.5);
+        }
+    }
+}
+
+TEST_F(StudyCommandTest, CsvHoldsTheSameRowsWithTheSeparatorsOfTheDecimalPoint) {
+    const QStringList base = {QStringLiteral("study"),   m_file,
+                              QStringLiteral("--vary"),  QStringLiteral("L=3:6:1"),
+                              QStringLiteral("--price"), QStringLiteral("100")};
+    const ProgramRun json =
+        RunProgram(base + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
+    const QJsonArray rows = QJsonDocument::fromJson(json.out).object()[QStringLiteral("rows")].toArray();
+    ASSERT_EQ(rows.size(), 4);
+    // Under the C locale the windows read numbers the Brazilian way: ',' decimal, ';' between fields.
+    for (const auto& [locale, separator, point] : {std::tuple{"C.UTF-8", ';', ','}}) {
+        SCOPED_TRACE(locale);
+        const ProgramRun csv = RunProgram(base, QString::fromLatin1(locale));
+        ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+        QList<QByteArray> lines = csv.out.split('\n');
+        ASSERT_EQ(lines.takeLast(), QByteArray());
+        ASSERT_EQ(lines.size(), 5);
+        const QList<QByteArray> header = lines[0].chopped(1).split(separator);
+        ASSERT_EQ(header.size(), 15);
+        EXPECT_EQ(header[0], "value");
+        EXPECT_EQ(header[13], "error");
+        EXPECT_EQ(header[14], "recommended");
+        for (int r = 0; r < 4; ++r) {
+            const QByteArray line = lines[r + 1];
+            ASSERT_TRUE(line.endsWith('\r'));
+            const QList<QByteArray> fields = line.chopped(1).split(separator);
+            const QJsonObject row = rows[r].toObject();
+            auto number = [point](QByteArray text) {
+                text.replace(point, '.');
+                return text.toDouble();
+            };
+            EXPECT_EQ(number(fields[0]), row[QStringLiteral("value")].toDouble());
+            EXPECT_EQ(number(fields[2]), row[QStringLiteral("SafetyFactor")].toDouble());
+            EXPECT_EQ(number(fields[9]), row[QStringLiteral("Volume")].toDouble());
+            EXPECT_EQ(number(fields[10]), row[QStringLiteral("cost")].toDouble());
+            EXPECT_EQ(fields[11], row[QStringLiteral("passes")].toBool() ? "true" : "false");
+        }
+    }
+}
+
+TEST_F(StudyCommandTest, WrongUseEndsWithStatusTwoAndAnUnreadableProjectWithOne) {
+    const QStringList usage[] = {
+        {QStringLiteral("study"), m_file},
+        {QStringLiteral("study"), m_file, QStringLiteral("--vary"), QStringLiteral("H=1:2:1")},
+        {QStringLiteral("study"), m_file, QStringLiteral("--vary"), QStringLiteral("L=1:2")},
+        {QStringLiteral("study"), m_file, QStringLiteral("--vary"), QStringLiteral("L=5:3:1")},
+        {QStringLiteral("study"), m_file, QStringLiteral("--vary"), QStringLiteral("L=3:5:0")},
+        {QStringLiteral("study"), m_file, QStringLiteral("--vary=L"), QStringLiteral("--min-safety"),
+         QStringLiteral("x")},
+        {QStringLiteral("export"), m_file, QStringLiteral("--price"), QStringLiteral("10")},
+    };
+    for (const QStringList& arguments : usage) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const ProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.startsWith("tubulao: ")) << run.err.toStdString();
+    }
+    const QString noTadm = write(QStringLiteral("no_tadm.vrd"), QString());
+    for (const QString& file : {noTadm, m_dir.filePath(QStringLiteral("missing.vrd"))}) {
+        const ProgramRun run =
+            RunProgram({QStringLiteral("study"), file, QStringLiteral("--vary"), QStringLiteral("L")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    const ProgramRun withTadm =
+        RunProgram({QStringLiteral("study"), noTadm, QStringLiteral("--vary"), QStringLiteral("L"),
+                    QStringLiteral("--tadm"), QStringLiteral("2,5")});
+    EXPECT_EQ(withTadm.exitCode, 0) << withTadm.err.toStdString();
+    const ProgramRun help = RunProgram({QStringLiteral("--help")});
+    EXPECT_TRUE(help.out.contains("Exemplo: tubulao study "));
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// The "Estudo" tab driven headless: its rows and recommendation against the sweep run here, criteria
+// toggled, the range following the typed value, "Usar este valor" typing into the data window and
+// running the analysis, the program's current solution left alone, and the page printed to a PDF.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <cstring>
+
+#include "data_window/document_state.h"
+#include "document/study_texts.h"
+#include "engine/sweep_range.h"
+#include "results_window/study_tab.h"
+#include "support/forms_fixture.h"
+
+namespace {
+
+class StudyTabTest : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        TypeBelledCaisson();
+        ResultsField("EditTadm")->setText(QStringLiteral("6"));
+        tab = Find<StudyTab>(FormRes, "TabSheetEstudo");
+        // The controls as a fresh tab has them: another quantity and back makes the range follow again.
+        Find<QComboBox>(tab, "ComboStudyVary")->setCurrentIndex(1);
+        Find<QComboBox>(tab, "ComboStudyVary")->setCurrentIndex(0);
+        for (const char* name :
+             {"CheckStudyShort", "CheckStudySafety", "CheckStudyStress", "CheckStudyDisplacement"}) {
+            Find<QCheckBox>(tab, name)->setChecked(true);
+        }
+        Find<QCheckBox>(tab, "CheckStudyUplift")->setChecked(false);
+        Find(tab, "EditStudySafety")->setText(QStringLiteral("1,5"));
+        Find(tab, "EditStudyDisplacement")->clear();
+        Find(tab, "EditStudyPrice")->clear();
+        tab->refreshNow();
+    }
+    QString cell(int row, int column) const {
+        auto* table = Find<QTableView>(tab, "GridStudy");
+        return table->model()->index(row, column).data().toString();
+    }
+    // The sweep computed here, from the same typed texts.
+    SweepResult Expected(SweepQuantity quantity, Extended from, Extended to, Extended step,
+                         const SweepCriteria& criteria) const {
+        const std::array<std::string, 18> texts = {
+            "0,333", "3", "1800", "1000", "2500", "2100000000", "770000", "6000000", "1740000",
+            "2",     "6", "2",    "1",    "0,2",  "0,8",        "5000",   "2000",    "100000"};
+        const SweepBase base = ParseSweepBase(texts, ',', quantity);
+        EXPECT_TRUE(base.ok());
+        return RunSweep(base.input, quantity, SweepValues(from, to, step).values, criteria);
+    }
+    static SweepCriteria Defaults() {
+        SweepCriteria c;
+        c.shortCaisson = true;
+        c.minSafetyFactor = 1.5L;
+        c.allowableStress = 6;
+        return c;
+    }
+    StudyTab* tab = nullptr;
+};
+
+TEST_F(StudyTabTest, RowsAndRecommendationAreTheSweepOfTheTypedValuesOverTheDefaultRange) {
+    auto* tabs = Find<QTabWidget>(FormRes, "PageControlRes");
+    const int index = tabs->indexOf(tab);
+    EXPECT_EQ(tabs->tabText(index), QStringLiteral("Estudo"));
+    EXPECT_EQ(tabs->tabText(index - 1), QStringLiteral("Gráficos"));
+    EXPECT_TRUE(tabs->isTabEnabled(index));
+    EXPECT_EQ(Find(tab, "EditStudyFrom")->text(), QStringLiteral("3"));
+    EXPECT_EQ(Find(tab, "EditStudyTo")->text(), QStringLiteral("9"));
+    EXPECT_EQ(Find(tab, "EditStudyStep")->text(), QStringLiteral("0,12"));
+
+    const SweepResult expected = Expected(SweepQuantity::L, 3, 9, 0.12L, Defaults());
+    ASSERT_EQ(expected.rows.size(), 51u);
+    ASSERT_EQ(tab->outcome().result.rows.size(), 51u);
+    for (std::size_t r = 0; r < expected.rows.size(); ++r) {
+        const QStringList texts = StudyRowTexts(expected.rows[r]);
+        for (int c = 0; c < kStudyColumns; ++c) {
+            EXPECT_EQ(cell(int(r), c), texts[c]) << r << ", " << c;
+        }
+    }
+    EXPECT_EQ(Find<QLabel>(tab, "LabelStudyRecommendation")->text(),
+              RecommendationText(expected, SweepQuantity::L));
+    EXPECT_TRUE(expected.recommended.has_value());
+
+    // An unreadable field makes the tab unusable until it is mended.
+    DataField("EditKp")->setText(QStringLiteral("três"));
+    tab->refreshNow();
+    EXPECT_FALSE(tabs->isTabEnabled(index));
+    DataField("EditKp")->setText(QStringLiteral("3"));
+    tab->refreshNow();
+    EXPECT_TRUE(tabs->isTabEnabled(index));
+}
+
+TEST_F(StudyTabTest, CriteriaToggledChangeTheVerdictsAndTheRecommendation) {
+    Find(tab, "EditStudySafety")->setText(QStringLiteral("1000"));
+    tab->refreshNow();
+    SweepCriteria criteria = Defaults();
+    criteria.minSafetyFactor = 1000;
+    SweepResult expected = Expected(SweepQuantity::L, 3, 9, 0.12L, criteria);
+    EXPECT_FALSE(expected.recommended);
+    EXPECT_EQ(Find<QLabel>(tab, "LabelStudyRecommendation")->text(),
+              RecommendationText(expected, SweepQuantity::L));
+    EXPECT_TRUE(Find<QLabel>(tab, "LabelStudyRecommendation")
+                    ->text()
+                    .contains(CriterionName(Criterion::SafetyFactor)));
+    EXPECT_EQ(cell(0, kStudyVerdict), VerdictText(expected.rows[0]));
+
+    Find<QCheckBox>(tab, "CheckStudySafety")->setChecked(false);
+    Find<QCheckBox>(tab, "CheckStudyUplift")->setChecked(true);
+    Find(tab, "EditStudyDisplacement")->setText(QStringLiteral("2,5"));
+    Find(tab, "EditStudyPrice")->setText(QStringLiteral("450"));
+    tab->refreshNow();
+    criteria.minSafetyFactor.reset();
+    criteria.noUplift = true;
+    criteria.maxTopDisplacementMm = 2.5L;
+    SweepOptions options;
+    options.concretePrice = 450;
+    const SweepBase base = [] {
+        std::array<std::string, 18> texts = {"0,333",  "3",       "1800",    "1000", "2500", "2100000000",
+                                             "770000", "6000000", "1740000", "2",    "6",    "2",
+                                             "1",      "0,2",     "0,8",     "5000", "2000", "100000"};
+        return ParseSweepBase(texts, ',', SweepQuantity::L);
+    }();
+    expected = RunSweep(base.input, SweepQuantity::L, SweepValues(3, 9, 0.12L).values, criteria, options);
+    for (std::size_t r = 0; r < expected.rows.size(); ++r) {
+        EXPECT_EQ(cell(int(r), kStudyVerdict), VerdictText(expected.rows[r])) << r;
+        EXPECT_EQ(cell(int(r), kStudyCost), StudyRowTexts(expected.rows[r])[kStudyCost]) << r;
+    }
+    EXPECT_EQ(Find<QLabel>(tab, "LabelStudyRecommendation")->text(),
+              RecommendationText(expected, SweepQuantity::L));
+
+    // Another quantity starts again from its own typed value.
+    Find<QComboBox>(tab, "ComboStudyVary")->setCurrentIndex(2);
+    tab->refreshNow();
+    EXPECT_EQ(Find(tab, "EditStudyFrom")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Find(tab, "EditStudyTo")->text(), QStringLiteral("3"));
+    EXPECT_EQ(cell(0, kStudyValue), QStringLiteral("1,00"));
+}
+
+TEST_F(StudyTabTest, TypingReSweepsOffTheGuiThreadAndLeavesTheCurrentSolutionAlone) {
+    FormDados->BitBtnAvancarClick();
+    FormRes->hide();
+    const CaissonState before = CurrentCaisson();
+
+    QSignalSpy refreshed(tab, &StudyTab::refreshed);
+    QLineEdit* l = DataField("EditL");
+    l->setFocus();
+    l->selectAll();
+    QTest::keyClicks(l, QStringLiteral("5"));
+    ASSERT_TRUE(refreshed.wait(20000));
+    while (refreshed.wait(500)) {
+    }
+    EXPECT_EQ(Find(tab, "EditStudyFrom")->text(), QStringLiteral("2,5"));
+    ASSERT_FALSE(tab->outcome().result.rows.empty());
+    EXPECT_EQ(tab->outcome().result.rows.front().value, 2.5L);
+    EXPECT_EQ(std::memcmp(&before, &CurrentCaisson(), sizeof before), 0);
+
+    // A range typed by hand stays when the field changes again.
+    QLineEdit* from = Find(tab, "EditStudyFrom");
+    from->selectAll();
+    QTest::keyClicks(from, QStringLiteral("4"));
+    l->setText(QStringLiteral("7"));
+    tab->refreshNow();
+    EXPECT_EQ(Find(tab, "EditStudyFrom")->text(), QStringLiteral("4"));
+    EXPECT_EQ(tab->outcome().result.rows.front().value, 4);
+    EXPECT_EQ(std::memcmp(&before, &CurrentCaisson(), sizeof before), 0);
+}
+
+TEST_F(StudyTabTest, UseThisValueTypesTheRecommendedOrSelectedValueAndRunsTheAnalysis) {
+    const SweepResult& result = tab->outcome().result;
+    ASSERT_TRUE(result.recommended);
+    const Extended recommended = result.rows[*result.recommended].value;
+    DataChanged = false;
+    Find<QPushButton>(tab, "BtnStudyUse")->click();
+    EXPECT_EQ(DataField("EditL")->text(), TypedNumber(recommended));
+    EXPECT_TRUE(DataChanged);
+    EXPECT_EQ(CurrentCaisson().input.L, recommended);
+    EXPECT_TRUE(FormRes->isVisible());
+
+    tab->refreshNow();
+    auto* table = Find<QTableView>(tab, "GridStudy");
+    table->selectRow(3);
+    const Extended selected = tab->outcome().result.rows[3].value;
+    Find<QPushButton>(tab, "BtnStudyUse")->click();
+    EXPECT_EQ(DataField("EditL")->text(), TypedNumber(selected));
+    EXPECT_EQ(CurrentCaisson().input.L, selected);
+}
+
+TEST_F(StudyTabTest, PrintPutsTheTableAndTheChartOnOneLandscapePage) {
+    const QString path = folder.filePath(QStringLiteral("estudo.pdf"));
+    dialogs->expectPrinter([path](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+    Find<QPushButton>(tab, "BtnStudyPrint")->click();
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    // Across the page: the media box is wider than high.
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+            .match(QString::fromLatin1(bytes));
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble());
+}
+
+}  // namespace
