@@ -198,6 +198,9 @@ private:
             }
             int needed = 0;
             for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->widget(i)->layout() != nullptr) {
+                    continue;  // a page with a layout fits its controls to whatever size it gets
+                }
                 for (QObject* object : tabs->widget(i)->children()) {
                     if (auto* control = qobject_cast<QWidget*>(object); control && !control->isWindow()) {
                         needed = std::max(needed, control->geometry().bottom() + 1);

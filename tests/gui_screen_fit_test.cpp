@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -150,6 +151,18 @@ QRect InWindow(const QWidget& widget) {
     return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
 }
 
+// Whether the control lies in the scrolled content of a scroll area (not one of its own parts, such as
+// a grid's fixed rows laid over it).
+bool InsideAScrolledArea(const QWidget& control, const QWidget& window) {
+    for (const QWidget* up = control.parentWidget(); up != nullptr && up != &window;
+         up = up->parentWidget()) {
+        if (const auto* area = qobject_cast<const QScrollArea*>(up)) {
+            return area->widget() != nullptr && area->widget()->isAncestorOf(&control);
+        }
+    }
+    return false;
+}
+
 // Every named, visible control lies inside the window's client area, inside each of its containers,
 // clear of the docked bars, and shows its whole caption.
 void ExpectEveryControlInside(QWidget& window, const QWidget& topBar, const QWidget& bottomBar,
@@ -166,6 +179,9 @@ void ExpectEveryControlInside(QWidget& window, const QWidget& topBar, const QWid
             control == &topBar || control == &bottomBar || topBar.isAncestorOf(control) ||
             bottomBar.isAncestorOf(control)) {
             continue;
+        }
+        if (InsideAScrolledArea(*control, window)) {
+            continue;  // reached by scrolling; the scroll area itself is checked
         }
         const std::string what = (name + QStringLiteral(" on ") + where).toStdString();
         const QRect r = InWindow(*control);
