@@ -171,6 +171,9 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     split->addWidget(m_chart);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    // The table's wide size hint would otherwise leave the chart a sliver: start them at 3 to 2.
+    split->setSizes({3000, 2000});
+    split->setChildrenCollapsible(false);
 
     m_recommendation = new QLabel(this);
     m_recommendation->setObjectName(QStringLiteral("LabelStudyRecommendation"));
