@@ -34,19 +34,37 @@ public:
                     ratio <= target ? "ok" : "ABOVE TARGET");
     }
 
+    // Prints "label: slow / fast = speed-up (target ≥ target)" for a pair that ran.
+    void PrintSpeedup(const std::string& label, const std::string& slow, const std::string& fast,
+                      double target) const {
+        const auto s = m_seconds.find(slow);
+        const auto f = m_seconds.find(fast);
+        if (s == m_seconds.end() || f == m_seconds.end() || f->second <= 0) {
+            return;
+        }
+        const double speedup = s->second / f->second;
+        std::printf("SPEEDUP %s: %.2f (target at least %.1f) %s\n", label.c_str(), speedup, target,
+                    speedup >= target ? "ok" : "BELOW TARGET");
+    }
+
 private:
     std::map<std::string, double> m_seconds;
 };
 
-// Runs every registered benchmark with the reporter, then prints the given ratios.
-inline int RunWithRatios(
-    int argc, char** argv,
-    const std::vector<std::tuple<std::string, std::string, std::string, double>>& ratios) {
+using RatioTargets = std::vector<std::tuple<std::string, std::string, std::string, double>>;
+
+// Runs every registered benchmark with the reporter, then prints the given ratios (label, measured,
+// limit, largest ratio allowed) and speed-ups (label, slow, fast, smallest speed-up wanted).
+inline int RunWithRatios(int argc, char** argv, const RatioTargets& ratios,
+                         const RatioTargets& speedups = {}) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const auto& [label, measured, limit, target] : ratios) {
         reporter.PrintRatio(label, measured, limit, target);
+    }
+    for (const auto& [label, slow, fast, target] : speedups) {
+        reporter.PrintSpeedup(label, slow, fast, target);
     }
     benchmark::Shutdown();
     return 0;

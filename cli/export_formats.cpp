@@ -1,7 +1,5 @@
 #include "cli/export_formats.h"
 
-#include <locale.h>
-
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -90,19 +88,6 @@ char FieldSeparator(char decimalSeparator) {
 
 }  // namespace
 
-QByteArray ExactNumber(Extended value) {
-    if (!std::isfinite(value)) {
-        return "null";
-    }
-    // The C library's own locale may put a comma there; the "C" locale of this thread never does.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    const locale_t previous = uselocale(cLocale);
-    char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
-    uselocale(previous);
-    return QByteArray(buffer, n);
-}
-
 QByteArray JsonObject(const ProjectOutcome& o) {
     QByteArray out = "{\"file\": " + JsonString(o.file);
     out += ", \"company\": " + JsonText(o, kCompanyLine);
@@ -160,23 +145,33 @@ QByteArray CsvHeader(char decimalSeparator) {
 }
 
 QByteArray CsvRow(const ProjectOutcome& o, char decimalSeparator) {
+    // One growing row rather than a list of fields joined: a batch writes ten thousand of them.
     const char separator = FieldSeparator(decimalSeparator);
-    QList<QByteArray> fields;
-    fields.append(CsvField(o.file.toUtf8(), separator));
+    QByteArray row;
+    row.reserve(1024);
+    bool first = true;
+    auto add = [&](const QByteArray& field) {
+        if (!first) {
+            row += separator;
+        }
+        first = false;
+        row += field;
+    };
+    add(CsvField(o.file.toUtf8(), separator));
     for (int line : {kCompanyLine, kWorkLine, kCaissonLine}) {
-        fields.append(CsvField(o.read ? o.texts.value(line).toUtf8() : QByteArray(), separator));
+        add(CsvField(o.read ? o.texts.value(line).toUtf8() : QByteArray(), separator));
     }
     for (const auto& values : {Inputs(o.state.input), Results(o.state.solution)}) {
         for (const Extended value : values) {
-            fields.append(o.solved ? CsvNumber(value, decimalSeparator) : QByteArray());
+            add(o.solved ? CsvNumber(value, decimalSeparator) : QByteArray());
         }
     }
-    fields.append(o.solved ? QByteArray(o.isShort ? "true" : "false") : QByteArray());
-    fields.append(o.solved ? CsvNumber(RotationDegrees(o.state), decimalSeparator) : QByteArray());
+    add(o.solved ? QByteArray(o.isShort ? "true" : "false") : QByteArray());
+    add(o.solved ? CsvNumber(RotationDegrees(o.state), decimalSeparator) : QByteArray());
     for (std::size_t m = 0; m < kMaximumNames.size(); ++m) {
-        fields.append(o.maxima ? CsvNumber((*o.maxima)[m].value, decimalSeparator) : QByteArray());
-        fields.append(o.maxima ? CsvNumber((*o.maxima)[m].depth, decimalSeparator) : QByteArray());
+        add(o.maxima ? CsvNumber((*o.maxima)[m].value, decimalSeparator) : QByteArray());
+        add(o.maxima ? CsvNumber((*o.maxima)[m].depth, decimalSeparator) : QByteArray());
     }
-    fields.append(CsvField(o.error.toUtf8(), separator));
-    return fields.join(separator) + "\r\n";
+    add(CsvField(o.error.toUtf8(), separator));
+    return row + "\r\n";
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include "cli/exact_number.h"
 #include "cli/project_job.h"
 
 // The JSON object of one project, UTF-8, without a trailing separator.
@@ -13,7 +14,3 @@ QByteArray JsonObject(const ProjectOutcome& outcome);
 // The header row and the row of one project, each ended by CR LF.
 QByteArray CsvHeader(char decimalSeparator);
 QByteArray CsvRow(const ProjectOutcome& outcome, char decimalSeparator);
-
-// A number as JSON writes it: 21 significant digits (enough to give back the extended value), '.' as
-// decimal point whatever the locale; "null" for a value that is not finite.
-QByteArray ExactNumber(Extended value);
