@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
     }
     g_paths = WriteProjectFiles(folder.path(), kFiles);
     g_output = folder.filePath(QStringLiteral("export.csv"));
-    return RunWithRatios(argc, argv,
-                         {{"export of 10000 files on one thread / bare engine on one thread",
-                           "ExportBatch/1/real_time", "BareEngine/real_time", 2.0}},
+    const std::string oneThread = "export of 10000 files on one thread / bare engine on one thread";
+    return RunWithRatios(argc, argv, {{oneThread, "ExportBatch/1/real_time", "BareEngine/real_time", 2.0}},
                          {{"export of 10000 files, one thread / two threads", "ExportBatch/1/real_time",
-                           "ExportBatch/2/real_time", 1.6}});
+                           "ExportBatch/2/real_time", 1.6}},
+                         {{oneThread, "ExportBatch/1/real_time", "BareEngine/real_time", 2.0}});
 }

@@ -2,10 +2,13 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -117,7 +120,7 @@ std::optional<Decimal> Digits(u64 m, int e) {
 
 // "%.21Lg" from the digits: fixed notation when the exponent lies in [−4, 21), else scientific; trailing
 // zeros of the fraction and a bare point dropped.
-QByteArray Written(bool negative, const Decimal& d) {
+std::size_t Written(bool negative, const Decimal& d, char* text) {
     // One 128-bit division, then 64-bit arithmetic, which the compiler turns into multiplications.
     char digits[kDigits];
     constexpr u64 kTenToThe19 = 10000000000000000000ull;
@@ -132,7 +135,6 @@ QByteArray Written(bool negative, const Decimal& d) {
         high /= 10;
     }
     int last = kDigits - 1;  // the last digit kept
-    char text[64];
     int n = 0;
     if (negative) {
         text[n++] = '-';
@@ -173,38 +175,60 @@ QByteArray Written(bool negative, const Decimal& d) {
                 text[n++] = digits[i];
             }
         }
-        n += std::snprintf(text + n, sizeof text - std::size_t(n), "e%c%02d", d.exponent < 0 ? '-' : '+',
+        n += std::snprintf(text + n, kExactNumberSize - std::size_t(n), "e%c%02d", d.exponent < 0 ? '-' : '+',
                            std::abs(d.exponent));
     }
-    return QByteArray(text, n);
+    return std::size_t(n);
 }
 
-QByteArray Printed(Extended value) {
+std::size_t Printed(Extended value, char* text) {
     // The C library's own locale may put a comma there; the "C" locale of this thread never does.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     const locale_t previous = uselocale(cLocale);
-    char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
+    const int n = std::snprintf(text, kExactNumberSize, "%.21Lg", value);
     uselocale(previous);
-    return QByteArray(buffer, n);
+    return std::size_t(std::max(n, 0));
+}
+
+// The significand (its integer bit included) and the exponent of the x86 extended format, read from its
+// bits: exact, and cheaper than frexp and ldexp.
+struct ExtendedBits {
+    u64 significand;
+    int exponent;  // value = significand × 2^exponent, for a normal value
+};
+static_assert(std::numeric_limits<Extended>::digits == 64 && sizeof(Extended) >= 10,
+              "the x86 80-bit extended format");
+
+ExtendedBits Bits(Extended value) {
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &value, sizeof value);
+    u64 significand = 0;
+    std::memcpy(&significand, bytes, sizeof significand);
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+    return {significand, int(signAndExponent & 0x7fff) - 16383 - 63};
 }
 
 }  // namespace
 
-QByteArray ExactNumber(Extended value) {
+std::size_t WriteExactNumber(Extended value, char* text) {
     if (!std::isfinite(value)) {
-        return "null";
+        return 0;
     }
     // printf's arbitrary-precision conversion costs a microsecond a number; the values a project gives
-    // (from 1e-18 to 2^63) are converted exactly here with 192-bit integers instead.
+    // (from 1e-18 to 2^63, all normal) are converted exactly here with 192-bit integers instead.
     const Extended magnitude = std::fabs(value);
     if (magnitude >= 1e-18L && magnitude < 0x1p63L) {
-        int exponent = 0;
-        const Extended fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1)
-        const u64 m = u64(std::ldexp(fraction, 64));
-        if (const std::optional<Decimal> d = Digits(m, exponent - 64)) {
-            return Written(value < 0, *d);
+        const ExtendedBits bits = Bits(magnitude);
+        if (const std::optional<Decimal> d = Digits(bits.significand, bits.exponent)) {
+            return Written(value < 0, *d, text);
         }
     }
-    return Printed(value);
+    return Printed(value, text);
+}
+
+QByteArray ExactNumber(Extended value) {
+    char text[kExactNumberSize];
+    const std::size_t length = WriteExactNumber(value, text);
+    return length == 0 ? QByteArray("null") : QByteArray(text, qsizetype(length));
 }

@@ -1,5 +1,6 @@
 #include "cli/export_formats.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -69,17 +70,6 @@ QByteArray CsvField(const QByteArray& text, char separator) {
     QByteArray quoted = text;
     quoted.replace("\"", "\"\"");
     return '"' + quoted + '"';
-}
-
-QByteArray CsvNumber(Extended value, char decimalSeparator) {
-    QByteArray text = ExactNumber(value);
-    if (text == "null") {
-        return {};
-    }
-    if (decimalSeparator != '.') {
-        text.replace('.', decimalSeparator);
-    }
-    return text;
 }
 
 char FieldSeparator(char decimalSeparator) {
@@ -157,20 +147,33 @@ QByteArray CsvRow(const ProjectOutcome& o, char decimalSeparator) {
         first = false;
         row += field;
     };
+    // A number in the decimal separator in effect; nothing for one that is missing or not finite.
+    auto addNumber = [&](bool present, Extended value) {
+        char text[kExactNumberSize];
+        const std::size_t length = present ? WriteExactNumber(value, text) : 0;
+        if (decimalSeparator != '.') {
+            std::replace(text, text + length, '.', decimalSeparator);
+        }
+        if (!first) {
+            row += separator;
+        }
+        first = false;
+        row.append(text, qsizetype(length));
+    };
     add(CsvField(o.file.toUtf8(), separator));
     for (int line : {kCompanyLine, kWorkLine, kCaissonLine}) {
         add(CsvField(o.read ? o.texts.value(line).toUtf8() : QByteArray(), separator));
     }
     for (const auto& values : {Inputs(o.state.input), Results(o.state.solution)}) {
         for (const Extended value : values) {
-            add(o.solved ? CsvNumber(value, decimalSeparator) : QByteArray());
+            addNumber(o.solved, value);
         }
     }
     add(o.solved ? QByteArray(o.isShort ? "true" : "false") : QByteArray());
-    add(o.solved ? CsvNumber(RotationDegrees(o.state), decimalSeparator) : QByteArray());
+    addNumber(o.solved, o.solved ? RotationDegrees(o.state) : 0);
     for (std::size_t m = 0; m < kMaximumNames.size(); ++m) {
-        add(o.maxima ? CsvNumber((*o.maxima)[m].value, decimalSeparator) : QByteArray());
-        add(o.maxima ? CsvNumber((*o.maxima)[m].depth, decimalSeparator) : QByteArray());
+        addNumber(o.maxima.has_value(), o.maxima ? (*o.maxima)[m].value : 0);
+        addNumber(o.maxima.has_value(), o.maxima ? (*o.maxima)[m].depth : 0);
     }
     add(CsvField(o.error.toUtf8(), separator));
     return row + "\r\n";
