@@ -622,8 +622,8 @@ TEST_F(CommandFormsTest, ProgramItselfNeedsQtCoreAlone) {
     for (const char* library : {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libQt6Svg"}) {
         EXPECT_FALSE(needed.contains(QLatin1String(library))) << library;
     }
-    EXPECT_TRUE(QFileInfo::exists(QFileInfo(QStringLiteral(TUBULAO_BINARY)).dir().filePath(
-        QStringLiteral("tubulao-windows.so"))));
+    EXPECT_TRUE(QFileInfo::exists(
+        QFileInfo(QStringLiteral(TUBULAO_BINARY)).dir().filePath(QStringLiteral("tubulao-windows.so"))));
 }
 
 QString Tool(const QString& tool, const QStringList& arguments) {

@@ -104,6 +104,7 @@ TEST_F(GridCopyTest, DimensionGridCopiesFromItsEditorsUnlessTextIsSelected) {
     QTableView* grid = Grid("StringGridRecal");
     auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(FormRes->gridRecal().index(3, 1)));
     ASSERT_NE(editor, nullptr);
+    grid->clearSelection();
     FormRes->show();
     QApplication::setActiveWindow(FormRes);
     editor->setFocus();
