@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QTableView>
 
+#include <algorithm>
+
 #include "data_window/document_state.h"
 #include "document/messages.h"
 #include "platform/dialogs.h"
