@@ -121,19 +121,22 @@ std::optional<Decimal> Digits(u64 m, int e) {
 // "%.21Lg" from the digits: fixed notation when the exponent lies in [−4, 21), else scientific; trailing
 // zeros of the fraction and a bare point dropped.
 std::size_t Written(bool negative, const Decimal& d, char* text) {
-    // One 128-bit division, then 64-bit arithmetic, which the compiler turns into multiplications.
-    char digits[kDigits];
+    // No 128-bit division: below 10^21 < 2^70, D / 10^19 = (D / 64) / (10^19 / 64) exactly, and 10^19 / 64
+    // is a whole number; the rest is 64-bit arithmetic, two digits at a time.
     constexpr u64 kTenToThe19 = 10000000000000000000ull;
-    u64 low = u64(d.digits % kTenToThe19);
-    u64 high = u64(d.digits / kTenToThe19);
-    for (int i = kDigits - 1; i >= kDigits - 19; --i) {
-        digits[i] = char('0' + int(low % 10));
-        low /= 10;
+    const u64 high = u64(d.digits >> 6) / (kTenToThe19 >> 6);
+    u64 low = u64(d.digits - u128(high) * kTenToThe19);
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char digits[kDigits];
+    for (int i = kDigits - 2; i >= 3; i -= 2) {  // digits 3 to 20, two at a time
+        std::memcpy(digits + i, kPairs + 2 * (low % 100), 2);
+        low /= 100;
     }
-    for (int i = kDigits - 20; i >= 0; --i) {
-        digits[i] = char('0' + int(high % 10));
-        high /= 10;
-    }
+    digits[2] = char('0' + low);  // the 19th digit from the right
+    std::memcpy(digits, kPairs + 2 * high, 2);
     int last = kDigits - 1;  // the last digit kept
     int n = 0;
     if (negative) {
