@@ -16,9 +16,23 @@ target_link_libraries(tubulao_ui PUBLIC tubulao_document tubulao_engine Qt6::Wid
 target_compile_options(tubulao_ui PRIVATE ${TUBULAO_WARNINGS})
 set_target_properties(tubulao_ui PROPERTIES AUTORCC ON AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 
-add_executable(tubulao ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
-target_link_libraries(tubulao PRIVATE tubulao_ui tubulao_cli)
+# The program loads Qt Core alone, so the command forms start fast; the windows and the pdf form are the
+# window module beside it, loaded when they are asked for. --as-needed keeps Qt Gui, which the document
+# layer links for its painting, out of the program when nothing there draws.
+add_library(tubulao_windows MODULE ${CMAKE_CURRENT_SOURCE_DIR}/app/window_main.cpp
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/cli/pdf_form.h ${CMAKE_CURRENT_SOURCE_DIR}/cli/pdf_form.cpp)
+target_link_libraries(tubulao_windows PRIVATE tubulao_ui tubulao_cli)
+target_compile_options(tubulao_windows PRIVATE ${TUBULAO_WARNINGS})
+set_target_properties(tubulao_windows PROPERTIES PREFIX "" OUTPUT_NAME tubulao-windows
+                                                 LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+
+add_executable(tubulao ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/app/window_module.h
+                       ${CMAKE_CURRENT_SOURCE_DIR}/app/window_module.cpp)
+target_link_libraries(tubulao PRIVATE tubulao_cli ${CMAKE_DL_LIBS})
+target_link_options(tubulao PRIVATE LINKER:--as-needed)
 target_compile_options(tubulao PRIVATE ${TUBULAO_WARNINGS})
+set_target_properties(tubulao PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+add_dependencies(tubulao tubulao_windows)
 
 # A typed sample project and an answer-everything Dialogs, shared by tests, benchmarks and tools.
 add_library(tubulao_sample STATIC ${CMAKE_CURRENT_SOURCE_DIR}/tools/sample_project.h

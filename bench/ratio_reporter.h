@@ -22,17 +22,20 @@ public:
                 if (!added && run.GetAdjustedRealTime() < it->second) {
                     it->second = run.GetAdjustedRealTime();
                 }
+                m_cpuSeconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // Prints "label: measured / limit = ratio (target ≤ target)" for each pair that ran.
+    // Prints "label: measured / limit = ratio (target ≤ target)" for each pair that ran; by the main
+    // thread's CPU time when asked, which other work on a shared machine disturbs far less.
     void PrintRatio(const std::string& label, const std::string& measured, const std::string& limit,
-                    double target) const {
-        const auto m = m_seconds.find(measured);
-        const auto l = m_seconds.find(limit);
-        if (m == m_seconds.end() || l == m_seconds.end() || l->second <= 0) {
+                    double target, bool cpu = false) const {
+        const std::map<std::string, double>& seconds = cpu ? m_cpuSeconds : m_seconds;
+        const auto m = seconds.find(measured);
+        const auto l = seconds.find(limit);
+        if (m == seconds.end() || l == seconds.end() || l->second <= 0) {
             return;
         }
         const double ratio = m->second / l->second;
@@ -40,7 +43,7 @@ public:
                     ratio <= target ? "ok" : "ABOVE TARGET");
     }
 
-    // Prints "SPEEDUP label: slow / fast (target at least t)": how many times faster the fast path runs.
+    // Prints "label: slow / fast = speed-up (target ≥ target)" for a pair that ran.
     void PrintSpeedup(const std::string& label, const std::string& slow, const std::string& fast,
                       double target) const {
         const auto s = m_seconds.find(slow);
@@ -55,11 +58,16 @@ public:
 
 private:
     std::map<std::string, double> m_seconds;
+    std::map<std::string, double> m_cpuSeconds;
 };
 
-// Runs every registered benchmark with the reporter, then prints the given ratios and speed-ups.
-using RatioList = std::vector<std::tuple<std::string, std::string, std::string, double>>;
-inline int RunWithRatios(int argc, char** argv, const RatioList& ratios, const RatioList& speedups = {}) {
+using RatioTargets = std::vector<std::tuple<std::string, std::string, std::string, double>>;
+
+// Runs every registered benchmark with the reporter, then prints the given ratios (label, measured,
+// limit, largest ratio allowed), speed-ups (label, slow, fast, smallest speed-up wanted) and ratios of
+// the main thread's CPU time (for single-threaded work measured on a busy machine).
+inline int RunWithRatios(int argc, char** argv, const RatioTargets& ratios, const RatioTargets& speedups = {},
+                         const RatioTargets& cpuRatios = {}) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -68,6 +76,9 @@ inline int RunWithRatios(int argc, char** argv, const RatioList& ratios, const R
     }
     for (const auto& [label, slow, fast, target] : speedups) {
         reporter.PrintSpeedup(label, slow, fast, target);
+    }
+    for (const auto& [label, measured, limit, target] : cpuRatios) {
+        reporter.PrintRatio(label + " (CPU time)", measured, limit, target, true);
     }
     benchmark::Shutdown();
     return 0;

@@ -60,35 +60,50 @@ void RunBatch(std::size_t count, const std::function<BatchItem(std::size_t)>& jo
     std::condition_variable ready;
     std::atomic<std::size_t> next{0};
 
-    auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++) {
-            BatchItem item;
-            try {
-                item = job(i);
-            } catch (const std::exception& failure) {  // a job that cannot even fail in its own words
-                item.error = QString::fromLocal8Bit(failure.what());
-            }
-            {
-                const std::lock_guard lock(mutex);
-                done[i] = std::move(item);
-            }
-            ready.notify_all();
+    auto run = [&](std::size_t i) {
+        BatchItem item;
+        try {
+            item = job(i);
+        } catch (const std::exception& failure) {  // a job that cannot even fail in its own words
+            item.error = QString::fromLocal8Bit(failure.what());
         }
+        {
+            const std::lock_guard lock(mutex);
+            done[i] = std::move(item);
+        }
+        ready.notify_all();
     };
+    // The calling thread is one of the `threads`: it writes, and takes jobs itself while the next item
+    // to write is not done, so no core waits idle beside a thread that only waits.
     std::vector<std::thread> workers;
-    workers.reserve(threads);
-    for (unsigned t = 0; t < threads; ++t) {
-        workers.emplace_back(work);
+    workers.reserve(threads - 1);
+    for (unsigned t = 1; t < threads; ++t) {
+        workers.emplace_back([&] {
+            for (std::size_t i = next++; i < count; i = next++) {
+                run(i);
+            }
+        });
     }
 
     ProgressLine line(progress, count);
     for (std::size_t i = 0; i < count; ++i) {
         BatchItem item;
-        {
-            std::unique_lock lock(mutex);
-            ready.wait(lock, [&] { return done[i].has_value(); });
-            item = std::move(*done[i]);
-            done[i].reset();  // its output is no longer needed once written
+        for (;;) {
+            {
+                std::unique_lock lock(mutex);
+                if (!done[i]) {
+                    lock.unlock();
+                    if (const std::size_t j = next++; j < count) {
+                        run(j);
+                        continue;
+                    }
+                    lock.lock();
+                    ready.wait(lock, [&] { return done[i].has_value(); });
+                }
+                item = std::move(*done[i]);
+                done[i].reset();  // its output is no longer needed once written
+            }
+            break;
         }
         write(i, item);
         line.update(i + 1);

@@ -11,7 +11,6 @@
 #include "cli/help_text.h"
 #include "cli/options.h"
 #include "cli/output.h"
-#include "cli/pdf_form.h"
 #include "cli/project_job.h"
 #include "cli/study_form.h"
 #include "document/messages.h"
@@ -61,7 +60,7 @@ int Report(const CommandOptions& options, char decimalSeparator) {
     return 0;
 }
 
-int Export(const CommandOptions& options, char decimalSeparator) {
+int Export(const CommandOptions& options, char decimalSeparator, unsigned threads) {
     const JobSettings settings = JobSettingsFor(options, decimalSeparator);
     CommandOutput output(options.output);
     if (!output.open()) {
@@ -88,7 +87,7 @@ int Export(const CommandOptions& options, char decimalSeparator) {
                 written = output.write((json && i > 0 ? QByteArray(",\n") : QByteArray()) + item.output);
             }
         },
-        isatty(STDERR_FILENO) == 1);
+        isatty(STDERR_FILENO) == 1, threads);
     if (!written || !output.write(json ? QByteArray("\n]\n") : QByteArray()) || !output.finish()) {
         PrintError(output.error());
         return 1;
@@ -98,7 +97,7 @@ int Export(const CommandOptions& options, char decimalSeparator) {
 
 }  // namespace
 
-int RunCommandForm(const QStringList& arguments, const char* argv0) {
+int RunCommandForm(const QStringList& arguments, const CommandEnvironment& environment) {
     const ParsedCommand parsed = ParseCommand(arguments);
     if (!parsed.usageError.isEmpty()) {
         PrintError(parsed.usageError);
@@ -116,12 +115,21 @@ int RunCommandForm(const QStringList& arguments, const char* argv0) {
         case CommandForm::Report:
             return Report(options, UseCommandLocale(options.decimalSeparator));
         case CommandForm::Export:
-            return Export(options, UseCommandLocale(options.decimalSeparator));
+            return Export(options, UseCommandLocale(options.decimalSeparator), environment.threads);
         case CommandForm::Study:
             return RunStudyForm(options, UseCommandLocale(options.decimalSeparator));
         case CommandForm::Pdf:
             break;
     }
+    if (environment.pdf == nullptr) {
+        PrintError(QStringLiteral("o comando pdf não está disponível aqui"));
+        return 1;
+    }
     UseCommandLocale(options.decimalSeparator);
-    return RunPdfForm(options, argv0);
+    return environment.pdf(options, environment.argv0);
+}
+
+bool IsPdfForm(const QStringList& arguments) {
+    const ParsedCommand parsed = ParseCommand(arguments);
+    return parsed.usageError.isEmpty() && parsed.options.form == CommandForm::Pdf;
 }

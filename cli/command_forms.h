@@ -4,6 +4,20 @@
 
 #include <QStringList>
 
+#include "cli/options.h"
+
+// What the forms take from the program around them.
+struct CommandEnvironment {
+    const char* argv0 = nullptr;  // the program's own path
+    // The pdf form prints with the windows' code, which only the window module links; without it the
+    // pdf form cannot run here.
+    int (*pdf)(const CommandOptions& options, const char* argv0) = nullptr;
+    unsigned threads = 0;  // of a batch; 0: one per core
+};
+
 // Runs the form and returns the exit status: 0 when all went well, 1 when a project could not be read,
-// solved or written, 2 when the words are no valid use of the program. argv0 is the program's own path.
-int RunCommandForm(const QStringList& arguments, const char* argv0);
+// solved or written, 2 when the words are no valid use of the program.
+int RunCommandForm(const QStringList& arguments, const CommandEnvironment& environment);
+
+// True when the words are a valid pdf form: the one form that needs the window module.
+bool IsPdfForm(const QStringList& arguments);

@@ -1,7 +1,6 @@
 #include "cli/export_formats.h"
 
-#include <locale.h>
-
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -73,35 +72,11 @@ QByteArray CsvField(const QByteArray& text, char separator) {
     return '"' + quoted + '"';
 }
 
-QByteArray CsvNumber(Extended value, char decimalSeparator) {
-    QByteArray text = ExactNumber(value);
-    if (text == "null") {
-        return {};
-    }
-    if (decimalSeparator != '.') {
-        text.replace('.', decimalSeparator);
-    }
-    return text;
-}
-
 char FieldSeparator(char decimalSeparator) {
     return decimalSeparator == ',' ? ';' : ',';
 }
 
 }  // namespace
-
-QByteArray ExactNumber(Extended value) {
-    if (!std::isfinite(value)) {
-        return "null";
-    }
-    // The C library's own locale may put a comma there; the "C" locale of this thread never does.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    const locale_t previous = uselocale(cLocale);
-    char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
-    uselocale(previous);
-    return QByteArray(buffer, n);
-}
 
 QByteArray JsonObject(const ProjectOutcome& o) {
     QByteArray out = "{\"file\": " + JsonString(o.file);
@@ -160,25 +135,48 @@ QByteArray CsvHeader(char decimalSeparator) {
 }
 
 QByteArray CsvRow(const ProjectOutcome& o, char decimalSeparator) {
+    // One growing row rather than a list of fields joined: a batch writes ten thousand of them.
     const char separator = FieldSeparator(decimalSeparator);
-    QList<QByteArray> fields;
-    fields.append(CsvField(o.file.toUtf8(), separator));
+    QByteArray row;
+    row.reserve(1024);
+    bool first = true;
+    auto add = [&](const QByteArray& field) {
+        if (!first) {
+            row += separator;
+        }
+        first = false;
+        row += field;
+    };
+    // A number in the decimal separator in effect; nothing for one that is missing or not finite.
+    auto addNumber = [&](bool present, Extended value) {
+        char text[kExactNumberSize];
+        const std::size_t length = present ? WriteExactNumber(value, text) : 0;
+        if (decimalSeparator != '.') {
+            std::replace(text, text + length, '.', decimalSeparator);
+        }
+        if (!first) {
+            row += separator;
+        }
+        first = false;
+        row.append(text, qsizetype(length));
+    };
+    add(CsvField(o.file.toUtf8(), separator));
     for (int line : {kCompanyLine, kWorkLine, kCaissonLine}) {
-        fields.append(CsvField(o.read ? o.texts.value(line).toUtf8() : QByteArray(), separator));
+        add(CsvField(o.read ? o.texts.value(line).toUtf8() : QByteArray(), separator));
     }
     for (const auto& values : {Inputs(o.state.input), Results(o.state.solution)}) {
         for (const Extended value : values) {
-            fields.append(o.solved ? CsvNumber(value, decimalSeparator) : QByteArray());
+            addNumber(o.solved, value);
         }
     }
-    fields.append(o.solved ? QByteArray(o.isShort ? "true" : "false") : QByteArray());
-    fields.append(o.solved ? CsvNumber(RotationDegrees(o.state), decimalSeparator) : QByteArray());
+    add(o.solved ? QByteArray(o.isShort ? "true" : "false") : QByteArray());
+    addNumber(o.solved, o.solved ? RotationDegrees(o.state) : 0);
     for (std::size_t m = 0; m < kMaximumNames.size(); ++m) {
-        fields.append(o.maxima ? CsvNumber((*o.maxima)[m].value, decimalSeparator) : QByteArray());
-        fields.append(o.maxima ? CsvNumber((*o.maxima)[m].depth, decimalSeparator) : QByteArray());
+        addNumber(o.maxima.has_value(), o.maxima ? (*o.maxima)[m].value : 0);
+        addNumber(o.maxima.has_value(), o.maxima ? (*o.maxima)[m].depth : 0);
     }
-    fields.append(CsvField(o.error.toUtf8(), separator));
-    return fields.join(separator) + "\r\n";
+    add(CsvField(o.error.toUtf8(), separator));
+    return row + "\r\n";
 }
 
 QByteArray JsonQuoted(const QString& text) {
@@ -190,7 +188,12 @@ QByteArray CsvText(const QByteArray& text, char separator) {
 }
 
 QByteArray CsvExactNumber(Extended value, char decimalSeparator) {
-    return CsvNumber(value, decimalSeparator);
+    char text[kExactNumberSize];
+    const std::size_t length = WriteExactNumber(value, text);  // nothing for a value that is not finite
+    if (decimalSeparator != '.') {
+        std::replace(text, text + length, '.', decimalSeparator);
+    }
+    return QByteArray(text, qsizetype(length));
 }
 
 char CsvFieldSeparator(char decimalSeparator) {

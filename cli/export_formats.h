@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include "cli/exact_number.h"
 #include "cli/project_job.h"
 
 // The JSON object of one project, UTF-8, without a trailing separator.
@@ -14,12 +15,8 @@ QByteArray JsonObject(const ProjectOutcome& outcome);
 QByteArray CsvHeader(char decimalSeparator);
 QByteArray CsvRow(const ProjectOutcome& outcome, char decimalSeparator);
 
-// A number as JSON writes it: 21 significant digits (enough to give back the extended value), '.' as
-// decimal point whatever the locale; "null" for a value that is not finite.
-QByteArray ExactNumber(Extended value);
-
 // The pieces of both formats, for the other command forms that write them.
-QByteArray JsonQuoted(const QString& text);                       // a JSON string, quotes included
-QByteArray CsvText(const QByteArray& text, char separator);       // a field, quoted when it must be
+QByteArray JsonQuoted(const QString& text);                        // a JSON string, quotes included
+QByteArray CsvText(const QByteArray& text, char separator);        // a field, quoted when it must be
 QByteArray CsvExactNumber(Extended value, char decimalSeparator);  // every digit; empty when not finite
-char CsvFieldSeparator(char decimalSeparator);                    // ';' after a ',' decimal, else ','
+char CsvFieldSeparator(char decimalSeparator);                     // ';' after a ',' decimal, else ','

@@ -50,11 +50,19 @@ void FigureView::paintEvent(QPaintEvent*) {
     if (!m_renderer->isValid() || width() <= 0 || height() <= 0) {
         return;
     }
+    QPainter painter(this);
+    // Painted larger than the screen shows it (a page at the printer's resolution): the figure itself at
+    // that size, not the screen's copy enlarged.
+    const QTransform scale = painter.deviceTransform();
+    if (scale.m11() > devicePixelRatioF() || scale.m22() > devicePixelRatioF()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_renderer->render(&painter, QRectF(rect()));
+        return;
+    }
     const qreal ratio = devicePixelRatioF();
     if (m_cache.deviceIndependentSize() != QSizeF(size()) || m_cache.devicePixelRatio() != ratio) {
         m_cache = renderTransparent(size(), ratio);
     }
-    QPainter painter(this);
     painter.drawImage(0, 0, m_cache);
 }
 

@@ -242,7 +242,17 @@ void TFormDados::BitBtnOpenClick() {
     if (!SaveChangesIfWanted(kAskSaveChanges)) {
         return;
     }
-    const QString path = CurrentDialogs().openFileName(this);
+    openChosenFile(CurrentDialogs().openFileName(this));
+}
+
+void TFormDados::OpenProject(const QString& path) {
+    if (!SaveChangesIfWanted(kAskSaveChanges)) {
+        return;
+    }
+    openChosenFile(path);
+}
+
+void TFormDados::openChosenFile(const QString& path) {
     if (path.isEmpty()) {
         return;
     }

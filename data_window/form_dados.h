@@ -22,6 +22,9 @@ public:
     bool SaveProjectFile(const QString& path);
     bool LoadProjectFile(const QString& path);
     void ClearProject();
+    // Opens a project given without the open dialog (a dropped file, the command line) as "Abrir..."
+    // opens the one chosen in it, the save prompt first.
+    void OpenProject(const QString& path);
 
     // The results window's recalculation writes these before it runs the analysis again.
     void setDimensionTexts(const QString& df, const QString& db, const QString& l);
@@ -44,6 +47,7 @@ private:
     void FormCreate();
     bool SaveChangesIfWanted(const QString& question);  // false: the pending command stops
     bool SaveBeforeDiscard();
+    void openChosenFile(const QString& path);
     void setCaptions(const QString& caption);
     void focusNextField(QWidget* from);
     QList<QLineEdit*> dataFields() const;  // the 21 fields of this window

@@ -1,6 +1,7 @@
 #include "document/project_file.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -52,21 +53,49 @@ EncodedProject EncodeProject(const QStringList& texts) {
     return result;
 }
 
-QStringList DecodeProject(const QByteArray& bytes) {
-    QStringList texts;
+namespace {
+
+// One line's text: Latin-1 at once where Windows-1252 agrees with it (nearly always), byte by byte where
+// a CR is to be dropped or a byte from 0x80 to 0x9F stands for another character.
+QString DecodeLine(const char* begin, const char* end) {
+    bool plain = true;
+    for (const char* c = begin; c != end && plain; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        plain = byte != '\r' && (byte < 0x80 || byte > 0x9F);
+    }
+    if (plain) {
+        return QString::fromLatin1(begin, end - begin);
+    }
     QString line;
-    qsizetype pos = 0;
-    while (texts.size() < kProjectFieldCount && pos < bytes.size()) {
-        const unsigned char byte = static_cast<unsigned char>(bytes[pos++]);
-        if (byte == '\n') {
-            texts.append(line);
-            line.clear();
-        } else if (byte != '\r') {
+    line.reserve(end - begin);
+    for (const char* c = begin; c != end; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte != '\r') {
             line.append(FromCp1252(byte));
         }
     }
-    if (texts.size() < kProjectFieldCount && !line.isEmpty()) {
-        texts.append(line);  // a last line without its line end
+    return line;
+}
+
+}  // namespace
+
+QStringList DecodeProject(const QByteArray& bytes) {
+    QStringList texts;
+    texts.reserve(kProjectFieldCount);
+    const char* pos = bytes.constData();
+    const char* const end = pos + bytes.size();
+    while (texts.size() < kProjectFieldCount && pos < end) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(pos, '\n', std::size_t(end - pos)));
+        if (lineEnd == nullptr) {
+            // A last line without its line end.
+            const QString line = DecodeLine(pos, end);
+            if (!line.isEmpty()) {
+                texts.append(line);
+            }
+            break;
+        }
+        texts.append(DecodeLine(pos, lineEnd));
+        pos = lineEnd + 1;
     }
     while (texts.size() < kProjectFieldCount) {
         texts.append(QString());

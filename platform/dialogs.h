@@ -16,6 +16,8 @@ public:
                                                 QMessageBox::StandardButtons buttons) = 0;  // ConfirmDialog
     virtual QString openFileName(QWidget* parent) = 0;  // empty when cancelled
     virtual QString saveFileName(QWidget* parent) = 0;  // empty when cancelled; ".vrd" appended
+    // A table saved as CSV: empty when cancelled; ".csv" appended; `proposed` is the name first shown.
+    virtual QString saveCsvFileName(QWidget* parent, const QString& proposed) = 0;
     virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;  // print dialog; false when cancelled
     virtual void error(const QString& text) = 0;  // the error box of file and printer failures
 };

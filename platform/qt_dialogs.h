@@ -10,6 +10,7 @@ public:
     QMessageBox::StandardButton confirm(const QString& text, QMessageBox::StandardButtons buttons) override;
     QString openFileName(QWidget* parent) override;
     QString saveFileName(QWidget* parent) override;
+    QString saveCsvFileName(QWidget* parent, const QString& proposed) override;
     bool choosePrinter(QPrinter& printer, QWidget* parent) override;
     void error(const QString& text) override;
 };

@@ -17,6 +17,7 @@
 #include "results_window/column_sizer.h"
 #include "results_window/frozen_headers.h"
 #include "results_window/grid_cell_delegate.h"
+#include "results_window/grid_copy.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 #include "results_window/study_tab.h"
@@ -131,6 +132,10 @@ void TFormRes::setupGrids() {
             connect(editor, &QLineEdit::textEdited, this, &TFormRes::StringGridRecalKeyPress);
         }
     }
+    // Copying to a spreadsheet; the section table also saves itself as CSV.
+    new GridCopy(*m_ui->StringGridEsf, true);
+    new GridCopy(*m_ui->StringGridValNot, false);
+    new GridCopy(*m_ui->StringGridRecal, false);
 }
 
 QWidget* TFormRes::projectFieldContainer() const {

@@ -1,6 +1,6 @@
 // The two print commands: "Imprimir" of the results window (the diagrams page and the text report) and
-// "Imprime Figura" of the data window. Nothing is drawn anew: the report repeats the texts the windows
-// show, and the picture pages copy what the windows show, stretched over the page.
+// "Imprime Figura" of the data window. The report repeats the texts the windows show, and the picture
+// pages are what the windows show, painted by the windows themselves at the page's resolution.
 #include "results_window/printing.h"
 
 #include <QCoreApplication>
@@ -14,6 +14,8 @@
 #include <QProgressDialog>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "app/forms.h"
@@ -164,16 +166,45 @@ private:
     bool m_pageInUse = false;
 };
 
+// Above this the picture of a page gains nothing a reader sees, and a page at a PDF's 1200 dpi would
+// take half a gigabyte of memory.
+constexpr int kPictureDotsPerInch = 300;
+
+}  // namespace
+
+QSize PrintedPictureSize(const QPrinter& printer) {
+    const int resolution = std::max(1, printer.resolution());
+    const double factor = std::min(1.0, double(kPictureDotsPerInch) / resolution);
+    return {std::max(1, int(std::lround(printer.width() * factor))),
+            std::max(1, int(std::lround(printer.height() * factor)))};
+}
+
+QImage RenderWindowArea(QWidget& window, const QRect& area, const QSize& size) {
+    QImage picture(size, QImage::Format_RGB32);
+    // Fonts are sized for the window's own screen, so the text takes the same room as on screen.
+    picture.setDotsPerMeterX(int(std::lround(window.logicalDpiX() / 0.0254)));
+    picture.setDotsPerMeterY(int(std::lround(window.logicalDpiY() / 0.0254)));
+    picture.fill(window.palette().window().color());
+    QPainter painter(&picture);
+    painter.scale(double(size.width()) / area.width(), double(size.height()) / area.height());
+    window.render(&painter, QPoint(0, 0), QRegion(area),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return picture;
+}
+
+namespace {
+
 // A rectangle of a window's client area as the window shows it, stretched over the whole page, whatever
-// the proportions of the two.
+// the proportions of the two. The window paints it anew at the page's resolution (up to the limit above)
+// rather than a copy of the screen being enlarged: the same picture, with sharp text and lines.
 bool PrintWindowArea(PrinterDocument& document, QWidget& window, const QRect& area, const QPrinter& printer) {
-    const QPixmap picture = window.grab(area);
+    const QImage picture = RenderWindowArea(window, area, PrintedPictureSize(printer));
     if (!document.startPage()) {
         return false;
     }
-    // A copy of the screen is text and lines: a lossy encoding would blur them on paper.
+    // The picture is text and lines: a lossy encoding would blur them on paper.
     document.painter().setRenderHint(QPainter::LosslessImageRendering);
-    document.painter().drawPixmap(QRect(0, 0, printer.width(), printer.height()), picture);
+    document.painter().drawImage(QRect(0, 0, printer.width(), printer.height()), picture);
     return true;
 }
 

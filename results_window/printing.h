@@ -4,9 +4,14 @@
 
 #include "document/report_layout.h"
 
+#include <QImage>
+
 class QFont;
 class QPrinter;
+class QRect;
+class QSize;
 class QString;
+class QWidget;
 
 // Created on first use at the printer's own resolution; lives until the application ends.
 QPrinter& SharedPrinter();
@@ -18,6 +23,12 @@ QFont& PrinterCanvasFont();
 // The texts the report prints, read from both windows now: the captions and fields of the data window,
 // the section count and allowable stress, the notable-values grid and the SectionCount + 1 section rows.
 ReportTexts ReportTextsShown();
+
+// The pixel size of a picture page's image: the printer's page at its resolution, up to 300 dots per inch.
+QSize PrintedPictureSize(const QPrinter& printer);
+// A rectangle of a window's client area painted by the window into an image of the given size, stretched
+// as a picture page stretches it.
+QImage RenderWindowArea(QWidget& window, const QRect& area, const QSize& size);
 
 // The pages of "Imprimir" answered "Sim" (the diagrams page, when asked, then the report) and, when
 // asked, the landscape page of "Imprime Figura", all in one PDF file, drawn as those commands draw them

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -604,6 +605,25 @@ TEST_F(CommandFormsTest, HelpShowsAnExamplePerCommandAndVersionItsNumber) {
                     .match(QString::fromUtf8(version.out))
                     .hasMatch())
         << version.out.toStdString();
+}
+
+// The command forms start without Qt Gui, Widgets or Print Support, which only the window module
+// beside the program loads: the dynamic loader, asked to list what the program itself needs, names Qt
+// Core alone, and the module is there to be loaded for the windows and the pdf form.
+TEST_F(CommandFormsTest, ProgramItselfNeedsQtCoreAlone) {
+    QProcess loader;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    loader.setProcessEnvironment(environment);
+    loader.start(QStringLiteral(TUBULAO_BINARY), {QStringLiteral("--version")});
+    ASSERT_TRUE(loader.waitForFinished(60000));
+    const QString needed = QString::fromUtf8(loader.readAllStandardOutput());
+    EXPECT_TRUE(needed.contains(QStringLiteral("libQt6Core"))) << needed.toStdString();
+    for (const char* library : {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libQt6Svg"}) {
+        EXPECT_FALSE(needed.contains(QLatin1String(library))) << library;
+    }
+    EXPECT_TRUE(QFileInfo::exists(
+        QFileInfo(QStringLiteral(TUBULAO_BINARY)).dir().filePath(QStringLiteral("tubulao-windows.so"))));
 }
 
 QString Tool(const QString& tool, const QStringList& arguments) {

@@ -123,6 +123,21 @@ double MeanDifference(const QImage& a, const QImage& b) {
     return sum / (3.0 * x.width() * x.height());
 }
 
+// A picture page against the window area it shows. The page's picture has the page's pixels (up to 300
+// dots per inch); brought down to the window's size it is the window's own picture but for the smoothing
+// of edges, much closer to it than to the same picture moved by one pixel (so what shows is in its place);
+// and it is no copy of the screen enlarged (nearest pixel, as the page used to be), but painted anew.
+void ExpectSamePictureSharper(const QImage& printed, const QImage& shown, const QSize& pageSize) {
+    ASSERT_EQ(printed.size(), pageSize);
+    const QImage reduced = printed.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double same = MeanDifference(reduced, shown);
+    const double moved = MeanDifference(reduced, shown.copy(QRect(QPoint(1, 1), shown.size())));
+    EXPECT_LT(same, 4.5);
+    EXPECT_LT(2 * same, moved) << same << " against " << moved;
+    const QImage enlarged = shown.scaled(printed.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_GT(MeanDifference(printed, enlarged), 1.0);
+}
+
 // The print dialog as a person uses it for "Print to File (PDF)".
 std::function<bool(QPrinter&)> ToPdf(const QString& path,
                                      QPageLayout::Orientation orientation = QPageLayout::Portrait) {
@@ -242,13 +257,12 @@ TEST_F(PrintingTest, ReportWithDiagramsToAFileIsOneDocument) {
     const QList<PdfImage> images = Images(pdf);
     ASSERT_EQ(images.size(), 1);
     EXPECT_EQ(images[0].page, 1);
-    EXPECT_EQ(images[0].size, Tab("TabSheetGraf")->size());
     const QString prefix = folder.filePath(QStringLiteral("graficos"));
     RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, prefix});
     PageControl()->setCurrentWidget(Tab("TabSheetGraf"));
     const QRect area(Tab("TabSheetGraf")->mapTo(FormRes, QPoint(0, 0)), Tab("TabSheetGraf")->size());
-    EXPECT_EQ(MeanDifference(QImage(prefix + QStringLiteral("-000.png")), FormRes->grab(area).toImage()),
-              0.0);
+    ExpectSamePictureSharper(QImage(prefix + QStringLiteral("-000.png")), FormRes->grab(area).toImage(),
+                             PrintedPictureSize(SharedPrinter()));
     const QStringList pages = PageTexts(pdf);
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages[0].trimmed().isEmpty()) << pages[0].toStdString();
@@ -444,14 +458,14 @@ TEST_F(PrintingTest, FigureOnALandscapePageThenThePrinterIsPortraitAgain) {
         EXPECT_GT(sizes[0].width(), sizes[0].height());
         const QList<PdfImage> images = Images(file);
         ASSERT_EQ(images.size(), 1);
-        EXPECT_EQ(images[0].size, area.size());
         EXPECT_TRUE(PageTexts(file).join(QString()).trimmed().isEmpty());
 
-        // The picture is what the window shows there, pixel for pixel.
+        // The picture is what the window shows there, painted at the page's resolution.
         const QString prefix = folder.filePath(QStringLiteral("imagem%1").arg(panel));
         RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), file, prefix});
         shown[panel] = QImage(prefix + QStringLiteral("-000.png"));
-        EXPECT_EQ(MeanDifference(shown[panel], FormDados->grab(area).toImage()), 0.0) << panel;
+        const QSize portrait = PrintedPictureSize(SharedPrinter());
+        ExpectSamePictureSharper(shown[panel], FormDados->grab(area).toImage(), portrait.transposed());
     }
     FormDados->BitBtnValClick();
     EXPECT_GT(MeanDifference(shown[0], shown[1]), 20.0);

@@ -106,6 +106,26 @@ TEST(QtDialogs, SaveDialogFiltersProjectsAndAppendsTheirSuffix) {
     EXPECT_EQ(chosen, folder.filePath(QStringLiteral("obra.vrd")));
 }
 
+TEST(QtDialogs, CsvSaveDialogFiltersCsvAndAppendsItsSuffix) {
+    QTemporaryDir folder;
+    QtDialogs dialogs;
+    QStringList filters;
+    QString proposed;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        proposed = dialog->selectedFiles().value(0);
+        dialog->setDirectory(folder.path());
+        dialog->selectFile(QStringLiteral("secoes"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const QString chosen = dialogs.saveCsvFileName(nullptr, QStringLiteral("obra.csv"));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("files .csv (*.csv)")});
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("obra.csv"))) << proposed.toStdString();
+    EXPECT_EQ(chosen, folder.filePath(QStringLiteral("secoes.csv")));
+}
+
 // A message belongs to the window the user works in, so closing it leaves that window in front.
 TEST(QtDialogs, MessageBelongsToTheWorkingWindow) {
     QtDialogs dialogs;

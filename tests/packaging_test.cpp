@@ -67,7 +67,7 @@ QSet<QString> FilesUnder(const QString& root) {
 
 // The tree below the prefix, with the file names the desktop expects.
 QSet<QString> ExpectedTree() {
-    return {QStringLiteral("bin/tubulao"),
+    return {QStringLiteral("bin/tubulao"), QStringLiteral("bin/tubulao-windows.so"),
             QStringLiteral("share/applications/%1.desktop").arg(kAppId),
             QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kAppId),
             QStringLiteral("share/mime/packages/%1.xml").arg(kAppId),

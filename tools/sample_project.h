@@ -16,6 +16,7 @@ public:
     }
     QString openFileName(QWidget*) override { return {}; }
     QString saveFileName(QWidget*) override { return {}; }
+    QString saveCsvFileName(QWidget*, const QString&) override { return {}; }
     bool choosePrinter(QPrinter&, QWidget*) override { return false; }
     void error(const QString&) override {}
 };

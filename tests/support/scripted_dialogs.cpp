@@ -5,8 +5,8 @@
 namespace {
 
 const char* KindName(int kind) {
-    static const char* names[] = {"message",     "question",     "open dialog",
-                                  "save dialog", "print dialog", "error box"};
+    static const char* names[] = {"message",      "question",  "open dialog",    "save dialog",
+                                  "print dialog", "error box", "CSV save dialog"};
     return names[kind];
 }
 
@@ -31,6 +31,9 @@ void ScriptedDialogs::expectOpen(const QString& path) {
 }
 void ScriptedDialogs::expectSave(const QString& path) {
     m_steps.push_back({Kind::Save, path});
+}
+void ScriptedDialogs::expectSaveCsv(const QString& path) {
+    m_steps.push_back({Kind::SaveCsv, path});
 }
 void ScriptedDialogs::expectPrinter(std::function<bool(QPrinter&)> choose) {
     m_steps.push_back({Kind::Printer, {}, QMessageBox::NoButton, std::move(choose)});
@@ -82,6 +85,11 @@ QString ScriptedDialogs::openFileName(QWidget*) {
 
 QString ScriptedDialogs::saveFileName(QWidget*) {
     return next(Kind::Save, "save dialog").text;
+}
+
+QString ScriptedDialogs::saveCsvFileName(QWidget*, const QString& proposed) {
+    m_proposedCsvNames.append(proposed);
+    return next(Kind::SaveCsv, "CSV save dialog").text;
 }
 
 bool ScriptedDialogs::choosePrinter(QPrinter& printer, QWidget*) {

@@ -17,8 +17,9 @@ public:
     // What the test expects next, in order.
     void expectMessage(const QString& text);
     void expectConfirm(const QString& text, QMessageBox::StandardButton answer);
-    void expectOpen(const QString& path);  // empty: the user cancels
-    void expectSave(const QString& path);  // empty: the user cancels
+    void expectOpen(const QString& path);     // empty: the user cancels
+    void expectSave(const QString& path);     // empty: the user cancels
+    void expectSaveCsv(const QString& path);  // empty: the user cancels
     void expectPrinter(std::function<bool(QPrinter&)> choose);
     void expectError();  // any text; it is kept in errors()
 
@@ -34,11 +35,14 @@ public:
     QMessageBox::StandardButton confirm(const QString& text, QMessageBox::StandardButtons buttons) override;
     QString openFileName(QWidget* parent) override;
     QString saveFileName(QWidget* parent) override;
+    QString saveCsvFileName(QWidget* parent, const QString& proposed) override;
+    // The names the CSV save dialogs proposed, in order.
+    const QStringList& proposedCsvNames() const { return m_proposedCsvNames; }
     bool choosePrinter(QPrinter& printer, QWidget* parent) override;
     void error(const QString& text) override;
 
 private:
-    enum class Kind { Message, Confirm, Open, Save, Printer, Error };
+    enum class Kind { Message, Confirm, Open, Save, Printer, Error, SaveCsv };
     struct Step {
         Kind kind;
         QString text;
@@ -51,5 +55,6 @@ private:
     QStringList m_messages;
     QStringList m_errors;
     QStringList m_confirms;
+    QStringList m_proposedCsvNames;
     QList<QMessageBox::StandardButtons> m_confirmButtons;
 };

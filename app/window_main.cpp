@@ -1,0 +1,51 @@
+// The window module's entry: the pdf form, or the application with Qt's own Portuguese texts for its
+// dialogs, the font substitutes, the two windows and the project named after the program, then the
+// event loop until the main window closes.
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "app/forms.h"
+#include "cli/command_forms.h"
+#include "cli/options.h"
+#include "cli/pdf_form.h"
+#include "data_window/form_dados.h"
+#include "data_window/project_argument.h"
+#include "document/program_locale.h"
+#include "platform/look.h"
+
+extern "C" Q_DECL_EXPORT int TubulaoWindowMain(int argc, char* argv[]) {
+    QStringList words;
+    for (int i = 1; i < argc; ++i) {
+        words.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (IsCommandForm(words)) {
+        CommandEnvironment environment;
+        environment.argv0 = argv[0];
+        environment.pdf = &RunPdfForm;
+        return RunCommandForm(words, environment);
+    }
+
+    // The platform's own scaling for the screen's font size stays on: the layout is drawn at 96 dpi and
+    // Qt scales it on a denser screen before anything below runs.
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tubulão Curto"));
+    UseProgramLocale();
+    QApplication::setDesktopFileName(QStringLiteral(TUBULAO_APP_ID));
+
+    QTranslator qtTranslations;
+    if (qtTranslations.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTranslations);
+    }
+    InstallProgramLook();
+
+    CreateForms();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));
+    FormDados->showMaximized();
+    // "tubulao FILE.vrd": the file opened as "Abrir..." would open it (Qt's own options already taken out).
+    OpenProjectArgument(*FormDados, QApplication::arguments());
+    return QApplication::exec();
+}

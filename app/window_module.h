@@ -1,0 +1,12 @@
+#pragma once
+// The program's window module (the windows, their printing and the pdf form, with Qt Widgets, Gui and
+// Print Support behind them), kept out of the program itself so the command forms start fast. It lies
+// beside the program's file.
+
+// The module's file name, and the entry point it exports.
+inline constexpr const char* kWindowModuleFile = "tubulao-windows.so";
+inline constexpr const char* kWindowModuleEntry = "TubulaoWindowMain";
+
+// Loads the module and runs its entry with the program's arguments; when the module cannot be loaded,
+// says why on standard error and returns 1.
+int RunWindowModule(int argc, char* argv[]);

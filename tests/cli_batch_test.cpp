@@ -1,0 +1,65 @@
+// The batch runner: every job runs once, whatever the thread count (the calling thread working too),
+// outputs come in job order, and a job that throws gives its item the failure's text.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "cli/batch.h"
+
+namespace {
+
+TEST(Batch, EveryJobOnceAndOutputsInOrder) {
+    for (unsigned threads : {1u, 2u, 3u, 8u}) {
+        for (std::size_t count : {std::size_t(0), std::size_t(1), std::size_t(57)}) {
+            std::vector<std::atomic<int>> runs(count);
+            std::vector<std::size_t> written;
+            RunBatch(
+                count,
+                [&](std::size_t i) {
+                    ++runs[i];
+                    // Uneven durations, so later jobs often finish before earlier ones.
+                    std::this_thread::sleep_for(std::chrono::microseconds((i * 7919) % 300));
+                    if (i % 10 == 3) {
+                        throw std::runtime_error("falhou " + std::to_string(i));
+                    }
+                    return BatchItem{QByteArray::number(qulonglong(i)), {}};
+                },
+                [&](std::size_t i, const BatchItem& item) {
+                    written.push_back(i);
+                    if (i % 10 == 3) {
+                        EXPECT_EQ(item.error, QStringLiteral("falhou %1").arg(i));
+                        EXPECT_TRUE(item.output.isEmpty());
+                    } else {
+                        EXPECT_EQ(item.output, QByteArray::number(qulonglong(i)));
+                        EXPECT_TRUE(item.error.isEmpty());
+                    }
+                },
+                false, threads);
+            ASSERT_EQ(written.size(), count) << threads << " threads";
+            for (std::size_t i = 0; i < count; ++i) {
+                EXPECT_EQ(written[i], i);
+                EXPECT_EQ(runs[i].load(), 1) << "job " << i << ", " << threads << " threads";
+            }
+        }
+    }
+}
+
+TEST(Batch, OneThreadRunsEverythingOnTheCallingThread) {
+    const std::thread::id caller = std::this_thread::get_id();
+    bool elsewhere = false;
+    RunBatch(
+        20,
+        [&](std::size_t) {
+            elsewhere |= std::this_thread::get_id() != caller;
+            return BatchItem{};
+        },
+        [](std::size_t, const BatchItem&) {}, false, 1);
+    EXPECT_FALSE(elsewhere);
+}
+
+}  // namespace
