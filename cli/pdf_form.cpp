@@ -12,27 +12,11 @@
 #include "document/project_fields.h"
 #include "platform/dialogs.h"
 #include "platform/look.h"
+#include "platform/unattended_dialogs.h"
 #include "results_window/form_res.h"
 #include "results_window/printing.h"
 
 namespace {
-
-// Nobody is there to answer: messages are read and passed over (the project was checked before the
-// windows saw it), questions answered "Não", file and print dialogs cancelled, errors kept to be told.
-class UnattendedDialogs : public Dialogs {
-public:
-    void message(const QString&) override {}
-    QMessageBox::StandardButton confirm(const QString&, QMessageBox::StandardButtons) override {
-        return QMessageBox::No;
-    }
-    QString openFileName(QWidget*) override { return {}; }
-    QString saveFileName(QWidget*) override { return {}; }
-    QString saveCsvFileName(QWidget*, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, QWidget*) override { return false; }
-    void error(const QString& text) override { errors.append(text); }
-
-    QStringList errors;
-};
 
 // A number typed on the command line, written with the decimal separator the windows read.
 QString InWindowSeparator(QString text, char decimalSeparator) {

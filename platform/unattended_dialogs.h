@@ -1,0 +1,23 @@
+#pragma once
+// A Dialogs for runs with nobody to answer (the pdf form, the screenshot tool, benchmarks): every message
+// taken as read, every question answered "Não", every file or print dialog cancelled, and the error
+// boxes kept so the caller can tell them.
+
+#include <QStringList>
+
+#include "platform/dialogs.h"
+
+class UnattendedDialogs : public Dialogs {
+public:
+    void message(const QString&) override {}
+    QMessageBox::StandardButton confirm(const QString&, QMessageBox::StandardButtons) override {
+        return QMessageBox::No;
+    }
+    QString openFileName(QWidget*) override { return {}; }
+    QString saveFileName(QWidget*) override { return {}; }
+    QString saveCsvFileName(QWidget*, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter&, QWidget*) override { return false; }
+    void error(const QString& text) override { errors.append(text); }
+
+    QStringList errors;
+};
