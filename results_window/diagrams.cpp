@@ -58,6 +58,12 @@ void TFormRes::setupDiagrams() {
         connect(b.box, &DiagramBox::mouseMoved, this,
                 [this, box = b.box](const QPoint& position) { PaintBoxMMouseMove(box, position); });
     }
+    // Captions are drawn beneath the panels, as plain labels always were beneath windowed controls: the
+    // captions under the diagrams reach two pixel rows into their panels, and stacked above they would
+    // also be repainted with every repaint of a diagram.
+    for (QLabel* caption : m_ui->TabSheetGraf->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        caption->lower();
+    }
     m_ui->TabSheetGraf->setMouseTracking(true);
     m_ui->TabSheetGraf->installEventFilter(new TabMouseMoves(
         this, [this](const QPoint& position) { PaintBoxMMouseMove(m_ui->TabSheetGraf, position); }));
