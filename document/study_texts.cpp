@@ -148,26 +148,47 @@ QStringList StudyHeadings(SweepQuantity quantity) {
             QStringLiteral("Verificação")};
 }
 
-QStringList StudyRowTexts(const SweepRow& row) {
-    QStringList cells(kStudyColumns);
-    cells[kStudyValue] = Number(row.value);
-    cells[kStudyVerdict] = VerdictText(row);
+QString StudyCellText(const SweepRow& row, StudyColumn column) {
+    if (column == kStudyValue) {
+        return Number(row.value);
+    }
+    if (column == kStudyVerdict) {
+        return VerdictText(row);
+    }
     if (row.failure != SweepFailure::None) {
-        return cells;
+        return {};
     }
-    cells[kStudyZ] = Number(row.Z);
-    cells[kStudySafetyFactor] = Number(row.SafetyFactor);
-    cells[kStudyStressA] = Number(row.StressA / 10000);
-    cells[kStudyStressB] = Number(row.StressB / 10000);
-    cells[kStudyTopDisplacement] = Number(row.TopDisplacement * 1000);
-    cells[kStudyRotation] = Number(row.RotationDegrees);
-    if (row.maxMoment) {
-        cells[kStudyMaxMoment] = Number(row.maxMoment->value);
-        cells[kStudyMaxMomentDepth] = Number(row.maxMoment->depth);
+    switch (column) {
+        case kStudyZ:
+            return Number(row.Z);
+        case kStudySafetyFactor:
+            return Number(row.SafetyFactor);
+        case kStudyStressA:
+            return Number(row.StressA / 10000);
+        case kStudyStressB:
+            return Number(row.StressB / 10000);
+        case kStudyTopDisplacement:
+            return Number(row.TopDisplacement * 1000);
+        case kStudyRotation:
+            return Number(row.RotationDegrees);
+        case kStudyMaxMoment:
+            return row.maxMoment ? Number(row.maxMoment->value) : QString();
+        case kStudyMaxMomentDepth:
+            return row.maxMoment ? Number(row.maxMoment->depth) : QString();
+        case kStudyVolume:
+            return Number(row.Volume);
+        case kStudyCost:
+            return row.cost ? Number(*row.cost) : QString();
+        default:
+            return {};
     }
-    cells[kStudyVolume] = Number(row.Volume);
-    if (row.cost) {
-        cells[kStudyCost] = Number(*row.cost);
+}
+
+QStringList StudyRowTexts(const SweepRow& row) {
+    QStringList cells;
+    cells.reserve(kStudyColumns);
+    for (int column = 0; column < kStudyColumns; ++column) {
+        cells.append(StudyCellText(row, StudyColumn(column)));
     }
     return cells;
 }

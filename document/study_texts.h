@@ -59,6 +59,8 @@ QStringList StudyHeadings(SweepQuantity quantity);
 // kgf/cm², the top displacement in mm, the rotation in degrees. A value that did not solve shows only
 // its value and its failure; a long caisson has no moment scan, and no price gives no cost.
 QStringList StudyRowTexts(const SweepRow& row);
+// One cell of that row.
+QString StudyCellText(const SweepRow& row, StudyColumn column);
 
 // The recommendation in words: "Menor comprimento que atende: L = 4,75 m — volume 6,02 m³" (with the
 // cost when priced), or why nothing passes. Empty for a study of no values.

@@ -7,6 +7,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScatterSeries>
 #include <QVBoxLayout>
@@ -41,21 +42,70 @@ private:
     StudyChart& m_owner;
 };
 
-QLineSeries* Line(const QString& name, const QColor& colour) {
+QLineSeries* Line(const QString& name, const QPen& pen) {
     auto* series = new QLineSeries;
     series->setName(name);
-    QPen pen(colour);
-    pen.setWidthF(2);
     series->setPen(pen);
     return series;
+}
+
+QPen CurvePen(const QColor& colour) {
+    QPen pen(colour);
+    pen.setWidthF(2);
+    return pen;
+}
+
+// Shows or hides a series together with its legend entry.
+void Show(QChart& chart, QAbstractSeries& series, bool shown) {
+    series.setVisible(shown);
+    for (QLegendMarker* marker : chart.legend()->markers(&series)) {
+        marker->setVisible(shown);
+    }
 }
 
 }  // namespace
 
 StudyChart::StudyChart(QWidget* parent) : QWidget(parent) {
     auto* chart = new QChart;
+    // Axis numbers as the tables write them: the program's decimal separator, no thousands separator.
+    QLocale numbers;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(numbers);
+    chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setShowToolTips(true);  // a name the chart's width cuts short is shown whole
     chart->setMargins(QMargins(4, 4, 4, 4));
+
+    // The passing ranges: one area under a step line that stands at the top of the chart over every
+    // run of passing values and falls to 0 between them. Added first, so the curves lie above it.
+    m_passingEdge = new QLineSeries;
+    m_passing = new QAreaSeries(m_passingEdge);
+    m_passingEdge->setParent(m_passing);  // the area does not own its edge; it goes with it
+    m_passing->setName(QStringLiteral("Atende"));
+    m_passing->setColor(QColor(60, 180, 60, 50));
+    m_passing->setBorderColor(QColor(60, 180, 60, 0));
+    m_limit = Line(QStringLiteral("Limite"), QPen(QColor(200, 0, 0), 1.5, Qt::DashLine));
+    m_safety = Line(QStringLiteral("Coef. Seg. ÷ mínimo"), CurvePen(QColor(0, 90, 200)));
+    m_stress = Line(QStringLiteral("Tensão a ÷ (1,3 × Tadm)"), CurvePen(QColor(200, 90, 0)));
+    m_displacement = Line(QStringLiteral("Desl. Topo ÷ limite"), CurvePen(QColor(120, 0, 160)));
+    m_recommended = new QScatterSeries;
+    m_recommended->setName(QStringLiteral("Recomendado"));
+    m_recommended->setMarkerSize(12);
+    m_recommended->setColor(QColor(0, 150, 0));
+
+    m_x = new QValueAxis;
+    m_x->setLabelFormat(QStringLiteral("%.2f"));
+    m_y = new QValueAxis;
+    m_y->setTitleText(QStringLiteral("Razão ao limite"));
+    chart->addAxis(m_x, Qt::AlignBottom);
+    chart->addAxis(m_y, Qt::AlignLeft);
+    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{
+             m_passing, m_limit, m_safety, m_stress, m_displacement, m_recommended}) {
+        chart->addSeries(series);
+        series->attachAxis(m_x);
+        series->attachAxis(m_y);
+    }
+
     m_view = new ReadoutView(chart, *this);
     m_view->setObjectName(QStringLiteral("ChartStudy"));
     m_readout = new QLabel(this);
@@ -71,60 +121,44 @@ QChart* StudyChart::chart() const {
 }
 
 void StudyChart::setOutcome(const StudyOutcome& outcome) {
-    QChart* c = chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes()) {
-        c->removeAxis(axis);
-        delete axis;
-    }
-    m_values.clear();
-    m_readouts.clear();
+    m_rows = outcome.result.rows;
+    m_quantity = outcome.quantity;
     m_readout->clear();
 
     const SweepCriteria& criteria = outcome.criteria;
-    const std::vector<SweepRow>& rows = outcome.result.rows;
+    const std::vector<SweepRow>& rows = m_rows;
     const bool safetyRatio = criteria.minSafetyFactor && *criteria.minSafetyFactor > 0;
-    QLineSeries* safety =
-        Line(safetyRatio ? QStringLiteral("Coef. Seg. ÷ mínimo") : QStringLiteral("Coef. Seg."),
-             QColor(0, 90, 200));
-    QLineSeries* stress = criteria.allowableStress && *criteria.allowableStress > 0
-                              ? Line(QStringLiteral("Tensão a ÷ (1,3 × Tadm)"), QColor(200, 90, 0))
-                              : nullptr;
-    QLineSeries* displacement = criteria.maxTopDisplacementMm && *criteria.maxTopDisplacementMm > 0
-                                    ? Line(QStringLiteral("Desl. Topo ÷ limite"), QColor(120, 0, 160))
-                                    : nullptr;
-    double low = 0, high = 1;
+    const bool stressShown = criteria.allowableStress && *criteria.allowableStress > 0;
+    const bool displacementShown = criteria.maxTopDisplacementMm && *criteria.maxTopDisplacementMm > 0;
+
+    QList<QPointF> safety, stress, displacement;
     double top = 2;
+    auto add = [&top](QList<QPointF>& points, double x, double y) {
+        if (std::isfinite(y)) {
+            const double shown = std::clamp(y, -kHighestRatioShown, kHighestRatioShown);
+            points.append({x, shown});
+            top = std::max(top, shown);
+        }
+    };
     for (const SweepRow& row : rows) {
-        const double x = double(row.value);
-        m_values.append(x);
-        m_readouts.append(StudyReadoutText(row, outcome.quantity));
         if (row.failure != SweepFailure::None) {
             continue;
         }
-        auto add = [&](QLineSeries* series, double y) {
-            if (series && std::isfinite(y)) {
-                const double shown = std::clamp(y, -kHighestRatioShown, kHighestRatioShown);
-                series->append(x, shown);
-                top = std::max(top, shown);
-            }
-        };
-        add(safety, double(row.SafetyFactor) / (safetyRatio ? double(*criteria.minSafetyFactor) : 1.0));
-        if (stress) {
-            add(stress, double(row.StressA) / 10000 / (1.3 * double(*criteria.allowableStress)));
+        const double x = double(row.value);
+        add(safety, x, double(row.SafetyFactor) / (safetyRatio ? double(*criteria.minSafetyFactor) : 1.0));
+        if (stressShown) {
+            add(stress, x, double(row.StressA) / 10000 / (1.3 * double(*criteria.allowableStress)));
         }
-        if (displacement) {
-            add(displacement,
+        if (displacementShown) {
+            add(displacement, x,
                 std::fabs(double(row.TopDisplacement)) * 1000 / double(*criteria.maxTopDisplacementMm));
         }
     }
-    if (!m_values.isEmpty()) {
-        low = m_values.first();
-        high = std::max(m_values.last(), low + 1e-9);
-    }
     top = std::min(std::ceil(top), kHighestRatioShown);
+    const double low = rows.empty() ? 0 : double(rows.front().value);
+    const double high = rows.empty() ? 1 : std::max(double(rows.back().value), low + 1e-9);
 
-    // The passing ranges: one shaded band per run of passing values.
+    QList<QPointF> passing;
     for (std::size_t i = 0; i < rows.size();) {
         if (!rows[i].passes) {
             ++i;
@@ -134,79 +168,48 @@ void StudyChart::setOutcome(const StudyOutcome& outcome) {
         while (end + 1 < rows.size() && rows[end + 1].passes) {
             ++end;
         }
-        auto* upper = new QLineSeries;
-        auto* lower = new QLineSeries;
-        upper->append(double(rows[i].value), top);
-        upper->append(double(rows[end].value), top);
-        lower->append(double(rows[i].value), 0);
-        lower->append(double(rows[end].value), 0);
-        auto* band = new QAreaSeries(upper, lower);
-        upper->setParent(band);  // the band does not own its edges; they go with it
-        lower->setParent(band);
-        band->setName(QStringLiteral("Atende"));
-        band->setColor(QColor(60, 180, 60, 50));
-        band->setBorderColor(QColor(60, 180, 60, 0));
-        c->addSeries(band);
+        const double from = double(rows[i].value), to = double(rows[end].value);
+        passing.append({{from, 0}, {from, top}, {to, top}, {to, 0}});
         i = end + 1;
     }
-
-    QLineSeries* limit = Line(QStringLiteral("Limite"), QColor(200, 0, 0));
-    limit->setPen(QPen(QColor(200, 0, 0), 1.5, Qt::DashLine));
-    limit->append(low, 1);
-    limit->append(high, 1);
-    c->addSeries(limit);
-    for (QLineSeries* series : {safety, stress, displacement}) {
-        if (series) {
-            c->addSeries(series);
-        }
-    }
+    QList<QPointF> recommended;
     if (outcome.result.recommended) {
-        auto* mark = new QScatterSeries;
-        mark->setName(QStringLiteral("Recomendado"));
-        mark->setMarkerSize(12);
-        mark->setColor(QColor(0, 150, 0));
-        mark->append(double(rows[*outcome.result.recommended].value), 1);
-        c->addSeries(mark);
+        recommended.append({double(rows[*outcome.result.recommended].value), 1});
     }
 
-    auto* x = new QValueAxis;
-    x->setRange(low, high);
-    x->setTitleText(QuantitySymbol(outcome.quantity) + QStringLiteral(" (m)"));
-    x->setLabelFormat(QStringLiteral("%.2f"));
-    auto* y = new QValueAxis;
-    y->setRange(0, top);
-    y->setTitleText(QStringLiteral("Razão ao limite"));
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* series : c->series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
+    // Emptied first, so the new ranges do not lay the old curves out once more.
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{m_passingEdge, m_limit, m_safety, m_stress,
+                                                               m_displacement, m_recommended}) {
+        series->clear();
     }
-    // One legend entry for the bands is enough.
-    bool bandShown = false;
-    for (QAbstractSeries* series : c->series()) {
-        if (series->type() == QAbstractSeries::SeriesTypeArea) {
-            const auto markers = c->legend()->markers(series);
-            for (QLegendMarker* marker : markers) {
-                marker->setVisible(!bandShown);
-            }
-            bandShown = true;
-        }
-    }
+    m_x->setRange(low, high);
+    m_x->setTitleText(QuantitySymbol(outcome.quantity) + QStringLiteral(" (m)"));
+    m_y->setRange(0, top);
+    m_passingEdge->replace(passing);
+    m_limit->replace(QList<QPointF>{{low, 1}, {high, 1}});
+    m_safety->setName(safetyRatio ? QStringLiteral("Coef. Seg. ÷ mínimo") : QStringLiteral("Coef. Seg."));
+    m_safety->replace(safety);
+    m_stress->replace(stress);
+    m_displacement->replace(displacement);
+    m_recommended->replace(recommended);
+
+    QChart& c = *chart();
+    Show(c, *m_passing, !passing.isEmpty());
+    Show(c, *m_stress, stressShown);
+    Show(c, *m_displacement, displacementShown);
+    Show(c, *m_recommended, !recommended.isEmpty());
 }
 
 void StudyChart::showReadoutAt(const QPointF& position) {
-    if (m_values.isEmpty()) {
+    if (m_rows.empty()) {
         return;
     }
     const double x = chart()->mapToValue(m_view->mapToScene(position.toPoint())).x();
-    qsizetype nearest = 0;
-    for (qsizetype i = 1; i < m_values.size(); ++i) {
-        if (std::fabs(m_values[i] - x) < std::fabs(m_values[nearest] - x)) {
-            nearest = i;
-        }
-    }
-    m_readout->setText(m_readouts[nearest]);
+    const auto nearest =
+        std::min_element(m_rows.begin(), m_rows.end(), [x](const SweepRow& a, const SweepRow& b) {
+            return std::fabs(double(a.value) - x) < std::fabs(double(b.value) - x);
+        });
+    m_readout->setText(StudyReadoutText(*nearest, m_quantity));
 }
 
 void StudyChart::render(QPainter& painter, const QRectF& target) {

@@ -5,17 +5,21 @@
 
 #include <QWidget>
 
+#include <vector>
+
+#include "engine/sweep.h"
+
+class QAreaSeries;
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
 class QPainter;
 class QPointF;
 class QRectF;
-
-#include <QStringList>
-#include <QVector>
-
+class QScatterSeries;
+class QValueAxis;
 struct StudyOutcome;
-class QLabel;
-class QChart;
-class QChartView;
 
 class StudyChart : public QWidget {
     Q_OBJECT
@@ -34,6 +38,17 @@ public:
 private:
     QChartView* m_view;
     QLabel* m_readout;
-    QVector<double> m_values;  // the varied value of each row, for the readout
-    QStringList m_readouts;
+    // The series and axes live as long as the chart; a new sweep replaces their points, so the chart
+    // lays out each curve once per sweep rather than once per series added and axis attached.
+    QLineSeries* m_passingEdge;  // the top of the shaded passing ranges
+    QAreaSeries* m_passing;
+    QLineSeries* m_limit;
+    QLineSeries* m_safety;
+    QLineSeries* m_stress;
+    QLineSeries* m_displacement;
+    QScatterSeries* m_recommended;
+    QValueAxis* m_x;
+    QValueAxis* m_y;
+    std::vector<SweepRow> m_rows;  // for the readout, made when the mouse asks for it
+    SweepQuantity m_quantity = SweepQuantity::L;
 };

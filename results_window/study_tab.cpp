@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QFutureWatcher>
 #include <QGridLayout>
@@ -39,6 +40,31 @@ constexpr int kDebounceMs = 120;
 
 std::optional<Extended> Parse(const QString& text, char separator) {
     return ParseNumber(text.toStdString(), separator);
+}
+
+// Each column as wide as its heading and the texts of the first rows and the last: the numbers of a
+// sweep grow or shrink steadily, so these hold the widest. Measuring all of a thousand rows, as the view
+// would, costs more than the sweep.
+void FitColumns(QTableView& table) {
+    constexpr int kRowsMeasured = 40;
+    constexpr int kCellPadding = 12;
+    const QAbstractItemModel& model = *table.model();
+    const QFontMetrics metrics(table.font());
+    const int rows = model.rowCount();
+    for (int column = 0; column < model.columnCount(); ++column) {
+        int width = table.horizontalHeader()->sectionSizeHint(column);
+        auto measure = [&](int row) {
+            const QString text = model.index(row, column).data().toString();
+            width = std::max(width, metrics.horizontalAdvance(text) + kCellPadding);
+        };
+        for (int row = 0; row < std::min(rows, kRowsMeasured); ++row) {
+            measure(row);
+        }
+        if (rows > kRowsMeasured) {
+            measure(rows - 1);
+        }
+        table.horizontalHeader()->resizeSection(column, width);
+    }
 }
 
 QLabel* Caption(const QString& text, QWidget* parent) {
@@ -212,7 +238,7 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
         auto* watcher = new QFutureWatcher<StudyOutcome>(this);
         connect(watcher, &QFutureWatcher<StudyOutcome>::finished, this, [this, watcher, generation] {
             if (generation == m_generation) {  // a later change has its own sweep coming
-                show(watcher->result());
+                showOutcome(watcher->result());
             }
             watcher->deleteLater();
         });
@@ -249,7 +275,7 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
 
     m_tabs.addTab(this, QStringLiteral("Estudo"));
     fillDefaultRange();
-    show(RunStudy(request()));
+    showOutcome(RunStudy(request()));
 }
 
 StudyTab::~StudyTab() = default;
@@ -330,18 +356,14 @@ void StudyTab::scheduleSweep() {
 void StudyTab::refreshNow() {
     m_debounce->stop();
     ++m_generation;
-    show(RunStudy(request()));
+    showOutcome(RunStudy(request()));
 }
 
-void StudyTab::show(StudyOutcome outcome) {
+void StudyTab::showOutcome(StudyOutcome outcome) {
     m_outcome = std::move(outcome);
     m_tabs.setTabEnabled(m_tabs.indexOf(this), m_outcome.baseSolves);
-    QVector<QStringList> rows;
-    rows.reserve(qsizetype(m_outcome.result.rows.size()));
-    for (const SweepRow& row : m_outcome.result.rows) {
-        rows.append(StudyRowTexts(row));
-    }
-    m_model->setRows(StudyHeadings(m_outcome.quantity), std::move(rows));
+    m_model->setRows(m_outcome.quantity, m_outcome.result.rows);
+    FitColumns(*m_table);
     m_recommendation->setText(m_outcome.problem.isEmpty()
                                   ? RecommendationText(m_outcome.result, m_outcome.quantity)
                                   : m_outcome.problem);
@@ -374,6 +396,6 @@ void StudyTab::BtnStudyUseClick() {
 
 void StudyTab::BtnStudyPrintClick() {
     refreshNow();  // the page shows what the fields say now, not a sweep still on its way
-    PrintStudy(QStringLiteral("Estudo — ") + m_recommendation->text(), m_model->headings(), m_model->rows(),
+    PrintStudy(QStringLiteral("Estudo — ") + m_recommendation->text(), m_model->headings(), m_model->texts(),
                *m_chart, this);
 }

@@ -50,8 +50,12 @@ public:
     ~StudyTab() override;
 
     const StudyOutcome& outcome() const { return m_outcome; }
+    // What the controls and the data window's fields ask for now.
+    StudyRequest request() const;
     // Runs the pending sweep now, on this thread (for printing and for tests that must not wait).
     void refreshNow();
+    // Shows a finished sweep: the table, the recommendation and the chart.
+    void showOutcome(StudyOutcome outcome);
 
 public slots:
     void BtnStudyUseClick();
@@ -65,10 +69,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    StudyRequest request() const;
     void scheduleSweep();
     void quantityChanged();
-    void show(StudyOutcome outcome);
     QLineEdit* dataField(SweepQuantity quantity) const;
     void fillDefaultRange();
     void updateUseButton();

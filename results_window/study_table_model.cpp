@@ -5,11 +5,20 @@
 
 #include "document/study_texts.h"
 
-void StudyTableModel::setRows(QStringList headings, QVector<QStringList> rows) {
+void StudyTableModel::setRows(SweepQuantity quantity, std::vector<SweepRow> rows) {
     beginResetModel();
-    m_headings = std::move(headings);
+    m_headings = StudyHeadings(quantity);
     m_rows = std::move(rows);
     endResetModel();
+}
+
+QVector<QStringList> StudyTableModel::texts() const {
+    QVector<QStringList> texts;
+    texts.reserve(qsizetype(m_rows.size()));
+    for (const SweepRow& row : m_rows) {
+        texts.append(StudyRowTexts(row));
+    }
+    return texts;
 }
 
 int StudyTableModel::rowCount(const QModelIndex& parent) const {
@@ -21,18 +30,19 @@ int StudyTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant StudyTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_rows[index.row()].size()) {
+    if (!index.isValid() || std::size_t(index.row()) >= m_rows.size() || index.column() >= kStudyColumns) {
         return {};
     }
-    const QStringList& row = m_rows[index.row()];
+    const SweepRow& row = m_rows[std::size_t(index.row())];
     if (role == Qt::DisplayRole) {
-        return row[index.column()];
+        return StudyCellText(row, StudyColumn(index.column()));
     }
     if (role == Qt::TextAlignmentRole) {
         return int((index.column() == kStudyVerdict ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     }
     if (role == Qt::ForegroundRole && index.column() == kStudyVerdict) {
-        return QBrush(row[kStudyVerdict] == QLatin1String("OK") ? QColor(0, 110, 0) : QColor(170, 0, 0));
+        return QBrush(row.failure == SweepFailure::None && row.passes ? QColor(0, 110, 0)
+                                                                      : QColor(170, 0, 0));
     }
     return {};
 }

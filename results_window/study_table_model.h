@@ -1,19 +1,26 @@
 #pragma once
-// The rows of the design study as the "Estudo" tab's table shows them: the texts come whole from the
-// document layer, the model only hands them to the view.
+// The rows of the design study as the "Estudo" tab's table shows them. A cell's text comes whole from
+// the document layer and is made when the view asks for it: a sweep of a thousand values shows a few
+// dozen rows at a time, and writing every number of every row on each keystroke would cost more than
+// the sweep itself.
 
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QVector>
+
+#include <vector>
+
+#include "engine/sweep.h"
 
 class StudyTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setRows(QStringList headings, QVector<QStringList> rows);
-    const QVector<QStringList>& rows() const { return m_rows; }
+    void setRows(SweepQuantity quantity, std::vector<SweepRow> rows);
     const QStringList& headings() const { return m_headings; }
+    // Every cell of every row, for the printed page.
+    QVector<QStringList> texts() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -22,5 +29,5 @@ public:
 
 private:
     QStringList m_headings;
-    QVector<QStringList> m_rows;
+    std::vector<SweepRow> m_rows;
 };

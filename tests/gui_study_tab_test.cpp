@@ -2,10 +2,16 @@
 // toggled, the range following the typed value, "Usar este valor" typing into the data window and
 // running the analysis, the program's current solution left alone, and the page printed to a PDF.
 
+#include <QApplication>
+#include <QAreaSeries>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
@@ -14,12 +20,15 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QXYSeries>
 
+#include <algorithm>
 #include <cstring>
 
 #include "data_window/document_state.h"
 #include "document/study_texts.h"
 #include "engine/sweep_range.h"
+#include "results_window/study_chart.h"
 #include "results_window/study_tab.h"
 #include "support/forms_fixture.h"
 
@@ -194,6 +203,91 @@ TEST_F(StudyTabTest, UseThisValueTypesTheRecommendedOrSelectedValueAndRunsTheAna
     Find<QPushButton>(tab, "BtnStudyUse")->click();
     EXPECT_EQ(DataField("EditL")->text(), TypedNumber(selected));
     EXPECT_EQ(CurrentCaisson().input.L, selected);
+}
+
+// The chart draws what the table says: each solved row's safety factor over its minimum and stress over
+// 1,3 × Tadm, the passing runs shaded and nothing else, the recommended value on the limit line, and
+// the readout of the row nearest the mouse.
+TEST_F(StudyTabTest, ChartShowsTheCurvesThePassingRangesAndTheRecommendedValue) {
+    FormRes->show();
+    Find<QTabWidget>(FormRes, "PageControlRes")->setCurrentWidget(tab);
+    QApplication::processEvents();
+    auto* chart = tab->findChild<StudyChart*>();
+    ASSERT_TRUE(chart);
+    auto series = [chart](const QString& name) -> QAbstractSeries* {
+        for (QAbstractSeries* s : chart->chart()->series()) {
+            if (s->name() == name) {
+                return s;
+            }
+        }
+        ADD_FAILURE() << "no series " << name.toStdString();
+        return nullptr;
+    };
+    const std::vector<SweepRow>& rows = tab->outcome().result.rows;
+    const auto* safety = static_cast<QXYSeries*>(series(QStringLiteral("Coef. Seg. ÷ mínimo")));
+    const auto* stress = static_cast<QXYSeries*>(series(QStringLiteral("Tensão a ÷ (1,3 × Tadm)")));
+    ASSERT_TRUE(safety && stress);
+    ASSERT_EQ(safety->count(), qsizetype(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        // Ratios are drawn up to 4: far above the limit they would flatten the part that matters.
+        EXPECT_EQ(safety->at(qsizetype(r)),
+                  QPointF(double(rows[r].value), std::min(double(rows[r].SafetyFactor) / 1.5, 4.0)))
+            << r;
+        EXPECT_DOUBLE_EQ(stress->at(qsizetype(r)).y(),
+                         std::min(double(rows[r].StressA) / 10000 / (1.3 * 6), 4.0))
+            << r;
+    }
+    EXPECT_FALSE(series(QStringLiteral("Desl. Topo ÷ limite"))->isVisible());  // no limit typed
+
+    // Every passing value lies under the shaded edge at its top, every failing one outside it.
+    const auto* band = static_cast<QAreaSeries*>(series(QStringLiteral("Atende")));
+    ASSERT_TRUE(band);
+    const QList<QPointF> edge = band->upperSeries()->points();
+    ASSERT_EQ(edge.size() % 4, 0);
+    ASSERT_FALSE(edge.isEmpty());
+    for (const SweepRow& row : rows) {
+        bool shaded = false;
+        for (qsizetype i = 0; i < edge.size(); i += 4) {
+            shaded = shaded || (edge[i + 1].x() <= double(row.value) && double(row.value) <= edge[i + 2].x());
+        }
+        EXPECT_EQ(shaded, row.passes) << double(row.value);
+    }
+
+    const auto* mark = static_cast<QXYSeries*>(series(QStringLiteral("Recomendado")));
+    ASSERT_TRUE(mark && tab->outcome().result.recommended);
+    const SweepRow& recommended = rows[*tab->outcome().result.recommended];
+    EXPECT_EQ(mark->points(), QList<QPointF>{QPointF(double(recommended.value), 1)});
+
+    const QPointF at =
+        chart->view()->mapFromScene(chart->chart()->mapToPosition(QPointF(double(recommended.value), 1)));
+    chart->showReadoutAt(at);
+    EXPECT_EQ(chart->readout()->text(), StudyReadoutText(recommended, SweepQuantity::L));
+}
+
+// The chart's axis numbers are written as everywhere else in the program: "4,50", never "4.50".
+TEST_F(StudyTabTest, ChartAxisNumbersUseTheProgramsDecimalSeparator) {
+    FormRes->show();
+    Find<QTabWidget>(FormRes, "PageControlRes")->setCurrentWidget(tab);
+    QApplication::processEvents();
+    auto* view = Find<QChartView>(tab, "ChartStudy");
+    ASSERT_TRUE(view->isVisible());
+    QStringList numbers;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        QString text;
+        if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item)) {
+            text = rich->toPlainText();
+        } else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+            text = simple->text();
+        }
+        if (QRegularExpression(QStringLiteral("^-?[0-9]+[.,][0-9]+$")).match(text).hasMatch()) {
+            numbers << text;
+        }
+    }
+    ASSERT_GE(numbers.size(), 4) << "no axis numbers among the chart's " << view->scene()->items().size()
+                                 << " items";
+    for (const QString& number : numbers) {
+        EXPECT_TRUE(number.contains(u',') && !number.contains(u'.')) << number.toStdString();
+    }
 }
 
 TEST_F(StudyTabTest, PrintPutsTheTableAndTheChartOnOneLandscapePage) {
