@@ -1,7 +1,9 @@
 #include "document/diagram_painter.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <vector>
 
 QFont DiagramLabelFont() {
@@ -30,11 +32,28 @@ QRect LabelRect(const DiagramLabel& label, const QFontMetrics& metrics) {
 
 namespace {
 
+// The glyph layout of a label's text. Laying a text out costs more than drawing it, and the same dozen
+// texts are drawn on every repaint of a solution: the layout of each text is kept (a few dozen at most),
+// never a value; the texts and their places are computed afresh by every drawing.
+const QStaticText& LaidOut(const QString& text) {
+    static thread_local QHash<QString, QStaticText> layouts;
+    if (layouts.size() >= 48) {
+        layouts.clear();
+    }
+    auto it = layouts.find(text);
+    if (it == layouts.end()) {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        it = layouts.insert(text, laidOut);
+    }
+    return *it;
+}
+
 void DrawLabel(QPainter& painter, const QFontMetrics& metrics, const DiagramLabel& label,
                const QColor& colour, const QColor& background) {
     painter.fillRect(LabelRect(label, metrics), background);
     painter.setPen(colour);
-    painter.drawText(label.topLeft + QPoint(0, metrics.ascent()), label.text);
+    painter.drawStaticText(label.topLeft, LaidOut(label.text));
 }
 
 }  // namespace
