@@ -11,6 +11,8 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPageLayout>
 #include <QPrinter>
@@ -262,6 +264,22 @@ TEST_F(StudyTabTest, ChartShowsTheCurvesThePassingRangesAndTheRecommendedValue) 
         chart->view()->mapFromScene(chart->chart()->mapToPosition(QPointF(double(recommended.value), 1)));
     chart->showReadoutAt(at);
     EXPECT_EQ(chart->readout()->text(), StudyReadoutText(recommended, SweepQuantity::L));
+
+    // Nothing passes: no shading, no mark, and neither in the legend; a limit typed shows its curve.
+    Find(tab, "EditStudySafety")->setText(QStringLiteral("100"));
+    Find(tab, "EditStudyDisplacement")->setText(QStringLiteral("5"));
+    tab->refreshNow();
+    ASSERT_FALSE(tab->outcome().result.recommended);
+    EXPECT_TRUE(band->upperSeries()->points().isEmpty());
+    EXPECT_TRUE(mark->points().isEmpty());
+    for (QAbstractSeries* hidden :
+         {series(QStringLiteral("Atende")), series(QStringLiteral("Recomendado"))}) {
+        EXPECT_FALSE(hidden->isVisible()) << hidden->name().toStdString();
+        for (QLegendMarker* marker : chart->chart()->legend()->markers(hidden)) {
+            EXPECT_FALSE(marker->isVisible()) << hidden->name().toStdString();
+        }
+    }
+    EXPECT_TRUE(series(QStringLiteral("Desl. Topo ÷ limite"))->isVisible());
 }
 
 // The chart's axis numbers are written as everywhere else in the program: "4,50", never "4.50".
