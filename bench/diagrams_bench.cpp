@@ -5,23 +5,17 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTabWidget>
 #include <array>
 #include <string>
 #include <tuple>
 
-#include "app/forms.h"
-#include "bench/ratio_reporter.h"
+#include "bench/window_benchmarks.h"
 #include "data_window/form_dados.h"
 #include "engine/profiles.h"
-#include "platform/dialogs.h"
-#include "platform/fonts.h"
-#include "platform/look.h"
 #include "results_window/diagram_box.h"
 #include "results_window/form_res.h"
 #include "results_window/results_state.h"
-#include "tools/sample_project.h"
 
 namespace {
 
@@ -89,18 +83,7 @@ BENCHMARK(BareEvaluation);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    UseLayoutDensity();
-    QApplication application(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    InstallProgramLook();
-    AnswerEveryDialog dialogs;
-    SetDialogs(&dialogs);
-    CreateForms();
-    g_boxes = ShowDiagramsOfTheBelledCaisson();
-
-    const int result = RunWithRatios(
-        argc, argv, {{"diagrams repaint / bare evaluation", "RepaintThreeBoxes", "BareEvaluation", 3.0}});
-    SetDialogs(nullptr);
-    return result;
+    return RunWindowBenchmarks(
+        argc, argv, [] { g_boxes = ShowDiagramsOfTheBelledCaisson(); },
+        {{"diagrams repaint / bare evaluation", "RepaintThreeBoxes", "BareEvaluation", 3.0}});
 }

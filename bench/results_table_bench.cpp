@@ -10,16 +10,12 @@
 #include <tuple>
 #include <vector>
 
-#include "app/forms.h"
-#include "bench/ratio_reporter.h"
+#include "bench/window_benchmarks.h"
 #include "data_window/form_dados.h"
 #include "document/result_cells.h"
 #include "engine/caisson.h"
-#include "platform/dialogs.h"
-#include "platform/look.h"
 #include "results_window/form_res.h"
 #include "results_window/string_grid.h"
-#include "tools/sample_project.h"
 
 namespace {
 
@@ -67,14 +63,7 @@ BENCHMARK(FormatSectionTexts)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    AnswerEveryDialog dialogs;
-    SetDialogs(&dialogs);
-    CreateForms();
-    SolveBelledCaisson();
-    return RunWithRatios(argc, argv,
-                         {{"section table of 65535 sections, filled and drawn / texts alone",
-                           "FillSectionTable", "FormatSectionTexts", 2.0}});
+    return RunWindowBenchmarks(argc, argv, SolveBelledCaisson,
+                               {{"section table of 65535 sections, filled and drawn / texts alone",
+                                 "FillSectionTable", "FormatSectionTexts", 2.0}});
 }

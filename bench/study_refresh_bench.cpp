@@ -8,15 +8,10 @@
 #include <QLocale>
 #include <QTabWidget>
 
-#include "app/forms.h"
-#include "bench/ratio_reporter.h"
+#include "bench/window_benchmarks.h"
 #include "data_window/form_dados.h"
-#include "platform/dialogs.h"
-#include "platform/fonts.h"
-#include "platform/look.h"
 #include "results_window/form_res.h"
 #include "results_window/study_tab.h"
-#include "tools/sample_project.h"
 
 namespace {
 
@@ -71,20 +66,7 @@ BENCHMARK(RefreshTableAndChart)->UseRealTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    UseLayoutDensity();
-    QApplication application(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    InstallProgramLook();
-    AnswerEveryDialog dialogs;
-    SetDialogs(&dialogs);
-    CreateForms();
-    g_tab = ShowStudyOfTheSampleCaisson();
-
-    const int result =
-        RunWithRatios(argc, argv,
-                      {{"study of 1000 values: refresh of table and chart / the sweep's compute",
-                        "RefreshTableAndChart/real_time", "ComputeSweep/real_time", 2.0}});
-    SetDialogs(nullptr);
-    return result;
+    return RunWindowBenchmarks(argc, argv, [] { g_tab = ShowStudyOfTheSampleCaisson(); },
+                               {{"study of 1000 values: refresh of table and chart / the sweep's compute",
+                                 "RefreshTableAndChart/real_time", "ComputeSweep/real_time", 2.0}});
 }
