@@ -56,7 +56,7 @@ QPen CurvePen(const QColor& colour) {
 }
 
 // Shows or hides a series together with its legend entry.
-void Show(QChart& chart, QAbstractSeries& series, bool shown) {
+void ShowWithLegendEntry(QChart& chart, QAbstractSeries& series, bool shown) {
     series.setVisible(shown);
     for (QLegendMarker* marker : chart.legend()->markers(&series)) {
         marker->setVisible(shown);
@@ -194,10 +194,10 @@ void StudyChart::setOutcome(const StudyOutcome& outcome) {
     m_recommended->replace(recommended);
 
     QChart& c = *chart();
-    Show(c, *m_passing, !passing.isEmpty());
-    Show(c, *m_stress, stressShown);
-    Show(c, *m_displacement, displacementShown);
-    Show(c, *m_recommended, !recommended.isEmpty());
+    ShowWithLegendEntry(c, *m_passing, !passing.isEmpty());
+    ShowWithLegendEntry(c, *m_stress, stressShown);
+    ShowWithLegendEntry(c, *m_displacement, displacementShown);
+    ShowWithLegendEntry(c, *m_recommended, !recommended.isEmpty());
 }
 
 void StudyChart::showReadoutAt(const QPointF& position) {
