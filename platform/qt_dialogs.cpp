@@ -32,6 +32,23 @@ QWidget* BoxParent() {
     return working != nullptr && working->isVisible() ? working : QApplication::activeWindow();
 }
 
+// A save dialog showing only `filter`'s files, proposing `proposed` and adding `suffix` to a name typed
+// without one; it asks before overwriting an existing file (Qt's default for a save dialog). Empty when
+// cancelled.
+QString AskSaveFileName(QWidget* parent, const QString& filter, const QString& suffix,
+                        const QString& proposed) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace
 
 QString ForDisplay(const QString& text) {
@@ -81,30 +98,12 @@ QString QtDialogs::openFileName(QWidget* parent) {
 }
 
 QString QtDialogs::saveFileName(QWidget* parent) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QString::fromLatin1(kFilter));
-    dialog.setDefaultSuffix(QString::fromLatin1(kSuffix));
-    dialog.selectFile(QString::fromLatin1(kDefaultName));
-    // The dialog asks before overwriting an existing file (Qt's default for a save dialog).
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().constFirst();
+    return AskSaveFileName(parent, QString::fromLatin1(kFilter), QString::fromLatin1(kSuffix),
+                           QString::fromLatin1(kDefaultName));
 }
 
 QString QtDialogs::saveCsvFileName(QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("files .csv (*.csv)"));
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().constFirst();
+    return AskSaveFileName(parent, QStringLiteral("files .csv (*.csv)"), QStringLiteral("csv"), proposed);
 }
 
 bool QtDialogs::choosePrinter(QPrinter& printer, QWidget* parent) {

@@ -27,42 +27,9 @@
 #include "document/report_texts.h"
 #include "engine/caisson.h"
 #include "engine/profiles.h"
+#include "support/program_run.h"
 
 namespace {
-
-struct ProgramRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// The program as a user's script runs it: no display, no platform chosen, the locale given.
-ProgramRun RunProgram(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8"),
-                      const QString& workingDirectory = QString()) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE", "LC_ALL", "LC_NUMERIC"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (!workingDirectory.isEmpty()) {
-        process.setWorkingDirectory(workingDirectory);
-    }
-    process.start(QStringLiteral(TUBULAO_BINARY), arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(120000)) {
-        ADD_FAILURE() << "tubulao " << arguments.join(QLatin1Char(' ')).toStdString() << " did not finish";
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
 
 // A project as typed: the eighteen inputs in the model's order, the identification, the two results
 // fields. Its file puts them in the order the windows save them.

@@ -18,37 +18,9 @@
 #include "engine/caisson.h"
 #include "engine/profiles.h"
 #include "engine/sweep_criteria.h"
+#include "support/program_run.h"
 
 namespace {
-
-struct ProgramRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ProgramRun RunProgram(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE", "LC_ALL", "LC_NUMERIC"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TUBULAO_BINARY), arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(120000)) {
-        ADD_FAILURE() << "tubulao did not finish";
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
 
 // Ka Kp Pn Ps Pv E Nh Kn Kh Ys L Db Df d s H M N, as typed with a decimal comma.
 const std::array<QString, 18> kInputs = {"0,333",  "3",       "1800",    "1000", "2500", "2100000000",

@@ -86,44 +86,47 @@ TEST(QtDialogs, MessageShowsEachCarriageReturnAsALineBreak) {
     EXPECT_EQ(shown, QStringLiteral("PODE ESTAR OCORRENDO :\n\n1 - x"));
 }
 
-TEST(QtDialogs, SaveDialogFiltersProjectsAndAppendsTheirSuffix) {
-    QTemporaryDir folder;
-    QtDialogs dialogs;
+// What a save dialog offered, and what it gave back when a name without a suffix was typed in `folder`.
+struct SaveDialogRun {
     QStringList filters;
     QString proposed;
+    QString chosen;
+};
+SaveDialogRun TypeNameInSaveDialog(const QTemporaryDir& folder, const QString& typed,
+                                   const std::function<QString()>& ask) {
+    SaveDialogRun run;
     WhenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        filters = dialog->nameFilters();
-        proposed = dialog->selectedFiles().value(0);
+        run.filters = dialog->nameFilters();
+        run.proposed = dialog->selectedFiles().value(0);
         dialog->setDirectory(folder.path());
-        dialog->selectFile(QStringLiteral("obra"));
+        dialog->selectFile(typed);
         static_cast<QDialog*>(dialog)->accept();  // as the Save button does
     });
-    const QString chosen = dialogs.saveFileName(nullptr);
-    EXPECT_EQ(filters, QStringList{QStringLiteral("files .vrd (*.vrd)")});
-    EXPECT_TRUE(proposed.endsWith(QStringLiteral("SemNome.vrd"))) << proposed.toStdString();
-    EXPECT_EQ(chosen, folder.filePath(QStringLiteral("obra.vrd")));
+    run.chosen = ask();
+    return run;
+}
+
+TEST(QtDialogs, SaveDialogFiltersProjectsAndAppendsTheirSuffix) {
+    QTemporaryDir folder;
+    QtDialogs dialogs;
+    const SaveDialogRun run =
+        TypeNameInSaveDialog(folder, QStringLiteral("obra"), [&] { return dialogs.saveFileName(nullptr); });
+    EXPECT_EQ(run.filters, QStringList{QStringLiteral("files .vrd (*.vrd)")});
+    EXPECT_TRUE(run.proposed.endsWith(QStringLiteral("SemNome.vrd"))) << run.proposed.toStdString();
+    EXPECT_EQ(run.chosen, folder.filePath(QStringLiteral("obra.vrd")));
 }
 
 TEST(QtDialogs, CsvSaveDialogFiltersCsvAndAppendsItsSuffix) {
     QTemporaryDir folder;
     QtDialogs dialogs;
-    QStringList filters;
-    QString proposed;
-    WhenModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        filters = dialog->nameFilters();
-        proposed = dialog->selectedFiles().value(0);
-        dialog->setDirectory(folder.path());
-        dialog->selectFile(QStringLiteral("secoes"));
-        static_cast<QDialog*>(dialog)->accept();
+    const SaveDialogRun run = TypeNameInSaveDialog(folder, QStringLiteral("secoes"), [&] {
+        return dialogs.saveCsvFileName(nullptr, QStringLiteral("obra.csv"));
     });
-    const QString chosen = dialogs.saveCsvFileName(nullptr, QStringLiteral("obra.csv"));
-    EXPECT_EQ(filters, QStringList{QStringLiteral("files .csv (*.csv)")});
-    EXPECT_TRUE(proposed.endsWith(QStringLiteral("obra.csv"))) << proposed.toStdString();
-    EXPECT_EQ(chosen, folder.filePath(QStringLiteral("secoes.csv")));
+    EXPECT_EQ(run.filters, QStringList{QStringLiteral("files .csv (*.csv)")});
+    EXPECT_TRUE(run.proposed.endsWith(QStringLiteral("obra.csv"))) << run.proposed.toStdString();
+    EXPECT_EQ(run.chosen, folder.filePath(QStringLiteral("secoes.csv")));
 }
 
 // A message belongs to the window the user works in, so closing it leaves that window in front.
