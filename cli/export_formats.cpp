@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "document/csv_fields.h"
 #include "document/project_fields.h"
 
 namespace {
@@ -19,9 +20,12 @@ constexpr std::array<const char*, 18> kResultNames = {"Inertia",         "Stiffn
                                                       "ActingForce",     "ResistingForce",  "SafetyFactor"};
 constexpr std::array<const char*, 3> kMaximumNames = {"max_moment", "max_shear", "max_stress"};
 
-std::array<Extended, 18> Inputs(const CaissonInput& i) {
-    return {i.Ka, i.Kp, i.Pn, i.Ps, i.Pv, i.E, i.Nh, i.Kn, i.Kh,
-            i.Ys, i.L,  i.Db, i.Df, i.d,  i.s, i.H,  i.M,  i.N};
+std::array<Extended, 18> Inputs(const CaissonInput& input) {
+    std::array<Extended, 18> values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = input.*kCaissonInputFields[i];
+    }
+    return values;
 }
 
 std::array<Extended, 18> Results(const CaissonSolution& s) {
@@ -33,7 +37,23 @@ std::array<Extended, 18> Results(const CaissonSolution& s) {
             s.ActingForce,     s.ResistingForce,  s.SafetyFactor};
 }
 
-QByteArray JsonString(const QString& text) {
+QByteArray JsonText(const ProjectOutcome& o, int line) {
+    return o.read ? JsonQuoted(o.texts.value(line)) : QByteArray("null");
+}
+
+// A number with every digit, in `decimalSeparator`, into `text` (kExactNumberSize bytes); returns its
+// length, 0 for a value that is not finite.
+std::size_t WriteCsvExactNumber(Extended value, char decimalSeparator, char* text) {
+    const std::size_t length = WriteExactNumber(value, text);
+    if (decimalSeparator != '.') {
+        std::replace(text, text + length, '.', decimalSeparator);
+    }
+    return length;
+}
+
+}  // namespace
+
+QByteArray JsonQuoted(const QString& text) {
     QByteArray out = "\"";
     for (const char c : text.toUtf8()) {
         const auto byte = static_cast<unsigned char>(c);
@@ -58,28 +78,8 @@ QByteArray JsonString(const QString& text) {
     return out;
 }
 
-QByteArray JsonText(const ProjectOutcome& o, int line) {
-    return o.read ? JsonString(o.texts.value(line)) : QByteArray("null");
-}
-
-// A CSV field: quoted when it holds the separator, a quote or a line end; quotes doubled.
-QByteArray CsvField(const QByteArray& text, char separator) {
-    if (!text.contains(separator) && !text.contains('"') && !text.contains('\n') && !text.contains('\r')) {
-        return text;
-    }
-    QByteArray quoted = text;
-    quoted.replace("\"", "\"\"");
-    return '"' + quoted + '"';
-}
-
-char FieldSeparator(char decimalSeparator) {
-    return decimalSeparator == ',' ? ';' : ',';
-}
-
-}  // namespace
-
 QByteArray JsonObject(const ProjectOutcome& o) {
-    QByteArray out = "{\"file\": " + JsonString(o.file);
+    QByteArray out = "{\"file\": " + JsonQuoted(o.file);
     out += ", \"company\": " + JsonText(o, kCompanyLine);
     out += ", \"work\": " + JsonText(o, kWorkLine);
     out += ", \"caisson\": " + JsonText(o, kCaissonLine);
@@ -113,7 +113,7 @@ QByteArray JsonObject(const ProjectOutcome& o) {
                ", \"stress\": " + ExactNumber(s.stress) + ", \"shear\": " + ExactNumber(s.shear) +
                ", \"moment\": " + ExactNumber(s.moment) + '}';
     }
-    out += "], \"error\": " + (o.error.isEmpty() ? QByteArray("null") : JsonString(o.error)) + '}';
+    out += "], \"error\": " + (o.error.isEmpty() ? QByteArray("null") : JsonQuoted(o.error)) + '}';
     return out;
 }
 
@@ -131,12 +131,12 @@ QByteArray CsvHeader(char decimalSeparator) {
         names.append(QByteArray(name) + "_depth");
     }
     names.append("error");
-    return names.join(FieldSeparator(decimalSeparator)) + "\r\n";
+    return names.join(CsvFieldSeparator(decimalSeparator)) + "\r\n";
 }
 
 QByteArray CsvRow(const ProjectOutcome& o, char decimalSeparator) {
     // One growing row rather than a list of fields joined: a batch writes ten thousand of them.
-    const char separator = FieldSeparator(decimalSeparator);
+    const char separator = CsvFieldSeparator(decimalSeparator);
     QByteArray row;
     row.reserve(1024);
     bool first = true;
@@ -150,10 +150,7 @@ QByteArray CsvRow(const ProjectOutcome& o, char decimalSeparator) {
     // A number in the decimal separator in effect; nothing for one that is missing or not finite.
     auto addNumber = [&](bool present, Extended value) {
         char text[kExactNumberSize];
-        const std::size_t length = present ? WriteExactNumber(value, text) : 0;
-        if (decimalSeparator != '.') {
-            std::replace(text, text + length, '.', decimalSeparator);
-        }
+        const std::size_t length = present ? WriteCsvExactNumber(value, decimalSeparator, text) : 0;
         if (!first) {
             row += separator;
         }
@@ -179,23 +176,7 @@ QByteArray CsvRow(const ProjectOutcome& o, char decimalSeparator) {
     return row + "\r\n";
 }
 
-QByteArray JsonQuoted(const QString& text) {
-    return JsonString(text);
-}
-
-QByteArray CsvText(const QByteArray& text, char separator) {
-    return CsvField(text, separator);
-}
-
 QByteArray CsvExactNumber(Extended value, char decimalSeparator) {
     char text[kExactNumberSize];
-    const std::size_t length = WriteExactNumber(value, text);  // nothing for a value that is not finite
-    if (decimalSeparator != '.') {
-        std::replace(text, text + length, '.', decimalSeparator);
-    }
-    return QByteArray(text, qsizetype(length));
-}
-
-char CsvFieldSeparator(char decimalSeparator) {
-    return FieldSeparator(decimalSeparator);
+    return QByteArray(text, qsizetype(WriteCsvExactNumber(value, decimalSeparator, text)));
 }

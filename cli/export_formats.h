@@ -7,6 +7,7 @@
 
 #include "cli/exact_number.h"
 #include "cli/project_job.h"
+#include "document/csv_fields.h"
 
 // The JSON object of one project, UTF-8, without a trailing separator.
 QByteArray JsonObject(const ProjectOutcome& outcome);
@@ -17,6 +18,4 @@ QByteArray CsvRow(const ProjectOutcome& outcome, char decimalSeparator);
 
 // The pieces of both formats, for the other command forms that write them.
 QByteArray JsonQuoted(const QString& text);                        // a JSON string, quotes included
-QByteArray CsvText(const QByteArray& text, char separator);        // a field, quoted when it must be
 QByteArray CsvExactNumber(Extended value, char decimalSeparator);  // every digit; empty when not finite
-char CsvFieldSeparator(char decimalSeparator);                     // ';' after a ',' decimal, else ','

@@ -91,8 +91,8 @@ QByteArray StudyCsv(const SweepResult& result, char decimalSeparator) {
         for (const Criterion c : row.failing) {
             failing.append(CriterionName(c));
         }
-        fields.append(CsvText(failing.join(QStringLiteral(", ")).toUtf8(), separator));
-        fields.append(CsvText(solved ? QByteArray() : RowFailureText(row.failure).toUtf8(), separator));
+        fields.append(CsvField(failing.join(QStringLiteral(", ")).toUtf8(), separator));
+        fields.append(CsvField(solved ? QByteArray() : RowFailureText(row.failure).toUtf8(), separator));
         fields.append(result.recommended == i ? "true" : "false");
         out += fields.join(separator) + "\r\n";
     }

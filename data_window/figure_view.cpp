@@ -60,7 +60,9 @@ void FigureView::paintEvent(QPaintEvent*) {
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    if (m_cache.deviceIndependentSize() != QSizeF(size()) || m_cache.devicePixelRatio() != ratio) {
+    // A resize empties the cache; its size is not compared, since at a fractional ratio the rounded
+    // pixel size divided back never equals the widget's and the figure would be rendered on every paint.
+    if (m_cache.isNull() || m_cache.devicePixelRatio() != ratio) {
         m_cache = renderTransparent(size(), ratio);
     }
     painter.drawImage(0, 0, m_cache);

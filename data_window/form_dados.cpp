@@ -15,11 +15,11 @@
 #include "data_window/document_state.h"
 #include "data_window/reference_values.h"
 #include "data_window/screen_fit.h"
+#include "document/file_writing.h"
 #include "document/messages.h"
 #include "document/number_format.h"
 #include "document/project_file.h"
 #include "document/project_reading.h"
-#include "document/project_writing.h"
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
 #include "platform/help_window.h"
@@ -163,7 +163,7 @@ bool TFormDados::SaveProjectFile(const QString& path) {
         return false;
     }
     // A failure leaves the earlier file intact.
-    if (const QString failure = WriteProjectFile(path, encoded.bytes); !failure.isEmpty()) {
+    if (const QString failure = WriteWholeFile(path, encoded.bytes); !failure.isEmpty()) {
         CurrentDialogs().error(failure);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "document/table_copy.h"
 
+#include "document/csv_fields.h"
+
 namespace {
 
 bool IsDigit(QChar c) {
@@ -88,20 +90,14 @@ QString HtmlTable(const CellRows& rows, const NumberSeparators& separators) {
 }
 
 QByteArray CsvTable(const CellRows& rows, const NumberSeparators& separators) {
-    const char separator = separators.decimal == QLatin1String(",") ? ';' : ',';
+    const char separator = CsvFieldSeparator(separators.decimal == QLatin1String(",") ? ',' : '.');
     QByteArray out;
     for (const QStringList& row : rows) {
         for (qsizetype c = 0; c < row.size(); ++c) {
             if (c > 0) {
                 out += separator;
             }
-            QByteArray field = SpreadsheetCell(row[c], separators).toUtf8();
-            if (field.contains(separator) || field.contains('"') || field.contains('\n') ||
-                field.contains('\r')) {
-                field.replace("\"", "\"\"");
-                field = '"' + field + '"';
-            }
-            out += field;
+            out += CsvField(SpreadsheetCell(row[c], separators).toUtf8(), separator);
         }
         out += "\r\n";
     }

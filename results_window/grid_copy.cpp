@@ -8,13 +8,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTableView>
 
 #include <algorithm>
 
 #include "data_window/document_state.h"
-#include "document/messages.h"
+#include "document/file_writing.h"
 #include "platform/dialogs.h"
 #include "results_window/frozen_headers.h"
 
@@ -149,10 +148,8 @@ void GridCopy::exportCsv() const {
     if (path.isEmpty()) {
         return;
     }
-    const QByteArray bytes = CsvTable(allCells(), LocaleSeparators());
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        CurrentDialogs().error(WriteFailureMessage(path, file.errorString()));
+    if (const QString failure = WriteWholeFile(path, CsvTable(allCells(), LocaleSeparators()));
+        !failure.isEmpty()) {
+        CurrentDialogs().error(failure);
     }
 }

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "data_window/document_state.h"
+#include "document/file_writing.h"
 #include "document/project_file.h"
-#include "document/project_writing.h"
 #include "results_window/string_grid.h"
 #include "support/forms_fixture.h"
 
@@ -383,11 +383,11 @@ TEST(ProjectWriting, WritesInPlaceWhereTheFolderIsReadOnly) {
     WriteBytes(path, "0,3\r\n");
     const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-    EXPECT_EQ(WriteProjectFile(path, "0,5\r\n"), QString());
+    EXPECT_EQ(WriteWholeFile(path, "0,5\r\n"), QString());
     EXPECT_EQ(ReadBytes(path), QByteArray("0,5\r\n"));
     // A file that cannot be written at all still fails, and keeps what it held.
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
-    EXPECT_TRUE(WriteProjectFile(path, "0,7\r\n").startsWith(QStringLiteral("Não foi possível gravar")));
+    EXPECT_TRUE(WriteWholeFile(path, "0,7\r\n").startsWith(QStringLiteral("Não foi possível gravar")));
     EXPECT_EQ(ReadBytes(path), QByteArray("0,5\r\n"));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     QFile::setPermissions(folder.path(), open);

@@ -1,10 +1,10 @@
-#include "document/project_writing.h"
+#include "document/file_writing.h"
 
 #include <QSaveFile>
 
 #include "document/messages.h"
 
-QString WriteProjectFile(const QString& path, const QByteArray& bytes) {
+QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
