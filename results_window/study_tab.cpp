@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QFutureWatcher>
@@ -279,6 +280,14 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
 }
 
 StudyTab::~StudyTab() = default;
+
+// The window's fit to the screen scales its fonts: columns measured at the old size would cut the texts.
+void StudyTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        FitColumns(*m_table);
+    }
+}
 
 // The results window grows its tab pages to the lowest control of any page, hidden ones included: a page
 // hidden at a larger size must not keep its old size and make the window's other pages grow.

@@ -65,6 +65,7 @@ signals:
     void refreshed();  // a fresh outcome is shown
 
 protected:
+    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -8,8 +8,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -280,6 +283,24 @@ TEST_F(StudyTabTest, ChartShowsTheCurvesThePassingRangesAndTheRecommendedValue) 
         }
     }
     EXPECT_TRUE(series(QStringLiteral("Desl. Topo ÷ limite"))->isVisible());
+}
+
+// The fit to a larger screen scales the window's fonts after the columns were measured: they widen with
+// them, so no number is cut.
+TEST_F(StudyTabTest, ColumnsStayWideEnoughForTheirNumbersWhenTheFontGrows) {
+    auto* table = Find<QTableView>(tab, "GridStudy");
+    const QFont before = tab->font();
+    QFont larger = before;
+    larger.setPixelSize(2 * QFontInfo(before).pixelSize());
+    tab->setFont(larger);
+    const QFontMetrics metrics(table->font());
+    ASSERT_EQ(QFontInfo(table->font()).pixelSize(), larger.pixelSize());
+    for (int c = 0; c + 1 < table->model()->columnCount(); ++c) {
+        const QString number = table->model()->index(0, c).data().toString();
+        EXPECT_GE(table->horizontalHeader()->sectionSize(c), metrics.horizontalAdvance(number))
+            << number.toStdString();
+    }
+    tab->setFont(before);
 }
 
 // The chart's axis numbers are written as everywhere else in the program: "4,50", never "4.50".
