@@ -25,6 +25,7 @@
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
 #include "results_window/form_res.h"
+#include "results_window/printer_document.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 
@@ -59,112 +60,6 @@ PrinterState& State() {
     }
     return *g_printerState;
 }
-
-QString Destination(const QPrinter& printer) {
-    if (!printer.outputFileName().isEmpty()) {
-        return printer.outputFileName();
-    }
-    return printer.printerName().isEmpty() ? QStringLiteral("impressora padrão") : printer.printerName();
-}
-
-QString Failure(const QPrinter& printer, const QString& reason) {
-    return QStringLiteral("Não foi possível imprimir em \"%1\": %2").arg(Destination(printer), reason);
-}
-
-// Why a document could not be begun, in the system's words where it has some.
-QString BeginFailureReason(const QPrinter& printer) {
-    if (!printer.isValid()) {
-        return QStringLiteral("a impressora não é válida ou não está instalada.");
-    }
-    const QString path = printer.outputFileName();
-    if (printer.outputFormat() == QPrinter::PdfFormat && path.isEmpty()) {
-        return QStringLiteral("nenhum arquivo foi escolhido para receber a impressão.");
-    }
-    if (!path.isEmpty()) {
-        // The print engine keeps its reason to itself; opening the file the same way gives it again.
-        const bool existed = QFileInfo::exists(path);
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            return probe.errorString();
-        }
-        probe.close();
-        if (!existed) {
-            QFile::remove(path);
-        }
-        return QStringLiteral("o arquivo não pôde ser aberto para gravação.");
-    }
-    return QStringLiteral("a impressora recusou o documento.");
-}
-
-// One document on the printer. A failure is reported through the error box and ends the document; a
-// document left unfinished (a failure, a cancel, an early return) is aborted, never sent as it stands.
-class PrinterDocument {
-public:
-    explicit PrinterDocument(QPrinter& printer) : m_printer(printer) {}
-    ~PrinterDocument() {
-        if (m_painter.isActive()) {
-            abandon();
-        }
-    }
-    PrinterDocument(const PrinterDocument&) = delete;
-    PrinterDocument& operator=(const PrinterDocument&) = delete;
-
-    bool isOpen() const { return m_painter.isActive(); }
-    QPainter& painter() { return m_painter; }
-
-    bool begin() {
-        if (!m_printer.isValid() || !m_painter.begin(&m_printer)) {
-            CurrentDialogs().error(Failure(m_printer, BeginFailureReason(m_printer)));
-            return false;
-        }
-        m_pageInUse = false;
-        return true;
-    }
-
-    // The page that the next drawing goes on: the current one while it is still blank, else a new one.
-    bool startPage() {
-        if (m_pageInUse && !m_printer.newPage()) {
-            abandon();
-            CurrentDialogs().error(
-                Failure(m_printer, QStringLiteral("a impressora não aceitou uma nova página.")));
-            return false;
-        }
-        m_pageInUse = true;
-        return true;
-    }
-
-    bool end() {
-        if (!m_painter.end() || m_printer.printerState() == QPrinter::Error) {
-            discardFile();
-            CurrentDialogs().error(Failure(m_printer, QStringLiteral("a impressão não pôde ser concluída.")));
-            return false;
-        }
-        return true;
-    }
-
-    // Stops the document. Qt's PDF and CUPS engines cannot abort: ending the document is then the only way
-    // to let go of the device, and a file written so far is removed, since it is incomplete. (A CUPS queue
-    // still receives the pages drawn before the stop; Qt offers no way to withdraw a spooled job.)
-    void abandon() {
-        const bool aborted = m_printer.abort();
-        m_painter.end();
-        if (!aborted) {
-            discardFile();
-        }
-    }
-
-private:
-    void discardFile() {
-        const QString path = m_printer.outputFileName();
-        if (!path.isEmpty() && QFileInfo(path).isFile()) {
-            QFile::remove(path);
-        }
-    }
-
-    QPrinter& m_printer;
-    QPainter m_painter;
-    bool m_pageInUse = false;
-};
 
 // Above this the picture of a page gains nothing a reader sees, and a page at a PDF's 1200 dpi would
 // take half a gigabyte of memory.

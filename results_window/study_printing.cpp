@@ -1,6 +1,5 @@
 #include "results_window/study_printing.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -8,18 +7,8 @@
 #include <algorithm>
 
 #include "platform/dialogs.h"
+#include "results_window/printer_document.h"
 #include "results_window/study_chart.h"
-
-namespace {
-
-QString Failure(const QPrinter& printer, const QString& reason) {
-    const QString where = !printer.outputFileName().isEmpty() ? printer.outputFileName()
-                          : printer.printerName().isEmpty()   ? QStringLiteral("impressora padrão")
-                                                              : printer.printerName();
-    return QStringLiteral("Não foi possível imprimir em \"%1\": %2").arg(where, reason);
-}
-
-}  // namespace
 
 void PaintStudyPage(QPainter& painter, const QRect& page, const QString& title, const QStringList& headings,
                     const QVector<QStringList>& rows, StudyChart& chart) {
@@ -78,20 +67,11 @@ void PrintStudy(const QString& title, const QStringList& headings, const QVector
         return;
     }
     printer.setPageOrientation(QPageLayout::Landscape);  // the table and the chart need the width
-    QPainter painter;
-    if (!printer.isValid() || !painter.begin(&printer)) {
-        CurrentDialogs().error(Failure(printer, QStringLiteral("a impressora não pôde ser aberta.")));
+    PrinterDocument document(printer);
+    if (!document.begin()) {
         return;
     }
-    PaintStudyPage(painter,
-                   printer.pageLayout()
-                       .paintRectPixels(printer.resolution())
-                       .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft()),
-                   title, headings, rows, chart);
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        if (!printer.outputFileName().isEmpty()) {
-            QFile::remove(printer.outputFileName());
-        }
-        CurrentDialogs().error(Failure(printer, QStringLiteral("a impressão não pôde ser concluída.")));
-    }
+    PaintStudyPage(document.painter(), QRect(0, 0, printer.width(), printer.height()), title, headings, rows,
+                   chart);
+    document.end();
 }
