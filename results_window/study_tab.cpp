@@ -133,7 +133,7 @@ StudyOutcome RunStudy(const StudyRequest& r) {
 }
 
 StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
-    : QWidget(&tabs), m_tabs(tabs), m_dataWindow(dataWindow), m_tadm(tadm) {
+    : QWidget(&tabs), m_tabs(tabs), m_tadm(tadm) {
     setObjectName(QStringLiteral("TabSheetEstudo"));
 
     m_vary = new QComboBox(this);
@@ -256,17 +256,20 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
         connect(c, &QCheckBox::toggled, this, &StudyTab::scheduleSweep);
     }
     connect(m_vary, &QComboBox::currentIndexChanged, this, &StudyTab::quantityChanged);
-    if (m_dataWindow) {
+    if (dataWindow) {
         for (std::size_t i = 0; i < kInputLines.size(); ++i) {
             const QString name = QString::fromLatin1(kProjectFieldNames[std::size_t(kInputLines[i])]);
-            if (auto* field = m_dataWindow->findChild<QLineEdit*>(name)) {
-                connect(field, &QLineEdit::textChanged, this, [this] {
-                    if (!m_rangeTyped) {
-                        fillDefaultRange();
-                    }
-                    scheduleSweep();
-                });
-            }
+            m_inputs[i] = dataWindow->findChild<QLineEdit*>(name);
+        }
+    }
+    for (QLineEdit* field : m_inputs) {
+        if (field) {
+            connect(field, &QLineEdit::textChanged, this, [this] {
+                if (!m_rangeTyped) {
+                    fillDefaultRange();
+                }
+                scheduleSweep();
+            });
         }
     }
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -303,21 +306,14 @@ void StudyTab::showEvent(QShowEvent* event) {
 }
 
 QLineEdit* StudyTab::dataField(SweepQuantity quantity) const {
-    if (!m_dataWindow) {
-        return nullptr;
-    }
-    const std::size_t line = std::size_t(kInputLines[SweepFieldIndex(quantity)]);
-    return m_dataWindow->findChild<QLineEdit*>(QString::fromLatin1(kProjectFieldNames[line]));
+    return m_inputs[SweepFieldIndex(quantity)];
 }
 
 StudyRequest StudyTab::request() const {
     StudyRequest r;
-    if (m_dataWindow) {
-        for (std::size_t i = 0; i < kInputLines.size(); ++i) {
-            const QString name = QString::fromLatin1(kProjectFieldNames[std::size_t(kInputLines[i])]);
-            if (const auto* field = m_dataWindow->findChild<QLineEdit*>(name)) {
-                r.texts[i] = field->text().toStdString();
-            }
+    for (std::size_t i = 0; i < m_inputs.size(); ++i) {
+        if (m_inputs[i]) {
+            r.texts[i] = m_inputs[i]->text().toStdString();
         }
     }
     r.decimalSeparator = DecimalSeparator();

@@ -77,7 +77,7 @@ private:
     void updateUseButton();
 
     QTabWidget& m_tabs;
-    QWidget* m_dataWindow;
+    std::array<QLineEdit*, 18> m_inputs{};  // the data window's fields of the solver's inputs, in order
     QLineEdit& m_tadm;
     QComboBox* m_vary;
     QLineEdit *m_from, *m_to, *m_step, *m_minSafety, *m_maxDisplacement, *m_price;
