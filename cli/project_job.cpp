@@ -66,26 +66,32 @@ ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings) {
         if (!settings.needsTadm) {
             return outcome;
         }
-        if (settings.tadm) {
-            outcome.tadm = *settings.tadm;
-        } else if (!outcome.texts[kAllowableStressLine].isEmpty()) {
-            const std::optional<Extended> tadm =
-                ParseNumber(outcome.texts[kAllowableStressLine].toStdString(), settings.decimalSeparator);
-            if (!tadm) {
-                outcome.error = CheckValuesMessage();
-                return outcome;
-            }
-            outcome.tadm = *tadm;
-        } else {
-            outcome.error = QStringLiteral(
-                "Falta a tensão admissível do solo na base: a linha 23 do projeto está vazia; "
-                "informe-a com --tadm.");
+        const AllowableStress tadm =
+            AllowableStressFor(settings.tadm, outcome.texts, settings.decimalSeparator);
+        if (!tadm.value) {
+            outcome.error = tadm.error;
             return outcome;
         }
+        outcome.tadm = *tadm.value;
     } catch (const ArithmeticFailure&) {
         outcome.error = CheckValuesMessage();
     }
     return outcome;
+}
+
+AllowableStress AllowableStressFor(const std::optional<Extended>& given, const QStringList& texts,
+                                   char decimalSeparator) {
+    if (given) {
+        return {given, {}};
+    }
+    const QString line = texts.value(kAllowableStressLine);
+    if (line.isEmpty()) {
+        return {std::nullopt,
+                QStringLiteral("Falta a tensão admissível do solo na base: a linha 23 do projeto "
+                               "está vazia; informe-a com --tadm.")};
+    }
+    const std::optional<Extended> parsed = ParseNumber(line.toStdString(), decimalSeparator);
+    return {parsed, parsed ? QString() : CheckValuesMessage()};
 }
 
 JobSettings JobSettingsFor(const CommandOptions& options, char decimalSeparator) {

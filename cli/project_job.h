@@ -45,6 +45,15 @@ struct ProjectOutcome {
 
 ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings);
 
+// The allowable stress of a project: the one given on the command line, else the project's own line;
+// without either, or with a line that is no number, the message that says why there is none.
+struct AllowableStress {
+    std::optional<Extended> value;
+    QString error;
+};
+AllowableStress AllowableStressFor(const std::optional<Extended>& given, const QStringList& texts,
+                                   char decimalSeparator);
+
 struct CommandOptions;
 // What the command line asked for: the file's decimal separator, and the count and allowable stress
 // typed in place of the file's.

@@ -2,6 +2,7 @@
 
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/project_job.h"
 #include "cli/study_output.h"
 #include "document/messages.h"
 #include "document/project_fields.h"
@@ -28,21 +29,12 @@ int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
     criteria.shortCaisson = true;
     criteria.minSafetyFactor = options.minSafety;
     criteria.maxTopDisplacementMm = options.maxDisplacementMm;
-    if (options.tadm) {
-        criteria.allowableStress = options.tadm;
-    } else if (!reading.texts.value(kAllowableStressLine).isEmpty()) {
-        criteria.allowableStress =
-            ParseNumber(reading.texts[kAllowableStressLine].toStdString(), decimalSeparator);
-        if (!criteria.allowableStress) {
-            PrintError(CheckValuesMessage());
-            return 1;
-        }
-    } else {
-        PrintError(
-            QStringLiteral("Falta a tensão admissível do solo na base: a linha 23 do projeto está vazia; "
-                           "informe-a com --tadm."));
+    const AllowableStress tadm = AllowableStressFor(options.tadm, reading.texts, decimalSeparator);
+    if (!tadm.value) {
+        PrintError(tadm.error);
         return 1;
     }
+    criteria.allowableStress = tadm.value;
 
     StudyRange range;
     if (options.varyRange) {
