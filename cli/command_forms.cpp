@@ -61,13 +61,14 @@ int Report(const CommandOptions& options, char decimalSeparator) {
 }
 
 int Export(const CommandOptions& options, char decimalSeparator, unsigned threads) {
-    const JobSettings settings = JobSettingsFor(options, decimalSeparator);
+    const bool json = options.format == ExportFormat::Json;
+    JobSettings settings = JobSettingsFor(options, decimalSeparator);
+    settings.sectionValues = json;  // a CSV row has no place for them
     CommandOutput output(options.output);
     if (!output.open()) {
         PrintError(output.error());
         return 1;
     }
-    const bool json = options.format == ExportFormat::Json;
     output.write(json ? QByteArray("[\n") : CsvHeader(decimalSeparator));
 
     bool anyFailed = false;

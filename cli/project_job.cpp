@@ -56,6 +56,8 @@ ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings) {
         }
         if (count) {
             outcome.sectionCount = *count;
+        }
+        if (count && settings.sectionValues) {
             outcome.sections.reserve(std::size_t(*count) + 1);
             for (unsigned i = 0; i <= *count; ++i) {
                 const Extended y = SectionDepth(state, i, *count);

@@ -21,7 +21,8 @@ struct JobSettings {
     std::optional<Extended> tadm;                  // in place of line 23
     std::optional<QString> tadmText;               // shown in its place
     std::optional<std::uint16_t> defaultSections;  // when neither gives a count; none: no section table
-    bool needsTadm = false;  // the notable values observe the allowable stress: read it, fail without it
+    bool needsTadm = false;     // the notable values observe the allowable stress: read it, fail without it
+    bool sectionValues = true;  // each section's values (the count is read and checked either way)
     unsigned scanSteps = 1000;
 };
 
