@@ -223,7 +223,6 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     layout->addWidget(split, 1);
     layout->addLayout(bottom);
     auto* scroll = new QScrollArea(this);
-    m_scroll = scroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
@@ -290,19 +289,6 @@ void StudyTab::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         FitColumns(*m_table);
     }
-}
-
-// The results window grows its tab pages to the lowest control of any page, hidden ones included: a page
-// hidden at a larger size must not keep its old size and make the window's other pages grow.
-void StudyTab::hideEvent(QHideEvent* event) {
-    m_scroll->setGeometry(0, 0, 0, 0);
-    QWidget::hideEvent(event);
-}
-
-void StudyTab::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    layout()->invalidate();
-    layout()->activate();
 }
 
 QLineEdit* StudyTab::dataField(SweepQuantity quantity) const {

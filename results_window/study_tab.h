@@ -66,8 +66,6 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void scheduleSweep();
@@ -88,7 +86,6 @@ private:
     QLabel* m_recommendation;
     QPushButton *m_use, *m_print;
     QTimer* m_debounce;
-    QWidget* m_scroll;
     bool m_rangeTyped = false;  // the user typed the range: it no longer follows the field's value
     unsigned m_generation = 0;  // of the latest request; older results are dropped
     StudyOutcome m_outcome;
