@@ -167,6 +167,7 @@ bool TFormDados::SaveProjectFile(const QString& path) {
         CurrentDialogs().error(failure);
         return false;
     }
+    CurrentFileName = path;
     setCaptions(kTitle + QStringLiteral(" - ") + path);
     DataChanged = false;
     return true;
@@ -183,6 +184,7 @@ bool TFormDados::LoadProjectFile(const QString& path) {
     for (int i = 0; i < fields.size() && i < texts.size(); ++i) {
         fields[i]->setText(texts[i]);
     }
+    CurrentFileName = path;
     setCaptions(kTitle + QStringLiteral(" - ") + path);
     DataChanged = false;
     return true;
@@ -229,13 +231,7 @@ bool TFormDados::BitBtnSaveClick() {
     if (path.isEmpty()) {
         return false;
     }
-    const QString previous = CurrentFileName;
-    CurrentFileName = path;
-    if (!SaveProjectFile(CurrentFileName)) {
-        CurrentFileName = previous;
-        return false;
-    }
-    return true;
+    return SaveProjectFile(path);
 }
 
 void TFormDados::BitBtnOpenClick() {
@@ -256,12 +252,7 @@ void TFormDados::openChosenFile(const QString& path) {
     if (path.isEmpty()) {
         return;
     }
-    // A file that cannot be read must never become the target of a later save prompt.
-    const QString previous = CurrentFileName;
-    CurrentFileName = path;
-    if (!LoadProjectFile(CurrentFileName)) {
-        CurrentFileName = previous;
-    }
+    LoadProjectFile(path);
 }
 
 void TFormDados::BitBtnNovoClick() {

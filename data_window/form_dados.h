@@ -19,6 +19,8 @@ public:
 
     // The 23 project fields in file order: the group boxes by creation order, then the results tab.
     QList<QLineEdit*> ProjectFields() const;
+    // Each makes `path` the current project's file only when it succeeds: a file that could not be read
+    // or written never becomes the target of a later save.
     bool SaveProjectFile(const QString& path);
     bool LoadProjectFile(const QString& path);
     void ClearProject();

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include "data_window/document_state.h"
 #include "data_window/form_dados.h"
 
 bool OpenProjectArgument(TFormDados& window, const QStringList& arguments) {
@@ -11,12 +10,5 @@ bool OpenProjectArgument(TFormDados& window, const QStringList& arguments) {
     }
     // The project keeps its full path, as the open dialog gives it, so that later saves do not depend
     // on the folder the program was started from.
-    const QString path = QFileInfo(arguments[1]).absoluteFilePath();
-    const QString previous = CurrentFileName;
-    CurrentFileName = path;
-    if (!window.LoadProjectFile(CurrentFileName)) {
-        CurrentFileName = previous;
-        return false;
-    }
-    return true;
+    return window.LoadProjectFile(QFileInfo(arguments[1]).absoluteFilePath());
 }
