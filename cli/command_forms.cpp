@@ -73,19 +73,31 @@ int Export(const CommandOptions& options, char decimalSeparator, unsigned thread
 
     bool anyFailed = false;
     bool written = true;
+    auto format = [&](const ProjectOutcome& outcome) {
+        return json ? JsonObject(outcome) : CsvRow(outcome, decimalSeparator);
+    };
     RunBatch(
         std::size_t(options.files.size()),
         [&](std::size_t i) {
             const ProjectOutcome outcome = RunProjectJob(options.files[qsizetype(i)], settings);
-            return BatchItem{json ? JsonObject(outcome) : CsvRow(outcome, decimalSeparator), outcome.error};
+            return BatchItem{format(outcome), outcome.error};
         },
         [&](std::size_t i, const BatchItem& item) {
             if (!item.error.isEmpty()) {
                 anyFailed = true;
                 PrintError(options.files[qsizetype(i)] + QStringLiteral(": ") + item.error);
             }
+            QByteArray text = item.output;
+            if (text.isEmpty()) {
+                // A job that failed before it could write (memory ran out): its object or row still stands
+                // in its place, with the reason, so the output stays whole.
+                ProjectOutcome failed;
+                failed.file = options.files[qsizetype(i)];
+                failed.error = item.error;
+                text = format(failed);
+            }
             if (written) {
-                written = output.write((json && i > 0 ? QByteArray(",\n") : QByteArray()) + item.output);
+                written = output.write((json && i > 0 ? QByteArray(",\n") : QByteArray()) + text);
             }
         },
         isatty(STDERR_FILENO) == 1, threads);
