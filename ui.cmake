@@ -20,7 +20,7 @@ set_target_properties(tubulao_ui PROPERTIES AUTORCC ON AUTOUIC_SEARCH_PATHS ${CM
 # window module beside it, loaded when they are asked for. --as-needed keeps Qt Gui, which the document
 # layer links for its painting, out of the program when nothing there draws.
 add_library(tubulao_windows MODULE ${CMAKE_CURRENT_SOURCE_DIR}/app/window_main.cpp
-                                   ${CMAKE_CURRENT_SOURCE_DIR}/cli/pdf_form.h ${CMAKE_CURRENT_SOURCE_DIR}/cli/pdf_form.cpp)
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/app/pdf_form.h ${CMAKE_CURRENT_SOURCE_DIR}/app/pdf_form.cpp)
 target_link_libraries(tubulao_windows PRIVATE tubulao_ui tubulao_cli)
 target_compile_options(tubulao_windows PRIVATE ${TUBULAO_WARNINGS})
 set_target_properties(tubulao_windows PROPERTIES PREFIX "" OUTPUT_NAME tubulao-windows

@@ -8,24 +8,21 @@
 #include <QTranslator>
 
 #include "app/forms.h"
+#include "app/pdf_form.h"
+#include "app/window_module.h"
 #include "cli/command_forms.h"
 #include "cli/options.h"
-#include "cli/pdf_form.h"
 #include "data_window/form_dados.h"
 #include "data_window/project_argument.h"
 #include "document/program_locale.h"
 #include "platform/look.h"
 
-extern "C" Q_DECL_EXPORT int TubulaoWindowMain(int argc, char* argv[]) {
-    QStringList words;
-    for (int i = 1; i < argc; ++i) {
-        words.append(QString::fromLocal8Bit(argv[i]));
-    }
-    if (IsCommandForm(words)) {
+extern "C" Q_DECL_EXPORT int TubulaoWindowMain(int argc, char* argv[], const StartRequest& request) {
+    if (request.kind == StartRequest::Kind::Command) {
         CommandEnvironment environment;
         environment.argv0 = argv[0];
         environment.pdf = &RunPdfForm;
-        return RunCommandForm(words, environment);
+        return RunCommandForm(request.command, environment);
     }
 
     // The platform's own scaling for the screen's font size stays on: the layout is drawn at 96 dpi and
@@ -45,7 +42,9 @@ extern "C" Q_DECL_EXPORT int TubulaoWindowMain(int argc, char* argv[]) {
     CreateForms();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));
     FormDados->showMaximized();
-    // "tubulao FILE.vrd": the file opened as "Abrir..." would open it (Qt's own options already taken out).
-    OpenProjectArgument(*FormDados, QApplication::arguments());
+    // "tubulao FILE.vrd": the file opened as "Abrir..." would open it.
+    if (!request.project.isEmpty()) {
+        OpenProjectArgument(*FormDados, {QApplication::arguments().value(0), request.project});
+    }
     return QApplication::exec();
 }

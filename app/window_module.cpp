@@ -24,19 +24,18 @@ std::string ProgramFolder() {
 
 }  // namespace
 
-int RunWindowModule(int argc, char* argv[]) {
+int RunWindowModule(int argc, char* argv[], const StartRequest& request) {
     const std::string path = ProgramFolder() + '/' + kWindowModuleFile;
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
         std::fprintf(stderr, "tubulao: não foi possível carregar as janelas: %s\n", dlerror());
         return 1;
     }
-    using Entry = int (*)(int, char**);
-    const auto entry = reinterpret_cast<Entry>(dlsym(module, kWindowModuleEntry));
+    const auto entry = reinterpret_cast<WindowModuleEntry>(dlsym(module, kWindowModuleEntry));
     if (entry == nullptr) {
         std::fprintf(stderr, "tubulao: %s não tem a entrada %s\n", path.c_str(), kWindowModuleEntry);
         return 1;
     }
     // The module stays loaded to the end: Qt's objects and its exit handlers live in it.
-    return entry(argc, argv);
+    return entry(argc, argv, request);
 }

@@ -7,6 +7,11 @@
 inline constexpr const char* kWindowModuleFile = "tubulao-windows.so";
 inline constexpr const char* kWindowModuleEntry = "TubulaoWindowMain";
 
+struct StartRequest;
+// The module's entry: the program's arguments (Qt takes its own options from them) and what they were
+// found to ask for.
+using WindowModuleEntry = int (*)(int argc, char* argv[], const StartRequest& request);
+
 // Loads the module and runs its entry with the program's arguments; when the module cannot be loaded,
 // says why on standard error and returns 1.
-int RunWindowModule(int argc, char* argv[]);
+int RunWindowModule(int argc, char* argv[], const StartRequest& request);

@@ -1,7 +1,5 @@
 #include "cli/batch.h"
 
-#include <QThread>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +9,8 @@
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include "engine/worker_threads.h"
 
 namespace {
 
@@ -50,16 +50,25 @@ private:
 void RunBatch(std::size_t count, const std::function<BatchItem(std::size_t)>& job,
               const std::function<void(std::size_t, const BatchItem&)>& write, bool progress,
               unsigned threads) {
-    if (threads == 0) {
-        threads = unsigned(std::max(1, QThread::idealThreadCount()));
-    }
-    threads = unsigned(std::min<std::size_t>(threads, std::max<std::size_t>(count, 1)));
+    threads = WorkerThreadCount(threads, count);
+    // Jobs are taken no further ahead of the writer than this: a slow reader of the output must not make
+    // the batch hold thousands of finished outputs (a JSON project with every section is large).
+    const std::size_t window = std::size_t(threads) * kItemsAheadPerThread;
 
     std::vector<std::optional<BatchItem>> done(count);
     std::mutex mutex;
-    std::condition_variable ready;
-    std::atomic<std::size_t> next{0};
+    std::condition_variable ready;  // an item is done
+    std::condition_variable room;   // the writer moved on
+    std::size_t next = 0;           // the next job to take
+    std::size_t writing = 0;        // the next item to write
 
+    // Under the lock: the next job a thread may take, if any.
+    auto take = [&]() -> std::optional<std::size_t> {
+        if (next >= count || next >= writing + window) {
+            return std::nullopt;
+        }
+        return next++;
+    };
     auto run = [&](std::size_t i) {
         BatchItem item;
         try {
@@ -73,42 +82,54 @@ void RunBatch(std::size_t count, const std::function<BatchItem(std::size_t)>& jo
         }
         ready.notify_all();
     };
-    // The calling thread is one of the `threads`: it writes, and takes jobs itself while the next item
-    // to write is not done, so no core waits idle beside a thread that only waits.
-    std::vector<std::thread> workers;
-    workers.reserve(threads - 1);
-    for (unsigned t = 1; t < threads; ++t) {
-        workers.emplace_back([&] {
-            for (std::size_t i = next++; i < count; i = next++) {
-                run(i);
-            }
-        });
-    }
-
-    ProgressLine line(progress, count);
-    for (std::size_t i = 0; i < count; ++i) {
-        BatchItem item;
+    auto helper = [&] {
         for (;;) {
+            std::optional<std::size_t> i;
             {
                 std::unique_lock lock(mutex);
-                if (!done[i]) {
-                    lock.unlock();
-                    if (const std::size_t j = next++; j < count) {
-                        run(j);
-                        continue;
-                    }
-                    lock.lock();
-                    ready.wait(lock, [&] { return done[i].has_value(); });
+                room.wait(lock, [&] { return next >= count || next < writing + window; });
+                i = take();
+                if (!i) {
+                    return;
                 }
-                item = std::move(*done[i]);
-                done[i].reset();  // its output is no longer needed once written
             }
-            break;
+            run(*i);
         }
-        write(i, item);
-        line.update(i + 1);
-    }
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
+    };
+    // The calling thread is one of the `threads`: it writes, and takes jobs itself while the next item
+    // to write is not done, so no core waits idle beside a thread that only waits.
+    auto writer = [&] {
+        ProgressLine line(progress, count);
+        for (std::size_t i = 0; i < count; ++i) {
+            BatchItem item;
+            for (;;) {
+                std::unique_lock lock(mutex);
+                if (done[i]) {
+                    item = std::move(*done[i]);
+                    done[i].reset();  // its output is no longer needed once written
+                    break;
+                }
+                if (const std::optional<std::size_t> j = take()) {
+                    lock.unlock();
+                    run(*j);
+                    continue;
+                }
+                ready.wait(lock, [&] { return done[i].has_value(); });
+            }
+            write(i, item);
+            {
+                const std::lock_guard lock(mutex);
+                writing = i + 1;
+            }
+            room.notify_all();
+            line.update(i + 1);
+        }
+    };
+    RunOnWorkerThreads(threads, [&](unsigned t) {
+        if (t == 0) {
+            writer();
+        } else {
+            helper();
+        }
+    });
 }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 
 #include "cli/batch.h"
@@ -23,6 +24,10 @@ namespace {
 // The report and the export show numbers as the windows would: in the locale the windows use, or in
 // one that has the decimal point asked for.
 char UseCommandLocale(std::optional<char> wanted) {
+    // The system's reasons in the user's language, as the windows give them; the C library's numbers
+    // stay in the C locale.
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
     QLocale locale = ProgramLocaleFor(QLocale::system());
     QLocale::setDefault(locale);
     if (wanted && DecimalSeparator() != *wanted) {
@@ -32,9 +37,25 @@ char UseCommandLocale(std::optional<char> wanted) {
     return DecimalSeparator();
 }
 
-void PrintText(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+// Text on standard output; a failed write (a full disk, a closed pipe) says why and fails the form.
+int PrintText(const QString& text) {
+    CommandOutput output(QString{});
+    if (!output.open() || !output.write(text.toUtf8()) || !output.finish()) {
+        PrintError(output.error());
+        return 1;
+    }
+    return 0;
+}
+
+// The output must not be one of the inputs: "-o *.vrd" would write over a project.
+QString OutputReplacingInput(const CommandOptions& options) {
+    for (const QString& file : options.files) {
+        if (IsSameFile(options.output, file)) {
+            return QStringLiteral("o arquivo de saída \"%1\" é o projeto \"%2\": escolha outro nome")
+                .arg(options.output, file);
+        }
+    }
+    return {};
 }
 
 int Report(const CommandOptions& options, char decimalSeparator) {
@@ -53,7 +74,15 @@ int Report(const CommandOptions& options, char decimalSeparator) {
         return 1;
     }
     CommandOutput output(options.output);
-    if (!output.open() || !output.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n') || !output.finish()) {
+    if (!output.open()) {
+        PrintError(output.error());
+        return 1;
+    }
+    QByteArray text = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+    if (output.isTerminal()) {
+        text = TerminalSafe(text);
+    }
+    if (!output.write(text) || !output.finish()) {
         PrintError(output.error());
         return 1;
     }
@@ -110,21 +139,29 @@ int Export(const CommandOptions& options, char decimalSeparator, unsigned thread
 
 }  // namespace
 
+int ReportUsageError(const QString& why) {
+    PrintError(why);
+    std::fputs("Veja \"tubulao --help\".\n", stderr);
+    return 2;
+}
+
 int RunCommandForm(const QStringList& arguments, const CommandEnvironment& environment) {
-    const ParsedCommand parsed = ParseCommand(arguments);
+    return RunCommandForm(ParseCommand(arguments), environment);
+}
+
+int RunCommandForm(const ParsedCommand& parsed, const CommandEnvironment& environment) {
     if (!parsed.usageError.isEmpty()) {
-        PrintError(parsed.usageError);
-        PrintText(stderr, QStringLiteral("Veja \"tubulao --help\".\n"));
-        return 2;
+        return ReportUsageError(parsed.usageError);
     }
     const CommandOptions& options = parsed.options;
+    if (const QString clash = OutputReplacingInput(options); !clash.isEmpty()) {
+        return ReportUsageError(clash);
+    }
     switch (options.form) {
         case CommandForm::Help:
-            PrintText(stdout, HelpText());
-            return 0;
+            return PrintText(HelpText());
         case CommandForm::Version:
-            PrintText(stdout, VersionText());
-            return 0;
+            return PrintText(VersionText());
         case CommandForm::Report:
             return Report(options, UseCommandLocale(options.decimalSeparator));
         case CommandForm::Export:
@@ -140,9 +177,4 @@ int RunCommandForm(const QStringList& arguments, const CommandEnvironment& envir
     }
     UseCommandLocale(options.decimalSeparator);
     return environment.pdf(options, environment.argv0);
-}
-
-bool IsPdfForm(const QStringList& arguments) {
-    const ParsedCommand parsed = ParseCommand(arguments);
-    return parsed.usageError.isEmpty() && parsed.options.form == CommandForm::Pdf;
 }

@@ -16,8 +16,10 @@ struct CommandEnvironment {
 };
 
 // Runs the form and returns the exit status: 0 when all went well, 1 when a project could not be read,
-// solved or written, 2 when the words are no valid use of the program.
+// solved or written, 2 when the words are no valid use of the program (said on standard error with a
+// pointer to --help, before anything is read or written).
+int RunCommandForm(const ParsedCommand& parsed, const CommandEnvironment& environment);
 int RunCommandForm(const QStringList& arguments, const CommandEnvironment& environment);
 
-// True when the words are a valid pdf form: the one form that needs the window module.
-bool IsPdfForm(const QStringList& arguments);
+// A usage error on standard error, and its status.
+int ReportUsageError(const QString& why);

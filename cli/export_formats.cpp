@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "document/csv_fields.h"
+#include "document/messages.h"
 #include "document/project_fields.h"
 
 namespace {
@@ -113,7 +114,8 @@ QByteArray JsonObject(const ProjectOutcome& o) {
                ", \"stress\": " + ExactNumber(s.stress) + ", \"shear\": " + ExactNumber(s.shear) +
                ", \"moment\": " + ExactNumber(s.moment) + '}';
     }
-    out += "], \"error\": " + (o.error.isEmpty() ? QByteArray("null") : JsonQuoted(o.error)) + '}';
+    out += "], \"error\": " + (o.error.isEmpty() ? QByteArray("null") : JsonQuoted(OneLineMessage(o.error))) +
+           '}';
     return out;
 }
 
@@ -172,7 +174,7 @@ QByteArray CsvRow(const ProjectOutcome& o, char decimalSeparator) {
         addNumber(o.maxima.has_value(), o.maxima ? (*o.maxima)[m].value : 0);
         addNumber(o.maxima.has_value(), o.maxima ? (*o.maxima)[m].depth : 0);
     }
-    add(CsvField(o.error.toUtf8(), separator));
+    add(CsvField(OneLineMessage(o.error).toUtf8(), separator));
     return row + "\r\n";
 }
 

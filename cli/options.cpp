@@ -47,17 +47,6 @@ bool ParseVary(const QString& value, CommandOptions& o) {
 
 }  // namespace
 
-bool IsCommandForm(const QStringList& arguments) {
-    if (arguments.isEmpty()) {
-        return false;
-    }
-    static const QStringList forms = {QStringLiteral("report"), QStringLiteral("export"),
-                                      QStringLiteral("pdf"),    QStringLiteral("study"),
-                                      QStringLiteral("--help"),
-                                      QStringLiteral("-h"),     QStringLiteral("--version")};
-    return forms.contains(arguments.first());
-}
-
 ParsedCommand ParseCommand(const QStringList& arguments) {
     ParsedCommand parsed;
     CommandOptions& o = parsed.options;
@@ -125,13 +114,19 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
             inlineValue = word.mid(equals + 1);
             word = word.left(equals);
         }
-        static const QStringList withValue = {
-            QStringLiteral("-o"),         QStringLiteral("--output"), QStringLiteral("--format"),
-            QStringLiteral("--sections"), QStringLiteral("--tadm"),   QStringLiteral("--decimal-separator"),
-            QStringLiteral("--vary"),     QStringLiteral("--min-safety"), QStringLiteral("--max-displacement"),
-            QStringLiteral("--price")};
+        static const QStringList withValue = {QStringLiteral("-o"),
+                                              QStringLiteral("--output"),
+                                              QStringLiteral("--format"),
+                                              QStringLiteral("--sections"),
+                                              QStringLiteral("--tadm"),
+                                              QStringLiteral("--decimal-separator"),
+                                              QStringLiteral("--vary"),
+                                              QStringLiteral("--min-safety"),
+                                              QStringLiteral("--max-displacement"),
+                                              QStringLiteral("--price")};
         static const QStringList studyOnly = {QStringLiteral("--vary"), QStringLiteral("--min-safety"),
-                                              QStringLiteral("--max-displacement"), QStringLiteral("--price")};
+                                              QStringLiteral("--max-displacement"),
+                                              QStringLiteral("--price")};
         if (!withValue.contains(word)) {
             return fail(Unknown(word));
         }
@@ -191,8 +186,10 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
             o.sectionsText = value;
         } else if (word == QLatin1String("--tadm")) {
             const std::optional<Extended> tadm = CommandLineNumber(value);
-            if (!tadm) {
-                return fail(QStringLiteral("tensão admissível inválida: %1").arg(value));
+            if (!tadm || !(*tadm > 0)) {
+                return fail(
+                    QStringLiteral("tensão admissível inválida: %1 (um número maior que zero, em kgf/cm²)")
+                        .arg(value));
             }
             o.tadm = tadm;
             o.tadmText = value;
@@ -207,6 +204,9 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
     if (o.files.isEmpty()) {
         return fail(QStringLiteral("falta o arquivo de projeto (.vrd)"));
     }
+    if (o.files.count(QStringLiteral("-")) > 1) {
+        return fail(QStringLiteral("a entrada padrão (-) só pode ser lida uma vez"));
+    }
     if (o.form != CommandForm::Export && o.files.size() > 1) {
         return fail(QStringLiteral("o comando %1 aceita um só arquivo de projeto").arg(form));
     }
@@ -217,4 +217,114 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
         return fail(QStringLiteral("o comando pdf precisa de -o ARQUIVO.pdf"));
     }
     return parsed;
+}
+
+namespace {
+
+bool IsFormWord(const QString& word) {
+    static const QStringList forms = {QStringLiteral("report"),   QStringLiteral("export"),
+                                      QStringLiteral("pdf"),      QStringLiteral("study"),
+                                      QStringLiteral("--help"),   QStringLiteral("-h"),
+                                      QStringLiteral("--version")};
+    return forms.contains(word);
+}
+
+// Qt's own options of a window program, which QApplication takes out of the arguments itself; those in
+// the first list take a value.
+bool IsToolkitOption(const QString& word, bool& takesValue) {
+    static const QStringList withValue = {
+        QStringLiteral("-platform"),        QStringLiteral("-platformpluginpath"),
+        QStringLiteral("-platformtheme"),   QStringLiteral("-plugin"),
+        QStringLiteral("-qwindowgeometry"), QStringLiteral("-qwindowtitle"),
+        QStringLiteral("-qwindowicon"),     QStringLiteral("-style"),
+        QStringLiteral("-stylesheet"),      QStringLiteral("-session"),
+        QStringLiteral("-display"),         QStringLiteral("-geometry")};
+    static const QStringList alone = {QStringLiteral("-reverse"), QStringLiteral("-widgetcount"),
+                                      QStringLiteral("-nograb"), QStringLiteral("-dograb"),
+                                      QStringLiteral("-sync")};
+    QString name = word;
+    if (name.startsWith(QLatin1String("--"))) {
+        name.remove(0, 1);
+    }
+    const qsizetype equals = name.indexOf(QLatin1Char('='));
+    if (equals >= 0) {
+        takesValue = false;
+        return withValue.contains(name.left(equals));
+    }
+    takesValue = withValue.contains(name);
+    return takesValue || alone.contains(name);
+}
+
+}  // namespace
+
+StartRequest ClassifyStart(const QStringList& words, const std::function<bool(const QString&)>& isFile,
+                           const std::function<bool(const QString&, const QString&)>& sameFile) {
+    StartRequest request;
+    if (!words.isEmpty() && IsFormWord(words.first())) {
+        request.command = ParseCommand(words);
+        request.kind = request.command.usageError.isEmpty() ? StartRequest::Kind::Command
+                                                            : StartRequest::Kind::UsageError;
+        return request;
+    }
+    auto usage = [&request](const QString& why) {
+        request.kind = StartRequest::Kind::UsageError;
+        request.command.usageError = why;
+        return request;
+    };
+    QStringList projects;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
+        if (!optionsEnded && word == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && word.startsWith(QLatin1Char('-')) && word != QLatin1String("-")) {
+            bool takesValue = false;
+            if (!IsToolkitOption(word, takesValue)) {
+                return usage(QStringLiteral("opção desconhecida: %1").arg(word));
+            }
+            if (takesValue && ++i >= words.size()) {
+                return usage(QStringLiteral("falta o valor de %1").arg(word));
+            }
+            continue;
+        }
+        if (!isFile(word) && !word.endsWith(QLatin1String(".vrd"), Qt::CaseInsensitive)) {
+            return usage(projects.isEmpty() ? QStringLiteral("comando desconhecido: %1").arg(word)
+                                            : QStringLiteral("não é um projeto (.vrd): %1").arg(word));
+        }
+        projects.append(word);
+    }
+    projects = WithoutRepeats(projects, sameFile);
+    if (!projects.isEmpty()) {
+        request.project = projects.takeFirst();
+        request.ignored = projects;
+    }
+    return request;
+}
+
+QString IgnoredProjectsNote(const StartRequest& request) {
+    if (request.ignored.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("as janelas abrem um projeto de cada vez: abre-se só %1; não se abre: %2")
+        .arg(request.project, request.ignored.join(QStringLiteral(", ")));
+}
+
+QStringList WithoutRepeats(const QStringList& names,
+                           const std::function<bool(const QString&, const QString&)>& sameFile) {
+    QStringList kept;
+    for (const QString& name : names) {
+        bool repeated = false;
+        for (const QString& earlier : kept) {
+            if (earlier == name || sameFile(earlier, name)) {
+                repeated = true;
+                break;
+            }
+        }
+        if (!repeated) {
+            kept.append(name);
+        }
+    }
+    return kept;
 }

@@ -7,10 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
-#include "engine/caisson.h"
 #include "document/study_texts.h"
+#include "engine/caisson.h"
 #include "engine/sweep.h"
 
 enum class CommandForm { Help, Version, Report, Export, Pdf, Study };
@@ -45,5 +46,27 @@ struct ParsedCommand {
 // "--opt value" or "--opt=value"; "--" ends the options.
 ParsedCommand ParseCommand(const QStringList& arguments);
 
-// True when the words after the program's name ask for a command form rather than the windows.
-bool IsCommandForm(const QStringList& arguments);
+// What the words after the program's name ask for: a command form, the windows (with the project to
+// open), or nothing valid. Decided once, in main(), and handed to whichever part runs.
+struct StartRequest {
+    enum class Kind { Windows, Command, UsageError };
+    Kind kind = Kind::Windows;
+    ParsedCommand command;  // Command: the form and its options; UsageError: why (usageError)
+    QString project;        // Windows: the project to open, empty for none
+    QStringList ignored;    // Windows: further projects named, which are not opened
+};
+
+// `isFile` tells whether a word names an existing file, `sameFile` whether two words lead to one file. Words
+// the windows take: the project (an existing file, or any name ending in ".vrd", whose failure to open the
+// windows report) and Qt's own window options ("-platform offscreen"); any other first word, or an unknown
+// option, is a usage error. A project named twice is opened once.
+StartRequest ClassifyStart(const QStringList& words, const std::function<bool(const QString&)>& isFile,
+                           const std::function<bool(const QString&, const QString&)>& sameFile);
+
+// The note on standard error when the windows are asked to open more projects than one.
+QString IgnoredProjectsNote(const StartRequest& request);
+
+// The same file named twice is one file for the windows: the names in order, repeats left out (compared
+// by the file they lead to, through `sameFile`).
+QStringList WithoutRepeats(const QStringList& names,
+                           const std::function<bool(const QString&, const QString&)>& sameFile);

@@ -1,15 +1,34 @@
 #include "cli/project_job.h"
 
+#include <unistd.h>
+
 #include "cli/options.h"
 #include "document/messages.h"
 #include "document/project_fields.h"
 #include "document/project_reading.h"
 #include "document/result_cells.h"
 
+ProjectReading ReadCommandProject(const QString& path) {
+    if (path == QLatin1String("-")) {
+        return ReadProjectDescriptor(STDIN_FILENO, QStringLiteral("entrada padrão"));
+    }
+    return ReadProjectFile(path);
+}
+
+QString SolveFailureText(const QStringList& texts, char decimalSeparator) {
+    const QString field = UnreadableFieldMessage(texts, decimalSeparator);
+    return field.isEmpty() ? SolveFailureMessage(decimalSeparator) : field;
+}
+
+QString InDecimalSeparator(QString typed, char decimalSeparator) {
+    typed.replace(QLatin1Char(decimalSeparator == ',' ? '.' : ','), QLatin1Char(decimalSeparator));
+    return typed;
+}
+
 ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings) {
     ProjectOutcome outcome;
     outcome.file = path;
-    ProjectReading reading = ReadProjectFile(path);
+    ProjectReading reading = ReadCommandProject(path);
     if (!reading.error.isEmpty()) {
         outcome.error = reading.error;
         return outcome;
@@ -25,7 +44,7 @@ ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings) {
 
     CaissonState& state = outcome.state;
     if (!SolveCaisson(SolverTexts(outcome.texts), settings.decimalSeparator, state)) {
-        outcome.error = SolveFailureMessage(settings.decimalSeparator);
+        outcome.error = SolveFailureText(outcome.texts, settings.decimalSeparator);
         return outcome;
     }
     outcome.solved = true;
@@ -43,7 +62,9 @@ ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings) {
 
         std::optional<std::uint16_t> count = settings.sections;
         const QString& countText = outcome.texts[kSectionCountLine];
-        if (!count && !countText.isEmpty()) {
+        // Only an output that holds sections may fail on a count that does not read.
+        const bool countNeeded = settings.sectionValues || settings.defaultSections;
+        if (!count && countNeeded && !countText.isEmpty()) {
             count = SectionCountFromText(countText);
             if (!count) {
                 outcome.error = CheckValuesMessage();
@@ -102,7 +123,9 @@ JobSettings JobSettingsFor(const CommandOptions& options, char decimalSeparator)
     settings.sections = options.sections;
     settings.sectionsText = options.sectionsText;
     settings.tadm = options.tadm;
-    settings.tadmText = options.tadmText;
+    if (options.tadmText) {
+        settings.tadmText = InDecimalSeparator(*options.tadmText, decimalSeparator);
+    }
     return settings;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "document/project_reading.h"
 #include "engine/caisson.h"
 #include "engine/profiles.h"
 
@@ -45,6 +46,15 @@ struct ProjectOutcome {
 };
 
 ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings);
+
+// A project named on the command line: "-" is standard input.
+ProjectReading ReadCommandProject(const QString& path);
+// Why a project's numbers did not solve, for a script's user: the first field that does not read, or
+// the windows' message when every field reads.
+QString SolveFailureText(const QStringList& texts, char decimalSeparator);
+// A number typed on the command line ('.' or ',' as its point) written with the decimal separator the
+// project's numbers and the printed report use, so paper shows "3,5" among comma numbers.
+QString InDecimalSeparator(QString typed, char decimalSeparator);
 
 // The allowable stress of a project: the one given on the command line, else the project's own line;
 // without either, or with a line that is no number, the message that says why there is none.

@@ -11,7 +11,7 @@
 #include "engine/sweep_range.h"
 
 int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
-    const ProjectReading reading = ReadProjectFile(options.files.first());
+    const ProjectReading reading = ReadCommandProject(options.files.first());
     if (!reading.error.isEmpty()) {
         PrintError(reading.error);
         return 1;
@@ -21,7 +21,7 @@ int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
     const std::optional<Extended> current =
         ParseNumber(texts[SweepFieldIndex(options.vary)], decimalSeparator);
     if (!base.ok() || (!options.varyRange && !current)) {
-        PrintError(SolveFailureMessage(decimalSeparator));
+        PrintError(SolveFailureText(reading.texts, decimalSeparator));
         return 1;
     }
 

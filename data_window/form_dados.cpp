@@ -179,7 +179,11 @@ bool TFormDados::LoadProjectFile(const QString& path) {
         CurrentDialogs().error(reading.error);
         return false;
     }
-    const QStringList& texts = reading.texts;
+    ShowProject(reading.texts, path);
+    return true;
+}
+
+void TFormDados::ShowProject(const QStringList& texts, const QString& path) {
     const QList<QLineEdit*> fields = ProjectFields();
     for (int i = 0; i < fields.size() && i < texts.size(); ++i) {
         fields[i]->setText(texts[i]);
@@ -187,7 +191,6 @@ bool TFormDados::LoadProjectFile(const QString& path) {
     CurrentFileName = path;
     setCaptions(kTitle + QStringLiteral(" - ") + path);
     DataChanged = false;
-    return true;
 }
 
 void TFormDados::ClearProject() {

@@ -3,6 +3,7 @@
 // reference tables, the project commands and the analysis command "Avançar".
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     // or written never becomes the target of a later save.
     bool SaveProjectFile(const QString& path);
     bool LoadProjectFile(const QString& path);
+    // The texts of a project read elsewhere, shown as a project opened from `path`.
+    void ShowProject(const QStringList& texts, const QString& path);
     void ClearProject();
     // Opens a project given without the open dialog (a dropped file, the command line) as "Abrir..."
     // opens the one chosen in it, the save prompt first.

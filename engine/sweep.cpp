@@ -2,12 +2,12 @@
 // do not depend on one another, so the order in which threads take them changes nothing in the result.
 
 #include "engine/sweep.h"
+#include "engine/worker_threads.h"
 
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <system_error>
-#include <thread>
 
 #include "engine/checked.h"
 
@@ -66,11 +66,6 @@ SweepRow SolveRow(const CaissonInput& base, Extended CaissonInput::*field, Exten
     }
     row.passes = row.failing.empty();
     return row;
-}
-
-unsigned ThreadCount(unsigned requested, std::size_t values) {
-    unsigned threads = requested != 0 ? requested : std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(values, 1)));
 }
 
 // Rows are handed out in small chunks from a shared counter rather than split in fixed halves: long
@@ -161,20 +156,9 @@ SweepResult RunSweep(const CaissonInput& base, SweepQuantity quantity, std::span
         }
     };
 
-    const unsigned threads = ThreadCount(options.threads, values.size());
+    const unsigned threads = WorkerThreadCount(options.threads, values.size());
     std::vector<std::exception_ptr> errors(threads);
-    {
-        std::vector<std::jthread> helpers;
-        helpers.reserve(threads - 1);
-        for (unsigned t = 1; t < threads; ++t) {
-            try {
-                helpers.emplace_back(work, std::ref(errors[t]));
-            } catch (const std::system_error&) {
-                break;  // no more threads to be had: the ones running and this one share the rows
-            }
-        }
-        work(errors[0]);
-    }  // the helpers join here
+    RunOnWorkerThreads(threads, [&](unsigned t) { work(errors[t]); });
     for (const std::exception_ptr& error : errors) {
         if (error) {
             std::rethrow_exception(error);

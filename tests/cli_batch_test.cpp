@@ -62,4 +62,29 @@ TEST(Batch, OneThreadRunsEverythingOnTheCallingThread) {
     EXPECT_FALSE(elsewhere);
 }
 
+// A slow reader of the output: the jobs started never run more than the allowed window ahead of the
+// item being written, so finished outputs do not pile up in memory.
+TEST(Batch, JobsRunNoFurtherAheadOfASlowWriterThanTheWindow) {
+    constexpr unsigned kThreads = 3;
+    constexpr std::size_t kCount = 200;
+    std::atomic<std::size_t> writing{0};
+    std::atomic<std::size_t> furthest{0};
+    RunBatch(
+        kCount,
+        [&](std::size_t i) {
+            const std::size_t ahead = i - std::min(i, writing.load());
+            std::size_t seen = furthest.load();
+            while (ahead > seen && !furthest.compare_exchange_weak(seen, ahead)) {
+            }
+            return BatchItem{QByteArray(64, 'x'), {}};
+        },
+        [&](std::size_t i, const BatchItem&) {
+            writing = i;
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        },
+        false, kThreads);
+    EXPECT_LE(furthest.load(), kItemsAheadPerThread * kThreads);
+    EXPECT_GT(furthest.load(), 0u);  // the helpers did work ahead
+}
+
 }  // namespace

@@ -52,6 +52,10 @@ QByteArray FileBytes(const Project& p) {
     return bytes;
 }
 
+QStringList FileTexts(const Project& p) {
+    return QString::fromLatin1(FileBytes(p)).split(QStringLiteral("\r\n"));
+}
+
 Project WithPoint(Project p) {
     for (QString& text : p.inputs) {
         text.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -236,7 +240,9 @@ TEST_F(CommandFormsTest, JsonExportGivesTheEngineValuesOfEveryFileInOrderAndName
         ExpectSolvedObject(array[2].toObject(), loaded, Solve(loaded, c.separator), 0);
 
         const QJsonObject failed = array[1].toObject();
-        EXPECT_EQ(failed[QStringLiteral("error")].toString(), SolveFailureMessage(c.separator));
+        // The first field that does not read, named for a script's user.
+        EXPECT_EQ(failed[QStringLiteral("error")].toString(),
+                  UnreadableFieldMessage(FileTexts(kNotANumber), c.separator));
         EXPECT_TRUE(failed[QStringLiteral("results")].isNull());
         EXPECT_EQ(failed[QStringLiteral("caisson")].toString(), QStringLiteral("T3"));
 
@@ -382,10 +388,10 @@ TEST_F(CommandFormsTest, CsvRowsHoldTheSameQuantitiesWithTheSeparatorsOfTheDecim
         ExpectSame(number(good["max_moment_value"]), moment.value, "max moment");
         ExpectSame(number(good["max_moment_depth"]), moment.depth, "max moment depth");
         ExpectSame(number(good["rotation_degrees"]), RotationDegrees(e.state), "rotation");
-        // The failed file: its identification, empty numbers and the windows' message.
+        // The failed file: its identification, empty numbers and the field that does not read.
         EXPECT_EQ(rows[2][header.indexOf(QStringLiteral("caisson"))], QStringLiteral("T3"));
         EXPECT_TRUE(rows[2][header.indexOf(QStringLiteral("Z"))].isEmpty());
-        EXPECT_EQ(rows[2].last(), SolveFailureMessage(c.decimal));
+        EXPECT_EQ(rows[2].last(), UnreadableFieldMessage(FileTexts(kNotANumber), c.decimal));
     }
 }
 
@@ -438,7 +444,8 @@ TEST_F(CommandFormsTest, ReportIsThePrintedReportLineByLine) {
         QString tadmText;
     } cases[] = {
         {kBelled, {}, ',', 4, QStringLiteral("4"), 3, QStringLiteral("3")},
-        // No count anywhere: ten sections. The allowable stress typed with a point, read either way.
+        // No count anywhere: ten sections. The allowable stress typed with a comma, read either way and
+        // printed with the report's own decimal point.
         {WithPoint(kLoaded),
          {QStringLiteral("--decimal-separator"), QStringLiteral("."), QStringLiteral("--tadm"),
           QStringLiteral("1,5")},
@@ -446,7 +453,7 @@ TEST_F(CommandFormsTest, ReportIsThePrintedReportLineByLine) {
          10,
          QStringLiteral("10"),
          1.5L,
-         QStringLiteral("1,5")},
+         QStringLiteral("1.5")},
         {kBelled,
          {QStringLiteral("--sections"), QStringLiteral("7")},
          ',',
@@ -499,14 +506,14 @@ TEST_F(CommandFormsTest, FailuresEndWithTheWindowsMessagesAndStatusOne) {
         QStringList arguments;
         QString message;  // empty: any message naming the file
     } cases[] = {
-        {{QStringLiteral("report"), write(kNotANumber)}, SolveFailureMessage(',')},
+        {{QStringLiteral("report"), write(kNotANumber)}, UnreadableFieldMessage(FileTexts(kNotANumber), ',')},
         {{QStringLiteral("report"), write(kNotShort)}, EnlargeShaftMessage()},
         {{QStringLiteral("report"), write(badCount)}, CheckValuesMessage()},
         {{QStringLiteral("report"), write(noTadm)}, QString()},
         {{QStringLiteral("report"), path(QStringLiteral("missing.vrd"))},
          ReadProjectFile(path(QStringLiteral("missing.vrd"))).error},
         {{QStringLiteral("pdf"), write(kNotANumber), QStringLiteral("-o"), path(QStringLiteral("x.pdf"))},
-         SolveFailureMessage(',')},
+         QStringLiteral("linha 1 (Ka): \"abc\" não é um número com o separador decimal \",\"")},
         {{QStringLiteral("report"), write(kBelled), QStringLiteral("-o"),
           path(QStringLiteral("no/such/dir.txt"))},
          QString()},

@@ -1,12 +1,12 @@
-// The export's numbers: every value gives the very text printf's "%.21Lg" gives in the "C" locale, the
-// exact ties and the carries into a new power of ten included, whatever LC_NUMERIC the process has.
+// The export's numbers: the shortest decimal that reads back to the same extended value, so typed
+// inputs come out as typed, whatever LC_NUMERIC the process has.
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -16,48 +16,43 @@
 
 namespace {
 
-std::string Printf(Extended value) {
-    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    std::setlocale(LC_NUMERIC, "C");
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    return buffer;
+Extended ReadBack(const std::string& text) {
+    return std::strtold(text.c_str(), nullptr);  // the tests run in the "C" numeric locale
 }
 
-TEST(ExactNumber, FixedTexts) {
+TEST(ExactNumber, TypedValuesComeOutAsTyped) {
     const struct {
         Extended value;
         const char* text;
     } cases[] = {
-        {0.333L, "0.332999999999999999993"},
+        {0.31L, "0.31"},
+        {0.333L, "0.333"},
         {2100000000, "2100000000"},
         {-1500, "-1500"},
         {0.5L, "0.5"},
-        {1e-5L, "9.99999999999999999995e-06"},
-        {0.0001L, "0.000100000000000000000001"},
-        {7 * 0x1p-29L, "1.30385160446166992188e-08"},  // the 22nd digit is an exact 5: ties to even
+        {1e-5L, "0.00001"},
+        {1.5e-7L, "0.00000015"},
+        {1.5e-8L, "1.5e-08"},  // below 10^-7: an exponent
+        {1e20L, "100000000000000000000"},
+        {1e21L, "1e+21"},
         {0, "0"},
         {-0.0L, "-0"},
-        {1e300L, "1.00000000000000000001e+300"},  // beyond the fast path: printf itself
+        {1e300L, "1e+300"},
         {std::numeric_limits<Extended>::infinity(), "null"},
         {std::numeric_limits<Extended>::quiet_NaN(), "null"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ExactNumber(c.value).toStdString(), c.text) << double(c.value);
-        if (std::isfinite(c.value)) {
-            EXPECT_EQ(ExactNumber(c.value).toStdString(), Printf(c.value)) << double(c.value);
-        }
     }
 }
 
-std::vector<Extended> SweepValues() {
+std::vector<Extended> Values() {
     std::vector<Extended> values;
     std::mt19937_64 random(31);
     std::uniform_real_distribution<double> exponent(-22.0, 22.0);
     std::uniform_int_distribution<std::uint64_t> bits;
     for (int i = 0; i < 20000; ++i) {
-        // Every bit of the significand random, across the magnitudes of the fast path and past its ends.
+        // Every bit of the significand random, across the plain range and past its ends.
         const Extended magnitude = std::pow(Extended(10), Extended(exponent(random)));
         int e = 0;
         std::frexp(magnitude, &e);
@@ -70,18 +65,6 @@ std::vector<Extended> SweepValues() {
              {power, std::nextafter(power, Extended(0)), std::nextafter(power, HUGE_VALL)}) {
             values.push_back(near);
         }
-        // 21 nines and a last digit that carries into the next power.
-        values.push_back(Extended(999999999999999999999.5L) * std::pow(Extended(10), Extended(p - 21)));
-    }
-    // Exact ties after the 21st digit: odd multiples of 2^-(p+1) that have 21 digits before the half.
-    for (int p = 21; p <= 38; ++p) {
-        for (std::uint64_t k = 1; k < 4000; k += 2) {
-            values.push_back(std::ldexp(Extended(k), -(p + 1)));
-        }
-    }
-    for (int k = 0; k < 64; ++k) {
-        values.push_back(std::ldexp(Extended(1), 62 - k));
-        values.push_back(std::ldexp(Extended(~std::uint64_t(0)), -k));
     }
     values.push_back(LDBL_MAX);
     values.push_back(LDBL_MIN);
@@ -89,17 +72,39 @@ std::vector<Extended> SweepValues() {
     return values;
 }
 
-TEST(ExactNumber, SameAsPrintfEverywhere) {
-    const std::vector<Extended> values = SweepValues();
-    for (const char* numeric : {"C", "de_DE.UTF-8"}) {
+// Each text reads back to its value, and no text with one digit fewer would: the digits are every digit
+// that matters and none that was never there.
+TEST(ExactNumber, ShortestTextThatReadsBack) {
+    for (const char* numeric : {"C", "de_DE.UTF-8", "pt_BR.UTF-8"}) {
         const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
         if (!std::setlocale(LC_NUMERIC, numeric)) {
             continue;
         }
-        for (const Extended value : values) {
-            const std::string text = ExactNumber(value).toStdString();
-            std::setlocale(LC_NUMERIC, numeric);
-            ASSERT_EQ(text, Printf(value)) << numeric << " " << double(value);
+        std::vector<std::string> texts;
+        for (const Extended value : Values()) {
+            texts.push_back(ExactNumber(value).toStdString());
+        }
+        std::setlocale(LC_NUMERIC, "C");
+        std::size_t i = 0;
+        for (const Extended value : Values()) {
+            const std::string& text = texts[i++];
+            ASSERT_EQ(ReadBack(text), value) << numeric << " " << text;
+            ASSERT_EQ(text.find(','), std::string::npos) << text;
+            // Significant digits of the text, and the same value written with one fewer.
+            std::string digits;
+            for (const char c : text.substr(0, text.find('e'))) {
+                if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) {
+                    digits += c;
+                }
+            }
+            while (!digits.empty() && digits.back() == '0') {
+                digits.pop_back();
+            }
+            if (digits.size() > 1) {
+                char shorter[64];
+                std::snprintf(shorter, sizeof shorter, "%.*Le", int(digits.size()) - 2, value);
+                ASSERT_NE(ReadBack(shorter), value) << text << " could be " << shorter;
+            }
         }
         std::setlocale(LC_NUMERIC, saved.c_str());
     }

@@ -10,6 +10,7 @@
 
 #include "data_window/document_state.h"
 #include "document/file_writing.h"
+#include "document/messages.h"
 #include "document/project_file.h"
 #include "results_window/string_grid.h"
 #include "support/forms_fixture.h"
@@ -232,6 +233,29 @@ TEST_F(ProjectFileTest, OpenMissingFileReportsAndKeepsEverything) {
     EXPECT_EQ(CurrentFileName, named);  // the unreadable file never becomes the save target
     EXPECT_EQ(FormDados->windowTitle(), QStringLiteral("TUBULÃO CURTO - ") + named);
     EXPECT_TRUE(DataChanged);
+}
+
+TEST_F(ProjectFileTest, FilesTooLargeForAProjectAreRefusedAndNothingIsLoaded) {
+    // A 20 MB line and a large binary with no line end: no project is that size; neither is read whole
+    // nor half-loaded.
+    QByteArray binary(3 * 1024 * 1024, '\0');
+    for (qsizetype i = 0; i < binary.size(); ++i) {
+        binary[i] = char((i * 7919 + i / 251) & 0xff);
+    }
+    binary.replace('\n', '\r');
+    const QList<QByteArray> contents = {QByteArray(20 * 1024 * 1024, 'x'), binary};
+    for (const QByteArray& bytes : contents) {
+        const QString huge = folder.filePath(QStringLiteral("huge.vrd"));
+        WriteBytes(huge, bytes);
+        DataField("EditKa")->setText(QStringLiteral("0,4"));
+        DataChanged = false;
+        dialogs->expectOpen(huge);
+        dialogs->expectError();
+        FormDados->BitBtnOpenClick();
+        EXPECT_EQ(dialogs->errors().last(), TooLargeProjectMessage(huge));
+        EXPECT_EQ(DataField("EditKa")->text(), QStringLiteral("0,4"));
+        EXPECT_NE(CurrentFileName, huge);
+    }
 }
 
 struct PromptCase {

@@ -1,15 +1,22 @@
-#include "cli/pdf_form.h"
+#include "app/pdf_form.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTemporaryDir>
+
+#include <cerrno>
 
 #include "app/forms.h"
 #include "cli/output.h"
 #include "cli/project_job.h"
 #include "data_window/form_dados.h"
+#include "document/messages.h"
 #include "document/number_format.h"
 #include "document/project_fields.h"
+#include "document/system_error.h"
 #include "platform/dialogs.h"
 #include "platform/look.h"
 #include "platform/unattended_dialogs.h"
@@ -18,10 +25,27 @@
 
 namespace {
 
-// A number typed on the command line, written with the decimal separator the windows read.
-QString InWindowSeparator(QString text, char decimalSeparator) {
-    text.replace(QLatin1Char(decimalSeparator == ',' ? '.' : ','), QLatin1Char(decimalSeparator));
-    return text;
+// The pages are drawn into a file of a private folder first, then written to the output as a whole, so
+// the output's own rules hold for a PDF too (a device stays a device, a file appears whole or not at
+// all) and a PDF cut short, by a full disk under the private folder, is never passed on.
+QByteArray CompletePdf(const QString& path, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = ReadFailureMessage(path, file.errorString());
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = ReadFailureMessage(path, file.errorString());
+        return {};
+    }
+    // Qt's PDF writer ends every complete document with its end-of-file marker; a write it could not
+    // finish leaves a file without it.
+    if (!bytes.trimmed().endsWith("%%EOF")) {
+        error = WriteFailureMessage(path, SystemReason(ENOSPC));
+        return {};
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -61,17 +85,34 @@ int RunPdfForm(const CommandOptions& options, const char* argv0) {
     FormDados->showMaximized();
     FormDados->setGeometry(screen);
     int status = 0;
-    if (!FormDados->LoadProjectFile(options.files.first())) {
-        status = 1;
-    } else {
-        const QList<QLineEdit*> fields = FormDados->ProjectFields();
-        fields[kSectionCountLine]->setText(outcome.texts[kSectionCountLine]);
-        if (options.tadmText) {
-            fields[kAllowableStressLine]->setText(InWindowSeparator(*options.tadmText, decimalSeparator));
-        }
+    const QTemporaryDir folder;
+    QByteArray pdf;
+    QString pdfError;
+    {
+        // Read once already: the texts shown as "Abrir..." shows them, with the options' count and
+        // allowable stress in their fields.
+        const QString& file = options.files.first();
+        FormDados->ShowProject(outcome.texts, file == QLatin1String("-")
+                                                  ? QStringLiteral("SemNome.vrd")
+                                                  : QFileInfo(file).absoluteFilePath());
         FormDados->BitBtnAvancarClick();
         FormRes->setGeometry(screen);
-        if (!PrintPagesToPdf(options.output, options.diagrams, options.figure)) {
+        const QString drawn = folder.filePath(QStringLiteral("tubulao.pdf"));
+        if (!folder.isValid()) {
+            pdfError = WriteFailureMessage(folder.path(), folder.errorString());
+        } else if (PrintPagesToPdf(drawn, options.diagrams, options.figure)) {
+            pdf = CompletePdf(drawn, pdfError);
+        } else {
+            status = 1;
+        }
+    }
+    if (!pdfError.isEmpty()) {
+        PrintError(pdfError);
+        status = 1;
+    } else if (status == 0) {
+        CommandOutput output(options.output);
+        if (!output.open() || !output.write(pdf) || !output.finish()) {
+            PrintError(output.error());
             status = 1;
         }
     }
