@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -107,6 +108,41 @@ TEST(ExactNumber, ShortestTextThatReadsBack) {
             }
         }
         std::setlocale(LC_NUMERIC, saved.c_str());
+    }
+}
+
+// The significant digits and the power of ten of the first of them, from any text of a number.
+std::pair<std::string, int> DigitsOf(const std::string& text) {
+    const std::size_t e = text.find('e');
+    const std::string mantissa = text.substr(0, e);
+    const int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+    const std::size_t point = mantissa.find('.');
+    std::string digits;
+    int beforePoint = 0;
+    for (std::size_t i = 0; i < mantissa.size(); ++i) {
+        if (mantissa[i] >= '0' && mantissa[i] <= '9') {
+            digits += mantissa[i];
+            if (point == std::string::npos || i < point) {
+                ++beforePoint;
+            }
+        }
+    }
+    const std::size_t leading = std::min(digits.find_first_not_of('0'), digits.size() - 1);
+    int first = beforePoint - 1 - int(leading) + exponent;
+    digits.erase(0, leading);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    return {digits, first};
+}
+
+// The program's own conversion gives the very digits of the standard library's shortest conversion.
+TEST(ExactNumber, SameDigitsAsTheStandardLibrary) {
+    for (const Extended value : Values()) {
+        char text[64];
+        char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+        const std::string expected(text, end);
+        ASSERT_EQ(DigitsOf(ExactNumber(value).toStdString()), DigitsOf(expected)) << expected;
     }
 }
 
