@@ -43,7 +43,7 @@ QString HelpText() {
         "CSV: com \".\" decimal os campos são separados por \",\"; com \",\" decimal, por \";\".\n"
         "\n"
         "Código de saída: 0 tudo certo; 1 algum projeto não pôde ser lido, calculado ou gravado;\n"
-        "2 uso incorreto.\n");
+        "2 uso incorreto; 3 o programa está incompleto (falta o módulo das janelas).\n");
 }
 
 QString VersionText() {
