@@ -14,7 +14,7 @@
 #include "data_window/confirm_dialog.h"
 #include "data_window/document_state.h"
 #include "data_window/reference_values.h"
-#include "data_window/screen_fit.h"
+#include "platform/screen_fit.h"
 #include "document/file_writing.h"
 #include "document/messages.h"
 #include "document/number_format.h"
