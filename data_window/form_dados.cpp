@@ -14,7 +14,6 @@
 #include "data_window/confirm_dialog.h"
 #include "data_window/document_state.h"
 #include "data_window/reference_values.h"
-#include "data_window/screen_fit.h"
 #include "document/file_writing.h"
 #include "document/messages.h"
 #include "document/number_format.h"
@@ -26,6 +25,7 @@
 #include "platform/keys.h"
 #include "platform/one_line_edit.h"
 #include "platform/screen.h"
+#include "platform/screen_fit.h"
 #include "results_window/form_res.h"
 #include "ui_form_dados.h"
 

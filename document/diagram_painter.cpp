@@ -6,12 +6,20 @@
 #include <QStaticText>
 #include <vector>
 
-QFont DiagramLabelFont() {
+QFont DiagramLabelFont(int pixels) {
     QFont font(QStringLiteral("Small Fonts"));
-    font.setPointSize(7);
+    font.setPixelSize(pixels);
     // Plain Latin labels need no shaping; skipping it makes the labels a small part of a repaint.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
     return font;
+}
+
+LabelSizes MeasuredLabelSizes(int numerator, int denominator) {
+    LabelSizes sizes = ScaledLabelSizes(numerator, denominator);
+    const QFontMetrics metrics(DiagramLabelFont(sizes.fontPixels));
+    sizes.textHeight = metrics.height();
+    sizes.width = [metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+    return sizes;
 }
 
 QColor CurveColour(Profile profile) {
@@ -89,7 +97,7 @@ void PaintDiagram(QPainter& painter, const DiagramGeometry& g, Profile profile, 
     painter.drawPoints(points.data(), int(points.size()));
 
     // Maxima, then minima: a minimum label hides a maximum label it overlaps.
-    painter.setFont(DiagramLabelFont());
+    painter.setFont(DiagramLabelFont(g.labelPixels));
     const QFontMetrics metrics = painter.fontMetrics();
     DrawLabel(painter, metrics, g.maxValue, kMaximumColour, background);
     DrawLabel(painter, metrics, g.maxDepth, kMaximumColour, background);

@@ -11,8 +11,11 @@
 class QFontMetrics;
 class QPainter;
 
-// "Small Fonts" at 7 points, drawn without smoothing like the bitmap face it names, and unshaped.
-QFont DiagramLabelFont();
+// "Small Fonts" at `pixels` (9, its 7 points, in the designed layout; more as the window's fit grows),
+// drawn without smoothing like the bitmap face it names, and unshaped.
+QFont DiagramLabelFont(int pixels = kLabelFontPixels);
+// The labels' sizes for a window fitted at numerator / denominator, with widths measured in that font.
+LabelSizes MeasuredLabelSizes(int numerator, int denominator);
 QColor CurveColour(Profile profile);            // blue, red, black
 inline const QColor kMaximumColour(0, 128, 0);  // green
 inline const QColor kMinimumColour(128, 0, 0);  // maroon

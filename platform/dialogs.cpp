@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include <QPointer>
+#include <QPrinter>
 #include <QWidget>
 
 #include "platform/qt_dialogs.h"
@@ -11,6 +12,14 @@ Dialogs* g_dialogs = nullptr;
 QPointer<QWidget> g_workingWindow;
 
 }  // namespace
+
+bool Dialogs::choosePrinterProposing(QPrinter& printer, QWidget* parent, const QString& pdfFile) {
+    // A printer that prints to a paper queue keeps it: the proposal must not turn it into a file.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setOutputFileName(pdfFile);
+    }
+    return choosePrinter(printer, parent);
+}
 
 void SetWorkingWindow(QWidget* window) {
     g_workingWindow = window;

@@ -19,6 +19,10 @@ public:
     // A table saved as CSV: empty when cancelled; ".csv" appended; `proposed` is the name first shown.
     virtual QString saveCsvFileName(QWidget* parent, const QString& proposed) = 0;
     virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;  // print dialog; false when cancelled
+    // The print dialog for a document of the project: should the user print to a file, `pdfFile` is the
+    // file first proposed (Qt would propose "print.pdf" in the home folder). By default the proposal goes
+    // into a printer that prints to a file, where every print dialog shows it; then choosePrinter.
+    virtual bool choosePrinterProposing(QPrinter& printer, QWidget* parent, const QString& pdfFile);
     virtual void error(const QString& text) = 0;  // the error box of file and printer failures
 };
 

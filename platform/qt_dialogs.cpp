@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -108,6 +109,20 @@ QString QtDialogs::saveCsvFileName(QWidget* parent, const QString& proposed) {
 
 bool QtDialogs::choosePrinter(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::choosePrinterProposing(QPrinter& printer, QWidget* parent, const QString& pdfFile) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setOutputFileName(pdfFile);
+    }
+    QPrintDialog dialog(&printer, parent);
+    // With a paper printer chosen, the file field still holds Qt's own proposal for when the user turns
+    // to "Print to File"; it becomes the project's name too. (The field is Qt's "filename"; a dialog
+    // without one keeps its own.)
+    if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        field->setText(pdfFile);
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

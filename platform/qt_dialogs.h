@@ -12,6 +12,7 @@ public:
     QString saveFileName(QWidget* parent) override;
     QString saveCsvFileName(QWidget* parent, const QString& proposed) override;
     bool choosePrinter(QPrinter& printer, QWidget* parent) override;
+    bool choosePrinterProposing(QPrinter& printer, QWidget* parent, const QString& pdfFile) override;
     void error(const QString& text) override;
 };
 

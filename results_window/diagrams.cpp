@@ -16,6 +16,7 @@
 #include "engine/caisson.h"
 #include "engine/profiles.h"
 #include "platform/dialogs.h"
+#include "platform/screen_fit.h"
 #include "results_window/diagram_box.h"
 #include "results_window/form_res.h"
 #include "results_window/results_state.h"
@@ -74,8 +75,10 @@ void TFormRes::TabSheetGrafShow() {
 }
 
 void TFormRes::redrawDiagrams() {
-    // A new solution: a fresh heading, whole new diagrams, and the right to say once that it is not short.
+    // A new solution: a fresh heading, whole new diagrams, no readout of the old one (which "Imprimir"
+    // would otherwise put on paper beside the new diagrams), and the right to say once that it is not short.
     m_notShortNoticed = false;
+    clearReadouts();
     TabSheetGrafShow();
     repaintDiagrams();
 }
@@ -100,12 +103,29 @@ bool TFormRes::PaintBoxMPaint(DiagramBox& sender, QPainter& painter) {
     }
     try {
         const DiagramGeometry geometry = ComputeDiagram(CurrentCaisson(), sender.profile(), sender.size(),
-                                                        m_ui->PaintBoxM->size(), ScanSteps);
+                                                        m_ui->PaintBoxM->size(), ScanSteps, labelSizes());
         // The box has no colour of its own: it paints in the colour of the panel around it.
         PaintDiagram(painter, geometry, sender.profile(), sender.palette().color(QPalette::Window));
         return true;
     } catch (const ArithmeticFailure&) {
         return false;  // only a box without height (or a solution without length) gets here: blank
+    }
+}
+
+const LabelSizes& TFormRes::labelSizes() {
+    // The labels grow with the window's fit, as every other text of the window does.
+    const FitScale fit = CurrentFitScale(*this);
+    if (!m_labelSizes || m_labelSizesFit != std::make_pair(fit.numerator, fit.denominator)) {
+        m_labelSizes = std::make_unique<LabelSizes>(MeasuredLabelSizes(fit.numerator, fit.denominator));
+        m_labelSizesFit = {fit.numerator, fit.denominator};
+    }
+    return *m_labelSizes;
+}
+
+void TFormRes::clearReadouts() {
+    for (QLineEdit* field :
+         {m_ui->EditYm, m_ui->EditMy, m_ui->EditYv, m_ui->EditVy, m_ui->EditYt, m_ui->EditTy}) {
+        field->clear();
     }
 }
 

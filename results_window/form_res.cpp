@@ -7,13 +7,14 @@
 #include "app/forms.h"
 #include "data_window/document_state.h"
 #include "data_window/form_dados.h"
-#include "data_window/screen_fit.h"
+#include "document/diagram_geometry.h"
 #include "document/project_file.h"
 #include "platform/dialogs.h"
 #include "platform/help_window.h"
 #include "platform/keys.h"
 #include "platform/one_line_edit.h"
 #include "platform/screen.h"
+#include "platform/screen_fit.h"
 #include "results_window/column_sizer.h"
 #include "results_window/frozen_headers.h"
 #include "results_window/grid_cell_delegate.h"
@@ -52,8 +53,13 @@ TFormRes::TFormRes(QWidget* parent)
     setupGrids();
     setupDiagrams();
     ScreenFit(*this, ScreenSize(), {m_ui->PanelVerusoRes, m_ui->PanelVerAutorRes});
-    // The design study, after "Gráficos"; its own layout sizes it, so the fit leaves it alone.
-    new StudyTab(*m_ui->PageControlRes, FormDados, *m_ui->EditTadm);
+    // The design study, after "Gráficos"; its own layout sizes it, so the fit leaves it alone. Its table
+    // and chart cost the start a good part of its time and memory for a window that is not on screen
+    // then: an empty page keeps its place, disabled as the study is while the data do not solve, until
+    // the window is first shown.
+    m_studyPlaceholder = new QWidget;
+    m_ui->PageControlRes->setTabEnabled(
+        m_ui->PageControlRes->addTab(m_studyPlaceholder, QStringLiteral("Estudo")), false);
 
     connect(m_ui->BtnCalc, &QPushButton::clicked, this, &TFormRes::BtnCalcClick);
     connect(m_ui->BtnCalcInd, &QPushButton::clicked, this, &TFormRes::BtnCalcIndClick);
@@ -80,6 +86,26 @@ TFormRes::TFormRes(QWidget* parent)
 }
 
 TFormRes::~TFormRes() = default;
+
+StudyTab& TFormRes::studyTab() {
+    if (m_studyTab == nullptr) {
+        QTabWidget& tabs = *m_ui->PageControlRes;
+        const bool wasCurrent = tabs.currentWidget() == m_studyPlaceholder;
+        tabs.removeTab(tabs.indexOf(m_studyPlaceholder));
+        delete m_studyPlaceholder;
+        m_studyPlaceholder = nullptr;
+        m_studyTab = new StudyTab(tabs, FormDados, *m_ui->EditTadm);  // the last tab, where the page was
+        if (wasCurrent) {
+            tabs.setCurrentWidget(m_studyTab);
+        }
+    }
+    return *m_studyTab;
+}
+
+void TFormRes::showEvent(QShowEvent* event) {
+    studyTab();
+    QWidget::showEvent(event);
+}
 
 void TFormRes::setupGrids() {
     struct Grid {
@@ -179,6 +205,7 @@ void TFormRes::bringToFront() {
 
 void TFormRes::showNotShortCaisson() {
     m_notShortNoticed = false;  // the diagrams may say once that this new solution is not short
+    clearReadouts();
     m_gridEsf->clearOutsideFixed();
     m_gridValNot->clearOutsideFixed();
     m_ui->EditM->clear();
@@ -190,6 +217,7 @@ void TFormRes::showNotShortCaisson() {
 
 void TFormRes::showSolveFailure() {
     SolutionValid = false;
+    clearReadouts();
     setResultControlsEnabled(false);
     m_gridValNot->clearAll();
     m_gridEsf->clearAll();

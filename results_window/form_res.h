@@ -4,11 +4,14 @@
 
 #include <QWidget>
 #include <memory>
+#include <utility>
 
 class StringGridModel;
 class QLineEdit;
 class QPainter;
 class DiagramBox;
+class StudyTab;
+struct LabelSizes;
 namespace Ui {
 class TFormRes;
 }
@@ -25,6 +28,8 @@ public:
     QWidget* projectFieldContainer() const;  // TabSheetRes: holds EditNumSec and EditTadm
     QLineEdit* sectionCountEdit() const;
     QLineEdit* allowableStressEdit() const;
+    // The "Estudo" tab, built on first need: the window's first show, or a call here.
+    StudyTab& studyTab();
 
     // What the data window's analysis does to this window.
     void showShortCaisson(const QString& df, const QString& db, const QString& l);
@@ -55,6 +60,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setResultControlsEnabled(bool enabled);
@@ -64,10 +70,17 @@ private:
     void setupGrids();
     void setupDiagrams();
     void noticeNotShortOnce();
+    const LabelSizes& labelSizes();
+    // Empties the six readout fields of the diagrams: what they read belongs to a solution now gone.
+    void clearReadouts();
 
     std::unique_ptr<Ui::TFormRes> m_ui;
     StringGridModel* m_gridEsf;
     StringGridModel* m_gridValNot;
     StringGridModel* m_gridRecal;
-    bool m_notShortNoticed = false;  // "Não é Tubulão Curto..." already shown for this solution
+    StudyTab* m_studyTab = nullptr;
+    QWidget* m_studyPlaceholder = nullptr;     // holds the study's place among the tabs until it is built
+    bool m_notShortNoticed = false;            // "Não é Tubulão Curto..." already shown for this solution
+    std::unique_ptr<LabelSizes> m_labelSizes;  // measured for the fit below
+    std::pair<int, int> m_labelSizesFit;
 };

@@ -1,10 +1,10 @@
 #include "results_window/printer_document.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include "platform/dialogs.h"
+#include "results_window/pdf_file.h"
 
 namespace {
 
@@ -19,32 +19,17 @@ QString Failure(const QPrinter& printer, const QString& reason) {
     return QStringLiteral("Não foi possível imprimir em \"%1\": %2").arg(Destination(printer), reason);
 }
 
-// Why a document could not be begun, in the system's words where it has some.
+// Why a printer could not begin a document.
 QString BeginFailureReason(const QPrinter& printer) {
     if (!printer.isValid()) {
         return QStringLiteral("a impressora não é válida ou não está instalada.");
-    }
-    const QString path = printer.outputFileName();
-    if (printer.outputFormat() == QPrinter::PdfFormat && path.isEmpty()) {
-        return QStringLiteral("nenhum arquivo foi escolhido para receber a impressão.");
-    }
-    if (!path.isEmpty()) {
-        // The print engine keeps its reason to itself; opening the file the same way gives it again.
-        const bool existed = QFileInfo::exists(path);
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            return probe.errorString();
-        }
-        probe.close();
-        if (!existed) {
-            QFile::remove(path);
-        }
-        return QStringLiteral("o arquivo não pôde ser aberto para gravação.");
     }
     return QStringLiteral("a impressora recusou o documento.");
 }
 
 }  // namespace
+
+PrinterDocument::PrinterDocument(QPrinter& printer) : m_printer(printer) {}
 
 PrinterDocument::~PrinterDocument() {
     if (m_painter.isActive()) {
@@ -52,17 +37,40 @@ PrinterDocument::~PrinterDocument() {
     }
 }
 
+QPagedPaintDevice& PrinterDocument::device() {
+    if (m_file) {
+        return m_file->writer();
+    }
+    return m_printer;
+}
+
 bool PrinterDocument::begin() {
+    m_pageInUse = false;
+    const QString path = m_printer.outputFileName();
+    if (!path.isEmpty()) {
+        m_file = std::make_unique<PdfFile>(path);
+        if (!m_file->open(m_printer.pageLayout(), m_printer.resolution(), m_printer.docName())) {
+            CurrentDialogs().error(Failure(m_printer, m_file->errorString()));
+            m_file.reset();
+            return false;
+        }
+        if (!m_painter.begin(&m_file->writer())) {
+            m_file.reset();
+            CurrentDialogs().error(Failure(m_printer, QStringLiteral("o arquivo recusou o documento.")));
+            return false;
+        }
+        return true;
+    }
+    m_file.reset();
     if (!m_printer.isValid() || !m_painter.begin(&m_printer)) {
         CurrentDialogs().error(Failure(m_printer, BeginFailureReason(m_printer)));
         return false;
     }
-    m_pageInUse = false;
     return true;
 }
 
 bool PrinterDocument::startPage() {
-    if (m_pageInUse && !m_printer.newPage()) {
+    if (m_pageInUse && !device().newPage()) {
         abandon();
         CurrentDialogs().error(
             Failure(m_printer, QStringLiteral("a impressora não aceitou uma nova página.")));
@@ -72,9 +80,25 @@ bool PrinterDocument::startPage() {
     return true;
 }
 
+void PrinterDocument::setPageOrientation(QPageLayout::Orientation orientation) {
+    m_printer.setPageOrientation(orientation);
+    if (m_file) {
+        m_file->writer().setPageOrientation(orientation);
+    }
+}
+
 bool PrinterDocument::end() {
+    if (m_file) {
+        m_painter.end();
+        const bool written = m_file->commit();
+        const QString reason = m_file->errorString();
+        m_file.reset();
+        if (!written) {
+            CurrentDialogs().error(Failure(m_printer, reason));
+        }
+        return written;
+    }
     if (!m_painter.end() || m_printer.printerState() == QPrinter::Error) {
-        discardFile();
         CurrentDialogs().error(Failure(m_printer, QStringLiteral("a impressão não pôde ser concluída.")));
         return false;
     }
@@ -82,16 +106,11 @@ bool PrinterDocument::end() {
 }
 
 void PrinterDocument::abandon() {
-    const bool aborted = m_printer.abort();
+    if (m_file) {
+        m_painter.end();
+        m_file.reset();  // dropped whole; an older file of that name stays as it was
+        return;
+    }
+    m_printer.abort();
     m_painter.end();
-    if (!aborted) {
-        discardFile();
-    }
-}
-
-void PrinterDocument::discardFile() {
-    const QString path = m_printer.outputFileName();
-    if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        QFile::remove(path);
-    }
 }

@@ -4,7 +4,7 @@
 #include "results_window/printing.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,6 +20,7 @@
 
 #include "app/forms.h"
 #include "data_window/confirm_dialog.h"
+#include "data_window/document_state.h"
 #include "data_window/form_dados.h"
 #include "document/report_layout.h"
 #include "engine/caisson.h"
@@ -67,11 +68,11 @@ constexpr int kPictureDotsPerInch = 300;
 
 }  // namespace
 
-QSize PrintedPictureSize(const QPrinter& printer) {
-    const int resolution = std::max(1, printer.resolution());
+QSize PrintedPictureSize(const QPaintDevice& page) {
+    const int resolution = std::max(1, page.logicalDpiX());
     const double factor = std::min(1.0, double(kPictureDotsPerInch) / resolution);
-    return {std::max(1, int(std::lround(printer.width() * factor))),
-            std::max(1, int(std::lround(printer.height() * factor)))};
+    return {std::max(1, int(std::lround(page.width() * factor))),
+            std::max(1, int(std::lround(page.height() * factor)))};
 }
 
 QImage RenderWindowArea(QWidget& window, const QRect& area, const QSize& size) {
@@ -92,14 +93,15 @@ namespace {
 // A rectangle of a window's client area as the window shows it, stretched over the whole page, whatever
 // the proportions of the two. The window paints it anew at the page's resolution (up to the limit above)
 // rather than a copy of the screen being enlarged: the same picture, with sharp text and lines.
-bool PrintWindowArea(PrinterDocument& document, QWidget& window, const QRect& area, const QPrinter& printer) {
-    const QImage picture = RenderWindowArea(window, area, PrintedPictureSize(printer));
+bool PrintWindowArea(PrinterDocument& document, QWidget& window, const QRect& area) {
     if (!document.startPage()) {
         return false;
     }
+    const QPaintDevice& page = document.device();  // the page just started, in its orientation
+    const QImage picture = RenderWindowArea(window, area, PrintedPictureSize(page));
     // The picture is text and lines: a lossy encoding would blur them on paper.
     document.painter().setRenderHint(QPainter::LosslessImageRendering);
-    document.painter().drawImage(QRect(0, 0, printer.width(), printer.height()), picture);
+    document.painter().drawImage(QRect(0, 0, page.width(), page.height()), picture);
     return true;
 }
 
@@ -145,7 +147,7 @@ namespace {
 
 // The text report on the document's current page and the pages after it. False when it failed (already
 // reported) or was cancelled; the document is then abandoned.
-bool PrintReport(PrinterDocument& document, QPrinter& printer, TFormRes& results) {
+bool PrintReport(PrinterDocument& document, TFormRes& results) {
     QPainter& painter = document.painter();
 
     // SetReportMetrics: "W" is measured in the font the canvas holds now, and only then does the canvas
@@ -159,7 +161,7 @@ bool PrintReport(PrinterDocument& document, QPrinter& printer, TFormRes& results
     painter.setFont(canvasFont);
     const int ascent = painter.fontMetrics().ascent();  // positions name a text's top, QPainter its baseline
 
-    const ReportLayout layout = LayOutReport(metrics, printer.height(), ReportTextsShown());
+    const ReportLayout layout = LayOutReport(metrics, document.device().height(), ReportTextsShown());
 
     std::unique_ptr<QProgressDialog> progress;
     if (layout.pages > kLongReportPages) {
@@ -199,6 +201,16 @@ bool PrintReport(PrinterDocument& document, QPrinter& printer, TFormRes& results
 
 }  // namespace
 
+QString ProposedPdfFile() {
+    if (!CurrentFileName.isEmpty()) {
+        const QFileInfo project(CurrentFileName);
+        return project.dir().filePath(project.completeBaseName() + QStringLiteral(".pdf"));
+    }
+    const QString current = QDir::currentPath();
+    const QString folder = QFileInfo(current).isWritable() ? current : QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("SemNome.pdf"));
+}
+
 QPrinter& SharedPrinter() {
     return State().printer;
 }
@@ -211,12 +223,12 @@ namespace {
 
 // The diagrams tab as the window shows it, stretched over the next page. The tab comes to the front
 // for the copy, as it does on screen while "Imprimir" runs.
-bool PrintDiagramsPage(PrinterDocument& document, TFormRes& results, QPrinter& printer) {
+bool PrintDiagramsPage(PrinterDocument& document, TFormRes& results) {
     auto* pageControl = results.findChild<QTabWidget*>(QStringLiteral("PageControlRes"));
     auto* diagramsTab = results.findChild<QWidget*>(QStringLiteral("TabSheetGraf"));
     pageControl->setCurrentWidget(diagramsTab);
     const QRect diagramsArea(diagramsTab->mapTo(&results, QPoint(0, 0)), diagramsTab->size());
-    return PrintWindowArea(document, results, diagramsArea, printer);
+    return PrintWindowArea(document, results, diagramsArea);
 }
 
 void ShowResultsTab(TFormRes& results) {
@@ -226,10 +238,10 @@ void ShowResultsTab(TFormRes& results) {
 
 // Whatever the data window shows over the figure's place: the figure, or the reference tables, on the
 // next page, which the caller has turned to landscape.
-bool PrintFigurePage(PrinterDocument& document, TFormDados& data, QPrinter& printer) {
+bool PrintFigurePage(PrinterDocument& document, TFormDados& data) {
     const auto* image = data.findChild<QWidget*>(QStringLiteral("ImageTub"));
     const QRect figureArea(image->mapTo(&data, QPoint(0, 0)), image->size());
-    return PrintWindowArea(document, data, figureArea, printer);
+    return PrintWindowArea(document, data, figureArea);
 }
 
 }  // namespace
@@ -242,7 +254,7 @@ void TFormRes::BitBtnImpressClick() {
     pageControl->setCurrentWidget(findChild<QWidget*>(QStringLiteral("TabSheetGraf")));
 
     QPrinter& printer = SharedPrinter();
-    if (!dialogs.choosePrinter(printer, this)) {
+    if (!dialogs.choosePrinterProposing(printer, this, ProposedPdfFile())) {
         return;
     }
     const bool withDiagrams = ConfirmDialog(kAskDiagrams, DialogKind::Custom,
@@ -254,7 +266,7 @@ void TFormRes::BitBtnImpressClick() {
     const bool oneDocument = !printer.outputFileName().isEmpty();
     PrinterDocument document(printer);
     if (withDiagrams) {
-        if (!document.begin() || !PrintDiagramsPage(document, *this, printer)) {
+        if (!document.begin() || !PrintDiagramsPage(document, *this)) {
             return;
         }
         if (!oneDocument && !document.end()) {
@@ -266,7 +278,7 @@ void TFormRes::BitBtnImpressClick() {
     if (!document.isOpen() && !document.begin()) {
         return;
     }
-    if (PrintReport(document, printer, *this)) {
+    if (PrintReport(document, *this)) {
         document.end();
     }
 }
@@ -275,7 +287,7 @@ void TFormDados::BtnImpFigClick() {
     Dialogs& dialogs = CurrentDialogs();
     dialogs.message(kCheckPrinterForFigure);
     QPrinter& printer = SharedPrinter();
-    if (!dialogs.choosePrinter(printer, this)) {
+    if (!dialogs.choosePrinterProposing(printer, this, ProposedPdfFile())) {
         return;
     }
     // The figure is wider than a portrait page can show well, whatever the dialog chose.
@@ -283,7 +295,7 @@ void TFormDados::BtnImpFigClick() {
     printer.setDocName(windowTitle());
     {
         PrinterDocument document(printer);
-        if (document.begin() && PrintFigurePage(document, *this, printer)) {
+        if (document.begin() && PrintFigurePage(document, *this)) {
             document.end();
         }
     }
@@ -300,17 +312,17 @@ bool PrintPagesToPdf(const QString& path, bool withDiagrams, bool withFigure) {
     if (!document.begin()) {
         return false;
     }
-    if (withDiagrams && !PrintDiagramsPage(document, *FormRes, printer)) {
+    if (withDiagrams && !PrintDiagramsPage(document, *FormRes)) {
         return false;
     }
     ShowResultsTab(*FormRes);
-    if (!PrintReport(document, printer, *FormRes)) {
+    if (!PrintReport(document, *FormRes)) {
         return false;
     }
     if (withFigure) {
         // The figure's page is landscape, as "Imprime Figura" prints it; the pages before keep theirs.
-        printer.setPageOrientation(QPageLayout::Landscape);
-        if (!PrintFigurePage(document, *FormDados, printer)) {
+        document.setPageOrientation(QPageLayout::Landscape);
+        if (!PrintFigurePage(document, *FormDados)) {
             return false;
         }
     }

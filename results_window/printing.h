@@ -7,11 +7,16 @@
 #include <QImage>
 
 class QFont;
+class QPaintDevice;
 class QPrinter;
 class QRect;
 class QSize;
 class QString;
 class QWidget;
+
+// The file a print to a file proposes: the project's name with ".pdf", beside the project; "SemNome.pdf"
+// in the current folder (the home folder when the current one takes no files) for an unnamed project.
+QString ProposedPdfFile();
 
 // Created on first use at the printer's own resolution; lives until the application ends.
 QPrinter& SharedPrinter();
@@ -24,8 +29,9 @@ QFont& PrinterCanvasFont();
 // the section count and allowable stress, the notable-values grid and the SectionCount + 1 section rows.
 ReportTexts ReportTextsShown();
 
-// The pixel size of a picture page's image: the printer's page at its resolution, up to 300 dots per inch.
-QSize PrintedPictureSize(const QPrinter& printer);
+// The pixel size of a picture page's image: the page (a printer's, a PDF file's) at its resolution, up to
+// 300 dots per inch.
+QSize PrintedPictureSize(const QPaintDevice& page);
 // A rectangle of a window's client area painted by the window into an image of the given size, stretched
 // as a picture page stretches it.
 QImage RenderWindowArea(QWidget& window, const QRect& area, const QSize& size);

@@ -8,6 +8,7 @@
 
 #include "platform/dialogs.h"
 #include "results_window/printer_document.h"
+#include "results_window/printing.h"
 #include "results_window/study_chart.h"
 
 void PaintStudyPage(QPainter& painter, const QRect& page, const QString& title, const QStringList& headings,
@@ -63,7 +64,7 @@ void PrintStudy(const QString& title, const QStringList& headings, const QVector
                 StudyChart& chart, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    if (!CurrentDialogs().choosePrinter(printer, parent)) {
+    if (!CurrentDialogs().choosePrinterProposing(printer, parent, ProposedPdfFile())) {
         return;
     }
     printer.setPageOrientation(QPageLayout::Landscape);  // the table and the chart need the width
@@ -71,7 +72,9 @@ void PrintStudy(const QString& title, const QStringList& headings, const QVector
     if (!document.begin()) {
         return;
     }
-    PaintStudyPage(document.painter(), QRect(0, 0, printer.width(), printer.height()), title, headings, rows,
+    // The page as drawn on: the printer's, or the PDF file's when it prints to a file.
+    const QPagedPaintDevice& page = document.device();
+    PaintStudyPage(document.painter(), QRect(0, 0, page.width(), page.height()), title, headings, rows,
                    chart);
     document.end();
 }

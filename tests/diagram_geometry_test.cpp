@@ -113,7 +113,8 @@ TEST_F(DiagramGeometryTest, LabelsOfTheBelledCaisson) {
          {5, 0},
          {74, 398},
          {5, 318}},
-        // The maximum at the base is written at H − 12; stresses read in kgf/cm².
+        // The maximum at the base is written at H − 12; stresses read in kgf/cm². The minimum's value
+        // would start at x(−0,23) = 52, inside "Ymáx=6,00" (5 to 67): it moves aside along the bottom edge.
         {Profile::Stress,
          111,
          "Tmáx=0,34",
@@ -122,7 +123,7 @@ TEST_F(DiagramGeometryTest, LabelsOfTheBelledCaisson) {
          "Ymín=2,33",
          {160, 5},
          {5, 398},
-         {52, 398},
+         {67 + 1 + 3, 398},
          {5, 159}},
     };
     const CaissonState state = SolvedBelledCaisson();
@@ -150,6 +151,7 @@ TEST_F(DiagramGeometryTest, LabelsOfTheMirroredCaisson) {
          {5, 0},
          {23, 398},
          {5, 203}},
+        // The minimum's depth at the base would cover its value: the depth moves up one label.
         {Profile::Stress,
          111,
          "Tmáx=0,23",
@@ -159,11 +161,100 @@ TEST_F(DiagramGeometryTest, LabelsOfTheMirroredCaisson) {
          {160, 5},
          {5, 159},
          {23, 398},
-         {5, 398}},
+         {5, 398 - 12}},
     };
     for (const LabelCase& c : cases) {
         ExpectLabels(state, c);
     }
+}
+
+// Four labels of a 223 × 410 box, in drawing order, and where they end up.
+struct SeparationCase {
+    const char* what;
+    QPoint maxValue, maxDepth, minValue, minDepth;
+    QPoint wantMinValue, wantMinDepth;
+};
+
+TEST_F(DiagramGeometryTest, ALabelOverAnEarlierOneMovesAsideMeasured) {
+    // Widths measured in a font of 5 pixels a character (not the estimate of 8), cells 10 high.
+    LabelSizes sizes;
+    sizes.perCharacter = 8;
+    sizes.textHeight = 10;
+    sizes.width = [](const QString& text) { return int(text.size()) * 5; };
+    // "Ymáx=5,50" is 45 wide, "Tmín=-0,28" 50.
+    const SeparationCase cases[] = {
+        {"apart: nothing moves", {150, 5}, {5, 100}, {120, 398}, {5, 200}, {120, 398}, {5, 200}},
+        {"a value over a depth moves right along its edge",
+         {150, 5},
+         {5, 398},
+         {40, 398},
+         {5, 200},
+         {5 + 45 + 4, 398},
+         {5, 200}},
+        {"a depth over a value moves up", {150, 5}, {5, 100}, {23, 398}, {5, 398}, {23, 398}, {5, 388}},
+        {"a depth at the top over another moves down",
+         {150, 5},
+         {5, 0},
+         {120, 398},
+         {5, 3},
+         {120, 398},
+         {5, 10}},
+        {"a value with no room to the right moves left",
+         {150, 5},
+         {150, 398},
+         {160, 398},
+         {5, 200},
+         {150 - 4 - 50, 398},
+         {5, 200}},
+    };
+    for (const SeparationCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DiagramGeometry g;
+        g.box = kDesignedBox;
+        g.maxValue = {QStringLiteral("Tmáx=0,34"), c.maxValue};
+        g.maxDepth = {QStringLiteral("Ymáx=5,50"), c.maxDepth};
+        g.minValue = {QStringLiteral("Tmín=-0,28"), c.minValue};
+        g.minDepth = {QStringLiteral("Ymín=2,33"), c.minDepth};
+        SeparateLabels(g, sizes);
+        EXPECT_EQ(g.maxValue.topLeft, c.maxValue);
+        EXPECT_EQ(g.maxDepth.topLeft, c.maxDepth);
+        EXPECT_EQ(g.minValue.topLeft, c.wantMinValue);
+        EXPECT_EQ(g.minDepth.topLeft, c.wantMinDepth);
+        const QRect cells[] = {sizes.cell(g.maxValue), sizes.cell(g.maxDepth), sizes.cell(g.minValue),
+                               sizes.cell(g.minDepth)};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(QRect(QPoint(0, 0), g.box).contains(cells[i])) << i;
+            for (int j = 0; j < i; ++j) {
+                EXPECT_FALSE(cells[i].intersects(cells[j])) << i << " over " << j;
+            }
+        }
+    }
+}
+
+TEST_F(DiagramGeometryTest, LabelSizesGrowWithTheWindowsFit) {
+    struct Case {
+        int numerator, denominator;
+        int fontPixels, perCharacter, lineHeight, inset;
+    } cases[] = {
+        {1, 1, 9, 7, 12, 5},
+        {768, 570, 12, 9, 16, 6},  // the results window on a 1366 × 768 screen, where the height decides
+        {1080, 600, 16, 12, 21, 9},
+    };
+    for (const Case& c : cases) {
+        const LabelSizes sizes = ScaledLabelSizes(c.numerator, c.denominator);
+        EXPECT_EQ(sizes.fontPixels, c.fontPixels) << c.numerator;
+        EXPECT_EQ(sizes.perCharacter, c.perCharacter) << c.numerator;
+        EXPECT_EQ(sizes.lineHeight, c.lineHeight) << c.numerator;
+        EXPECT_EQ(sizes.inset, c.inset) << c.numerator;
+    }
+    // The bottom row and the right edge keep a grown label inside its box.
+    const CaissonState state = SolvedBelledCaisson();
+    const LabelSizes grown = ScaledLabelSizes(1080, 600);
+    const DiagramGeometry g =
+        ComputeDiagram(state, Profile::Moment, QSize(401, 738), QSize(401, 738), 1000, grown);
+    EXPECT_EQ(g.labelPixels, 16);
+    EXPECT_EQ(g.maxValue.topLeft, QPoint(401 - 13 * 12, 9));
+    EXPECT_EQ(g.minValue.topLeft.y(), 738 - 21);
 }
 
 TEST_F(DiagramGeometryTest, AProfileZeroAlongTheShaftLiesOnTheAxis) {

@@ -14,8 +14,8 @@
 #include <cstdio>
 
 #include "data_window/document_state.h"
-#include "data_window/screen_fit.h"
 #include "engine/caisson.h"
+#include "platform/screen_fit.h"
 #include "results_window/string_grid.h"
 #include "support/forms_fixture.h"
 

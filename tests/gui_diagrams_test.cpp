@@ -11,13 +11,18 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "data_window/document_state.h"
 #include "document/diagram_geometry.h"
 #include "document/diagram_painter.h"
 #include "document/number_format.h"
+#include "engine/caisson.h"
 #include "engine/profiles.h"
+#include "platform/screen_fit.h"
 #include "results_window/diagram_box.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
@@ -68,8 +73,11 @@ protected:
         QApplication::processEvents();
     }
 
+    // What the window draws: its labels measured in the label font of the window's fit.
     DiagramGeometry Geometry(const DiagramBox* box) const {
-        return ComputeDiagram(CurrentCaisson(), box->profile(), box->size(), boxes[0]->size(), ScanSteps);
+        const FitScale fit = CurrentFitScale(*FormRes);
+        return ComputeDiagram(CurrentCaisson(), box->profile(), box->size(), boxes[0]->size(), ScanSteps,
+                              MeasuredLabelSizes(fit.numerator, fit.denominator));
     }
 
     // The box as it shows inside the tab, painted through the boxes' own paint events.
@@ -83,7 +91,7 @@ protected:
 };
 
 std::vector<QRect> LabelRects(const DiagramGeometry& g) {
-    const QFontMetrics metrics(DiagramLabelFont());
+    const QFontMetrics metrics(DiagramLabelFont(g.labelPixels));
     return {LabelRect(g.maxValue, metrics), LabelRect(g.maxDepth, metrics), LabelRect(g.minValue, metrics),
             LabelRect(g.minDepth, metrics)};
 }
@@ -299,6 +307,79 @@ TEST_F(DiagramsTest, ReadoutFillsThePairOfTheBoxUnderThePointerAndEmptiesTheOthe
     EXPECT_EQ(ResultsField("EditYv")->text(), QString());
     QTest::mouseMove(tab, {8, 200});  // left of the moment panel
     ExpectReadout({"", "", "", "", "", ""});
+}
+
+TEST_F(DiagramsTest, ANewSolutionEmptiesTheReadoutOfTheOldOne) {
+    // Whatever brings the new solution: it must not be printed beside the old one's readout.
+    const struct {
+        const char* how;
+        std::function<void()> solveAgain;
+    } ways[] = {
+        {"RECALCULE", [] { Find<QPushButton>(FormRes, "BtnRecal")->click(); }},
+        {"Avançar", [] { FormDados->BitBtnAvancarClick(); }},
+        {"Avançar to a caisson that is not short",
+         [this] {
+             dialogs->expectMessage(kEnlarge);
+             dialogs->expectMessage(kNotShort);
+             DataField("EditL")->setText(QStringLiteral("12"));
+             FormDados->BitBtnAvancarClick();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        AdvanceAndShowDiagrams();
+        for (int i = 0; i < 3; ++i) {
+            SendMove(boxes[std::size_t(i)], {30, 300});
+        }
+        ASSERT_FALSE(ResultsField("EditYt")->text().isEmpty());
+        way.solveAgain();
+        ExpectReadout({"", "", "", "", "", ""});
+        QApplication::processEvents();
+        dialogs->verifyDone();
+    }
+}
+
+TEST_F(DiagramsTest, LabelsNeverCoverOneAnotherForAnyLength) {
+    // Every length from a stubby 2 m to the edge of a short caisson, both senses of the loads, at the
+    // designed size and grown as on a wide screen: the four labels of each box stay apart and inside.
+    // The belled caisson's inputs, in the solver's order; L and H vary.
+    std::array<std::string, 18> texts = {"0,333",  "3",       "1800",    "1000", "2500", "2100000000",
+                                         "770000", "6000000", "1740000", "2",    "6",    "2",
+                                         "1",      "0,2",     "0,8",     "5000", "2000", "100000"};
+    {
+        CaissonState designed{};
+        ASSERT_TRUE(SolveCaisson(texts, ',', designed) && IsShortCaisson(designed));
+    }
+    for (const char* loads : {"5000", "-5000"}) {
+        texts[15] = loads;
+        for (int tenths = 20; tenths <= 110; tenths += 5) {
+            texts[10] = QString::number(tenths / 10.0, 'f', 1)
+                            .replace(QLatin1Char('.'), QLatin1Char(','))
+                            .toStdString();
+            CaissonState state{};
+            if (!SolveCaisson(texts, ',', state) || !IsShortCaisson(state)) {
+                continue;
+            }
+            for (const auto& fit : {std::pair{1, 1}, std::pair{768, 600}, std::pair{1080, 600}}) {
+                const LabelSizes sizes = MeasuredLabelSizes(fit.first, fit.second);
+                const QSize box(223 * fit.first / fit.second, 410 * fit.first / fit.second);
+                for (Profile profile : {Profile::Moment, Profile::Shear, Profile::Stress}) {
+                    const DiagramGeometry g = ComputeDiagram(state, profile, box, box, 1000, sizes);
+                    const QRect cells[] = {sizes.cell(g.maxValue), sizes.cell(g.maxDepth),
+                                           sizes.cell(g.minValue), sizes.cell(g.minDepth)};
+                    for (int i = 0; i < 4; ++i) {
+                        for (int j = 0; j < i; ++j) {
+                            EXPECT_FALSE(cells[i].intersects(cells[j]))
+                                << "L " << tenths / 10.0 << " H " << loads << " fit " << fit.first
+                                << " profile " << int(profile) << ": " << g.maxValue.text.toStdString() << " "
+                                << g.maxDepth.text.toStdString() << " " << g.minValue.text.toStdString()
+                                << " " << g.minDepth.text.toStdString();
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(DiagramsTest, AKeyInTheDimensionGridBlanksTheBoxesAndStopsTheirReadout) {

@@ -14,9 +14,22 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <iostream>
 #include <optional>
 
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "data_window/document_state.h"
 #include "document/number_format.h"
 #include "document/report_layout.h"
 #include "engine/caisson.h"
@@ -26,6 +39,11 @@
 #include "support/forms_fixture.h"
 
 namespace {
+
+// The system's text for an error number, in the locale in effect (never an English word of our own).
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 const QString kCheckForReport =
     QStringLiteral("VERIFIQUE SE A IMPRESSORA ESTÁ LIGADA E COM PAPEL SUFICIENTE...");
@@ -473,12 +491,13 @@ TEST_F(PrintingTest, FigureOnALandscapePageThenThePrinterIsPortraitAgain) {
 
 TEST_F(PrintingTest, PrinterFailuresEndInAnErrorBoxWithTheReason) {
     const QString missingFolder = folder.filePath(QStringLiteral("nao-existe/saida.pdf"));
+    // The system's own words for each failure, in the language the system speaks now.
     struct Case {
         QString output;
         QString reason;
     } cases[] = {
-        {missingFolder, QStringLiteral("No such file or directory")},
-        {folder.path(), QStringLiteral("Is a directory")},
+        {missingFolder, SystemReason(ENOENT)},
+        {folder.path(), SystemReason(EISDIR)},
     };
     PrepareProject(10);
     for (const Case& c : cases) {
@@ -504,13 +523,152 @@ TEST_F(PrintingTest, PrinterFailuresEndInAnErrorBoxWithTheReason) {
         dialogs->verifyDone();
         ASSERT_EQ(dialogs->errors().size(), 3);
         for (const QString& error : dialogs->errors()) {
-            EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+            EXPECT_TRUE(error.contains(c.reason)) << error.toStdString() << " / " << c.reason.toStdString();
             EXPECT_TRUE(error.contains(c.output)) << error.toStdString();
         }
         EXPECT_FALSE(QFile::exists(missingFolder));
         dialogs.reset();  // the old one lets go of the seam before the next one takes it
         dialogs = std::make_unique<ScriptedDialogs>();
     }
+}
+
+// A folder whose files cannot grow past a few kilobytes: a full file system of 64 KiB where this process
+// may mount one, or a limit of 16 KiB on every file the process writes, which needs no privilege.
+class SmallDisk {
+public:
+    enum Kind { FullFileSystem, FileSizeLimit };
+    SmallDisk(Kind kind, const QString& path) : m_kind(kind), m_path(path) {
+        QDir().mkpath(path);
+        if (kind == FullFileSystem) {
+            m_ready =
+                geteuid() == 0 && mount("tmpfs", path.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") == 0;
+        } else {
+            std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead of a signal
+            getrlimit(RLIMIT_FSIZE, &m_saved);
+            rlimit limit = m_saved;
+            limit.rlim_cur = 16 * 1024;
+            m_ready = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        }
+    }
+    ~SmallDisk() {
+        if (m_ready && m_kind == FullFileSystem) {
+            umount2(m_path.toLocal8Bit().constData(), MNT_DETACH);
+        } else if (m_ready) {
+            setrlimit(RLIMIT_FSIZE, &m_saved);
+        }
+    }
+    bool ready() const { return m_ready; }
+    // What the system says when a write does not fit.
+    QString reason() const { return SystemReason(m_kind == FullFileSystem ? ENOSPC : EFBIG); }
+
+private:
+    Kind m_kind;
+    QString m_path;
+    rlimit m_saved{};
+    bool m_ready = false;
+};
+
+TEST_F(PrintingTest, AFileThatCannotBeWrittenWholeIsNotLeftBehindAndTheErrorBoxSaysWhy) {
+    PrepareProject(40);
+    struct Case {
+        SmallDisk::Kind kind;
+        const char* name;
+    } cases[] = {{SmallDisk::FullFileSystem, "full file system"},
+                 {SmallDisk::FileSizeLimit, "file size limit"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString place =
+            folder.filePath(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString output = QDir(place).filePath(QStringLiteral("relatorio.pdf"));
+        const QString older = QDir(place).filePath(QStringLiteral("anterior.pdf"));
+        SmallDisk disk(c.kind, place);
+        if (!disk.ready()) {
+            std::cout << "skipped (needs root and tmpfs): " << c.name << std::endl;
+            continue;
+        }
+        // A file of that name from before keeps what it held.
+        {
+            QFile before(older);
+            ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+            before.write("%PDF-1.4 anterior");
+        }
+
+        // "Imprimir" with the diagrams page, the study's printed page and the command line's pdf form
+        // all write through the same file; each says why and leaves nothing.
+        const std::function<bool()> prints[] = {
+            [&] {
+                dialogs->expectMessage(kCheckForReport);
+                dialogs->expectPrinter(ToPdf(output));
+                dialogs->expectConfirm(kAskDiagrams, QMessageBox::Yes);
+                dialogs->expectError();
+                ClickPrint();
+                return QFile::exists(output) || QFile(older).size() > 17;
+            },
+            [&] {
+                dialogs->expectMessage(kCheckForReport);
+                dialogs->expectPrinter(ToPdf(older));
+                dialogs->expectConfirm(kAskDiagrams, QMessageBox::Yes);
+                dialogs->expectError();
+                ClickPrint();
+                return QFile::exists(output) || QFile(older).size() > 17;
+            },
+            [&] {
+                dialogs->expectError();
+                return PrintPagesToPdf(output, true, true);
+            },
+        };
+        for (const auto& print : prints) {
+            EXPECT_FALSE(print());
+            dialogs->verifyDone();
+            ASSERT_EQ(dialogs->errors().size(), 1);
+            const QString error = dialogs->errors().constFirst();
+            EXPECT_TRUE(error.contains(disk.reason()))
+                << error.toStdString() << " / " << disk.reason().toStdString();
+            EXPECT_FALSE(QFile::exists(output));
+            EXPECT_EQ(QDir(place).entryList(QDir::Files | QDir::Hidden),
+                      QStringList{QStringLiteral("anterior.pdf")});
+            QFile kept(older);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), QByteArray("%PDF-1.4 anterior"));
+            dialogs.reset();
+            dialogs = std::make_unique<ScriptedDialogs>();
+        }
+    }
+}
+
+TEST_F(PrintingTest, PrintingToAFileProposesTheProjectsNameBesideTheProject) {
+    PrepareProject(10);
+    // A printer that prints to a file, as on a machine with no printer or after a print to a file.
+    SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
+    const QString unnamed =
+        QDir(QFileInfo(QDir::currentPath()).isWritable() ? QDir::currentPath() : QDir::homePath())
+            .filePath(QStringLiteral("SemNome.pdf"));
+    struct Case {
+        QString project;
+        QString proposed;
+    } cases[] = {
+        {folder.filePath(QStringLiteral("obras/ponte do rio.vrd")),
+         folder.filePath(QStringLiteral("obras/ponte do rio.pdf"))},
+        {folder.filePath(QStringLiteral("T-12.v2.vrd")), folder.filePath(QStringLiteral("T-12.v2.pdf"))},
+        {QString(), unnamed},
+    };
+    for (const Case& c : cases) {
+        CurrentFileName = c.project;
+        QStringList proposed;
+        auto cancel = [&proposed](QPrinter& printer) {
+            proposed.append(printer.outputFileName());
+            return false;
+        };
+        dialogs->expectMessage(kCheckForReport);
+        dialogs->expectPrinter(cancel);
+        ClickPrint();
+        dialogs->expectMessage(kCheckForFigure);
+        dialogs->expectPrinter(cancel);
+        FormDados->BtnImpFigClick();
+        dialogs->verifyDone();
+        EXPECT_EQ(proposed, QStringList({c.proposed, c.proposed}));
+    }
+    CurrentFileName.clear();
 }
 
 TEST_F(PrintingTest, LongReportShowsItsProgressAndCanBeCancelled) {

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +73,28 @@ TEST(QtDialogs, ConfirmSpeaksPortugueseAndAnswersByKey) {
         EXPECT_TRUE(captions.contains(QStringLiteral("Não")));
         EXPECT_EQ(captions.contains(QStringLiteral("Cancela")), bool(c.buttons & QMessageBox::Cancel));
         EXPECT_FALSE(hasIcon);
+    }
+}
+
+TEST(QtDialogs, PrintDialogProposesTheProjectsFileForPrintingToAFile) {
+    QtDialogs dialogs;
+    const QString proposed = QStringLiteral("/obras/ponte do rio.pdf");
+    // A printer as the program's is at first on a machine without printers, and one that printed to
+    // another file before: both show the project's file, not Qt's "print.pdf" or the older one.
+    for (const QString& before : {QString(), QStringLiteral("/tmp/outro.pdf")}) {
+        QPrinter printer(QPrinter::HighResolution);
+        if (!before.isEmpty()) {
+            printer.setOutputFileName(before);
+        }
+        QString shown;
+        WhenModal([&shown](QWidget* modal) {
+            if (auto* field = modal->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+                shown = field->text();
+            }
+            static_cast<QDialog*>(modal)->reject();
+        });
+        EXPECT_FALSE(dialogs.choosePrinterProposing(printer, nullptr, proposed));
+        EXPECT_EQ(shown, proposed) << before.toStdString();
     }
 }
 

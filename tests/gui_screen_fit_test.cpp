@@ -19,7 +19,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include "data_window/screen_fit.h"
+#include "document/diagram_geometry.h"
+#include "platform/screen_fit.h"
 #include "support/forms_fixture.h"
 
 namespace {
@@ -239,6 +240,16 @@ TEST(ScreenFitOnOneScreen, EveryControlOfBothWindowsInside) {
     ShowBothMaximised();
     ASSERT_EQ(FormDados->frameGeometry().size(), screen.size()) << "not maximised";
     ExpectBothWindowsFit(size + QStringLiteral(" maximised"));
+
+    // The diagrams' labels grow with the results window's fit like its other texts: from 9 pixels (7
+    // points) at 800 × 600 to 12 on a 1366 × 768 screen, where the height decides.
+    const FitScale results = CurrentFitScale(*FormRes);
+    const int labelPixels = ScaledLabelSizes(results.numerator, results.denominator).fontPixels;
+    if (screen.size() == QSize(1366, 768)) {
+        EXPECT_EQ(labelPixels, 12);
+    } else if (screen.size() == QSize(800, 600)) {
+        EXPECT_EQ(labelPixels, 9);
+    }
 
     // The designed layout is unchanged wherever the width ratio fits: 4:3 screens.
     if (screen.width() * 3 == screen.height() * 4) {

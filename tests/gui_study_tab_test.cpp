@@ -45,7 +45,7 @@ protected:
         FormsTest::SetUp();
         TypeBelledCaisson();
         ResultsField("EditTadm")->setText(QStringLiteral("6"));
-        tab = Find<StudyTab>(FormRes, "TabSheetEstudo");
+        tab = &FormRes->studyTab();  // built on first need, as the window's first show builds it
         // The controls as a fresh tab has them: another quantity and back makes the range follow again.
         Find<QComboBox>(tab, "ComboStudyVary")->setCurrentIndex(1);
         Find<QComboBox>(tab, "ComboStudyVary")->setCurrentIndex(0);

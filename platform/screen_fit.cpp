@@ -1,4 +1,4 @@
-#include "data_window/screen_fit.h"
+#include "platform/screen_fit.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
