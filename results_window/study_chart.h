@@ -51,4 +51,5 @@ private:
     QValueAxis* m_y;
     std::vector<SweepRow> m_rows;  // for the readout, made when the mouse asks for it
     SweepQuantity m_quantity = SweepQuantity::L;
+    unsigned m_valueDecimals = 0;
 };

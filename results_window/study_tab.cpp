@@ -74,14 +74,16 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-StudyOutcome RunStudy(const StudyRequest& r) {
+namespace {
+
+StudyOutcome SweepStudy(const StudyRequest& r, const std::atomic<bool>* cancel, SweepFunction sweep) {
     StudyOutcome outcome;
     outcome.quantity = r.quantity;
     CaissonState own{};
     outcome.baseSolves = SolveCaisson(r.texts, r.decimalSeparator, own);
     const SweepBase base = ParseSweepBase(r.texts, r.decimalSeparator, r.quantity);
     if (!base.ok()) {
-        outcome.problem = QStringLiteral("Um dado da janela de dados não é número.");
+        outcome.problem = StudyProblemText(StudyProblem::DataNotNumber);
         return outcome;
     }
     const auto from = Parse(r.from, r.decimalSeparator), to = Parse(r.to, r.decimalSeparator),
@@ -96,30 +98,30 @@ StudyOutcome RunStudy(const StudyRequest& r) {
     if (r.safety) {
         criteria.minSafetyFactor = Parse(r.minSafety, r.decimalSeparator);
         if (!criteria.minSafetyFactor) {
-            outcome.problem = QStringLiteral("Informe o coeficiente de segurança mínimo.");
+            outcome.problem = StudyProblemText(StudyProblem::MinSafetyMissing);
             return outcome;
         }
     }
     if (r.baseStress) {
         criteria.allowableStress = Parse(r.tadm, r.decimalSeparator);
         if (!criteria.allowableStress) {
-            outcome.problem = QStringLiteral(
-                "Informe a tensão admissível (Tadm) na aba Resultados ou desmarque a tensão na base.");
+            outcome.problem = StudyProblemText(StudyProblem::AllowableStressMissing);
             return outcome;
         }
     }
     if (r.displacement && !r.maxDisplacement.trimmed().isEmpty()) {
         criteria.maxTopDisplacementMm = Parse(r.maxDisplacement, r.decimalSeparator);
         if (!criteria.maxTopDisplacementMm) {
-            outcome.problem = QStringLiteral("O deslocamento máximo precisa ser um número (ou vazio).");
+            outcome.problem = StudyProblemText(StudyProblem::DisplacementNotNumber);
             return outcome;
         }
     }
     SweepOptions options;
+    options.cancel = cancel;
     if (!r.price.trimmed().isEmpty()) {
         options.concretePrice = Parse(r.price, r.decimalSeparator);
         if (!options.concretePrice) {
-            outcome.problem = QStringLiteral("O preço do concreto precisa ser um número (ou vazio).");
+            outcome.problem = StudyProblemText(StudyProblem::PriceNotNumber);
             return outcome;
         }
     }
@@ -128,8 +130,23 @@ StudyOutcome RunStudy(const StudyRequest& r) {
         outcome.problem = SweepRangeErrorText(range.error);
         return outcome;
     }
-    outcome.result = RunSweep(base.input, r.quantity, range.values, criteria, options);
+    outcome.result = sweep(base.input, r.quantity, range.values, criteria, options);
     return outcome;
+}
+
+}  // namespace
+
+StudyOutcome RunStudy(const StudyRequest& r, const std::atomic<bool>* cancel, SweepFunction sweep) {
+    try {
+        return SweepStudy(r, cancel, sweep);
+    } catch (const std::exception& failure) {
+        // Off the GUI thread nothing would catch it: the program would end and take the project along.
+        StudyOutcome failed;
+        failed.quantity = r.quantity;
+        failed.baseSolves = true;  // the tab stays usable, to show why and to try again
+        failed.problem = StudyFailedText(failure);
+        return failed;
+    }
 }
 
 StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
@@ -160,7 +177,8 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     m_short = check("CheckStudyShort", QStringLiteral("Tubulão curto (Z ≤ 4)"), true);
     m_safety = check("CheckStudySafety", QStringLiteral("Coef. de segurança ≥"), true);
     m_stress = check("CheckStudyStress", QStringLiteral("Tensão na base a ≤ 1,3 × Tadm"), true);
-    m_displacement = check("CheckStudyDisplacement", QStringLiteral("Deslocamento do topo ≤ (mm)"), true);
+    // No limit, no test: the box is ticked by typing one.
+    m_displacement = check("CheckStudyDisplacement", QStringLiteral("Deslocamento do topo ≤ (mm)"), false);
     m_uplift = check("CheckStudyUplift", QStringLiteral("Sem tração na base (tensão b ≥ 0)"), false);
 
     auto* inputs = new QGridLayout;
@@ -204,7 +222,8 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
 
     m_recommendation = new QLabel(this);
     m_recommendation->setObjectName(QStringLiteral("LabelStudyRecommendation"));
-    QFont bold = m_recommendation->font();
+    // Only the weight is its own: the size follows the tab's font as the window's fit scales it.
+    QFont bold;
     bold.setBold(true);
     m_recommendation->setFont(bold);
     m_use = new QPushButton(QStringLiteral("Usar este valor"), this);
@@ -234,7 +253,10 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     m_debounce->setSingleShot(true);
     m_debounce->setInterval(kDebounceMs);
     connect(m_debounce, &QTimer::timeout, this, [this] {
+        cancelRunningSweep();
         const unsigned generation = ++m_generation;
+        auto cancel = std::make_shared<std::atomic<bool>>(false);
+        m_cancel = cancel;
         auto* watcher = new QFutureWatcher<StudyOutcome>(this);
         connect(watcher, &QFutureWatcher<StudyOutcome>::finished, this, [this, watcher, generation] {
             if (generation == m_generation) {  // a later change has its own sweep coming
@@ -242,7 +264,8 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
             }
             watcher->deleteLater();
         });
-        watcher->setFuture(QtConcurrent::run(RunStudy, request()));
+        // The flag lives in the task as long as the sweep reads it, whatever the tab does meanwhile.
+        watcher->setFuture(QtConcurrent::run([r = request(), cancel] { return RunStudy(r, cancel.get()); }));
     });
 
     for (QLineEdit* e : {m_from, m_to, m_step}) {
@@ -251,6 +274,8 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     for (QLineEdit* e : {m_from, m_to, m_step, m_minSafety, m_maxDisplacement, m_price, &m_tadm}) {
         connect(e, &QLineEdit::textChanged, this, &StudyTab::scheduleSweep);
     }
+    connect(m_maxDisplacement, &QLineEdit::textChanged, this,
+            [this](const QString& limit) { m_displacement->setChecked(!limit.trimmed().isEmpty()); });
     for (QCheckBox* c : {m_short, m_safety, m_stress, m_displacement, m_uplift}) {
         connect(c, &QCheckBox::toggled, this, &StudyTab::scheduleSweep);
     }
@@ -264,7 +289,7 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     for (QLineEdit* field : m_inputs) {
         if (field) {
             connect(field, &QLineEdit::textChanged, this, [this] {
-                if (!m_rangeTyped) {
+                if (!m_rangeTyped && !m_usingValue) {
                     fillDefaultRange();
                 }
                 scheduleSweep();
@@ -281,7 +306,9 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     showOutcome(RunStudy(request()));
 }
 
-StudyTab::~StudyTab() = default;
+StudyTab::~StudyTab() {
+    cancelRunningSweep();
+}
 
 // The window's fit to the screen scales its fonts: columns measured at the old size would cut the texts.
 void StudyTab::changeEvent(QEvent* event) {
@@ -326,7 +353,7 @@ void StudyTab::fillDefaultRange() {
     if (!current) {
         return;  // nothing sensible to start from: the range stays as it was
     }
-    const StudyRange range = DefaultStudyRange(*current);
+    const StudyRange range = DefaultStudyRange(static_cast<SweepQuantity>(m_vary->currentIndex()), *current);
     const QSignalBlocker a(m_from), b(m_to), c(m_step);
     m_from->setText(TypedNumber(range.from));
     m_to->setText(TypedNumber(range.to));
@@ -339,21 +366,30 @@ void StudyTab::quantityChanged() {
     scheduleSweep();
 }
 
+void StudyTab::cancelRunningSweep() {
+    if (m_cancel) {
+        m_cancel->store(true, std::memory_order_relaxed);
+        m_cancel.reset();
+    }
+}
+
 void StudyTab::scheduleSweep() {
-    ++m_generation;  // whatever is running now is already stale
+    ++m_generation;  // whatever is running now is already stale: stop it rather than wait for it
+    cancelRunningSweep();
     m_debounce->start();
 }
 
 void StudyTab::refreshNow() {
     m_debounce->stop();
     ++m_generation;
+    cancelRunningSweep();
     showOutcome(RunStudy(request()));
 }
 
 void StudyTab::showOutcome(StudyOutcome outcome) {
     m_outcome = std::move(outcome);
     m_tabs.setTabEnabled(m_tabs.indexOf(this), m_outcome.baseSolves);
-    m_model->setRows(m_outcome.quantity, m_outcome.result.rows);
+    m_model->setRows(m_outcome.quantity, m_outcome.result.rows, m_outcome.result.valueDecimals);
     FitColumns(*m_table);
     m_recommendation->setText(m_outcome.problem.isEmpty()
                                   ? RecommendationText(m_outcome.result, m_outcome.quantity)
@@ -379,8 +415,11 @@ void StudyTab::BtnStudyUseClick() {
     if (!chosen || !field || !FormDados) {
         return;
     }
-    // Typed as a user would type it: the project has changed.
+    // Typed as a user would type it: the project has changed. The range stays as the user left it, so
+    // the study goes on showing the values the choice was made from.
+    m_usingValue = true;
     field->setText(TypedNumber(rows[*chosen].value));
+    m_usingValue = false;
     DataChanged = true;
     FormDados->BitBtnAvancarClick();
 }

@@ -5,10 +5,11 @@
 
 #include "document/study_texts.h"
 
-void StudyTableModel::setRows(SweepQuantity quantity, std::vector<SweepRow> rows) {
+void StudyTableModel::setRows(SweepQuantity quantity, std::vector<SweepRow> rows, unsigned valueDecimals) {
     beginResetModel();
     m_headings = StudyHeadings(quantity);
     m_rows = std::move(rows);
+    m_valueDecimals = valueDecimals;
     endResetModel();
 }
 
@@ -16,7 +17,7 @@ QVector<QStringList> StudyTableModel::texts() const {
     QVector<QStringList> texts;
     texts.reserve(qsizetype(m_rows.size()));
     for (const SweepRow& row : m_rows) {
-        texts.append(StudyRowTexts(row));
+        texts.append(StudyRowTexts(row, m_valueDecimals));
     }
     return texts;
 }
@@ -35,7 +36,7 @@ QVariant StudyTableModel::data(const QModelIndex& index, int role) const {
     }
     const SweepRow& row = m_rows[std::size_t(index.row())];
     if (role == Qt::DisplayRole) {
-        return StudyCellText(row, StudyColumn(index.column()));
+        return StudyCellText(row, StudyColumn(index.column()), m_valueDecimals);
     }
     if (role == Qt::TextAlignmentRole) {
         return int((index.column() == kStudyVerdict ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
