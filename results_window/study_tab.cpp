@@ -14,7 +14,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -48,9 +50,11 @@ std::optional<Extended> Parse(const QString& text, char separator) {
 // would, costs more than the sweep.
 void FitColumns(QTableView& table) {
     constexpr int kRowsMeasured = 40;
-    constexpr int kCellPadding = 12;
+    constexpr int kCellPadding = 10;
     const QAbstractItemModel& model = *table.model();
     const QFontMetrics metrics(table.font());
+    // Rows as tall as the font the window's fit gives the table.
+    table.verticalHeader()->setDefaultSectionSize(std::max(20, metrics.height() + 6));
     const int rows = model.rowCount();
     for (int column = 0; column < model.columnCount(); ++column) {
         int width = table.horizontalHeader()->sectionSizeHint(column);
@@ -211,14 +215,11 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     m_table->verticalHeader()->setDefaultSectionSize(20);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_chart = new StudyChart(this);
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(m_table);
-    split->addWidget(m_chart);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
-    // The table's wide size hint would otherwise leave the chart a sliver: start them at 3 to 2.
-    split->setSizes({3000, 2000});
-    split->setChildrenCollapsible(false);
+    m_split = new QSplitter(Qt::Horizontal, this);
+    m_split->setObjectName(QStringLiteral("SplitterStudy"));
+    m_split->addWidget(m_table);
+    m_split->addWidget(m_chart);
+    m_split->setChildrenCollapsible(false);
 
     m_recommendation = new QLabel(this);
     m_recommendation->setObjectName(QStringLiteral("LabelStudyRecommendation"));
@@ -239,7 +240,7 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->addLayout(inputs);
-    layout->addWidget(split, 1);
+    layout->addWidget(m_split, 1);
     layout->addLayout(bottom);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -315,6 +316,29 @@ void StudyTab::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         FitColumns(*m_table);
+        arrangeTableAndChart();
+    }
+}
+
+void StudyTab::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrangeTableAndChart();
+}
+
+// Every column of the table whole: beside the chart when the width holds both, the table's full width
+// and a readable chart; above it otherwise (a laptop's 1366 pixels).
+void StudyTab::arrangeTableAndChart() {
+    const int columns = m_table->horizontalHeader()->length() +
+                        m_table->verticalScrollBar()->sizeHint().width() + 2 * m_table->frameWidth();
+    const int chartWidth = 30 * QFontMetrics(font()).averageCharWidth();
+    const int room = m_split->width();
+    if (room >= columns + m_split->handleWidth() + chartWidth) {
+        m_split->setOrientation(Qt::Horizontal);
+        m_split->setSizes({columns, room - columns - m_split->handleWidth()});
+    } else {
+        m_split->setOrientation(Qt::Vertical);
+        const int height = m_split->height();
+        m_split->setSizes({height * 11 / 20, height - height * 11 / 20});
     }
 }
 
@@ -391,6 +415,7 @@ void StudyTab::showOutcome(StudyOutcome outcome) {
     m_tabs.setTabEnabled(m_tabs.indexOf(this), m_outcome.baseSolves);
     m_model->setRows(m_outcome.quantity, m_outcome.result.rows, m_outcome.result.valueDecimals);
     FitColumns(*m_table);
+    arrangeTableAndChart();
     m_recommendation->setText(m_outcome.problem.isEmpty()
                                   ? RecommendationText(m_outcome.result, m_outcome.quantity)
                                   : m_outcome.problem);

@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -75,6 +76,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void scheduleSweep();
@@ -83,6 +85,7 @@ private:
     void fillDefaultRange();
     void updateUseButton();
     void cancelRunningSweep();
+    void arrangeTableAndChart();
 
     QTabWidget& m_tabs;
     std::array<QLineEdit*, 18> m_inputs{};  // the data window's fields of the solver's inputs, in order
@@ -90,6 +93,7 @@ private:
     QComboBox* m_vary;
     QLineEdit *m_from, *m_to, *m_step, *m_minSafety, *m_maxDisplacement, *m_price;
     QCheckBox *m_short, *m_safety, *m_stress, *m_displacement, *m_uplift;
+    QSplitter* m_split;
     QTableView* m_table;
     StudyTableModel* m_model;
     StudyChart* m_chart;

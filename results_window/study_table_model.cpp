@@ -53,7 +53,17 @@ QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     }
     if (orientation == Qt::Horizontal) {
-        return section < m_headings.size() ? QVariant(m_headings[section]) : QVariant();
+        if (section >= m_headings.size()) {
+            return {};
+        }
+        // The unit on a line of its own: the columns are then as narrow as their numbers, and the
+        // table's twelve columns fit beside the chart.
+        QString heading = m_headings[section];
+        const qsizetype unit = heading.lastIndexOf(QStringLiteral(" ("));
+        if (unit > 0) {
+            heading[unit] = QLatin1Char('\n');
+        }
+        return heading;
     }
     return section + 1;
 }

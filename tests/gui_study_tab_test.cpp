@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QXYSeries>
 
 #include <algorithm>
@@ -491,6 +492,42 @@ TEST_F(StudyTabTest, ACancelledStudyStopsBetweenValues) {
     const StudyOutcome outcome = RunStudy(request, &cancel);
     EXPECT_TRUE(outcome.result.cancelled);
     EXPECT_FALSE(outcome.result.recommended);
+}
+
+// At a laptop's and a desktop's screen size the table shows every column whole, with no scrolling
+// sideways, and the legend every entry whole.
+TEST_F(StudyTabTest, EveryColumnAndLegendEntryIsWholeAtCommonScreenSizes) {
+    FormRes->show();
+    Find<QTabWidget>(FormRes, "PageControlRes")->setCurrentWidget(tab);
+    auto* table = Find<QTableView>(tab, "GridStudy");
+    auto* legend = Find<QLabel>(tab, "LabelStudyLegend");
+    for (const QSize& size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        FormRes->resize(size);
+        QApplication::processEvents();
+        tab->refreshNow();
+        QApplication::processEvents();
+        EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+        const QFontMetrics metrics(table->font());
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            for (const QString& line :
+                 table->model()->headerData(c, Qt::Horizontal).toString().split(u'\n')) {
+                EXPECT_GE(table->horizontalHeader()->sectionSize(c), metrics.horizontalAdvance(line))
+                    << line.toStdString();
+            }
+        }
+        // Spaces inside an entry do not break (no-break spaces); those between entries do.
+        EXPECT_TRUE(legend->text().contains(QStringLiteral("Coef.&nbsp;Seg.")));
+        const QString entries =
+            QTextDocumentFragment::fromHtml(legend->text()).toPlainText().replace(QChar(0xa0), u' ');
+        for (const char* name :
+             {"Atende", "Limite", "Coef. Seg. ÷ mínimo", "Tensão a ÷ (1,3 × Tadm)", "Recomendado"}) {
+            EXPECT_TRUE(entries.contains(QString::fromUtf8(name))) << name;
+        }
+        EXPECT_TRUE(legend->wordWrap());
+        EXPECT_GE(legend->height(), legend->heightForWidth(legend->width()));
+    }
+    FormRes->hide();
 }
 
 }  // namespace
