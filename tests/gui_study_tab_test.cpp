@@ -37,6 +37,7 @@
 #include "document/study_texts.h"
 #include "engine/sweep_range.h"
 #include "results_window/study_chart.h"
+#include "results_window/study_printing.h"
 #include "results_window/study_tab.h"
 #include "support/forms_fixture.h"
 
@@ -528,6 +529,56 @@ TEST_F(StudyTabTest, EveryColumnAndLegendEntryIsWholeAtCommonScreenSizes) {
         EXPECT_GE(legend->height(), legend->heightForWidth(legend->width()));
     }
     FormRes->hide();
+}
+
+// On the printed page every text fits its box, measured with its font on the printer, and no two boxes
+// meet: the long recommendation wraps above the table, headings and numbers keep to their columns.
+TEST_F(StudyTabTest, PrintedPageTextsNeitherOverflowNorOverlap) {
+    Find(tab, "EditStudyPrice")->setText(QStringLiteral("450"));
+    Find(tab, "EditStudySafety")->setText(QStringLiteral("3"));  // verdicts that name criteria
+    tab->refreshNow();
+    auto* model = Find<QTableView>(tab, "GridStudy")->model();
+    QStringList headings;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        headings << StudyHeadings(SweepQuantity::L)[c];
+    }
+    QVector<QStringList> rows;
+    for (const SweepRow& row : tab->outcome().result.rows) {
+        rows.append(StudyRowTexts(row, tab->outcome().result.valueDecimals));
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("layout.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const QRect page(0, 0, printer.width(), printer.height());
+    const QString title =
+        QStringLiteral("Estudo — ") + Find<QLabel>(tab, "LabelStudyRecommendation")->text() +
+        QStringLiteral(" — texto longo o bastante para passar da largura da página inteira");
+    const StudyPageLayout layout = LayOutStudyPage(printer, page, title, headings, rows);
+    ASSERT_EQ(
+        layout.texts.size(), 1 + headings.size() + [&] {
+            qsizetype cells = 0;
+            for (const QStringList& row : rows) {
+                cells += std::count_if(row.begin(), row.end(), [](const QString& t) { return !t.isEmpty(); });
+            }
+            return cells;
+        }());
+    for (const StudyPageText& t : layout.texts) {
+        const QFontMetricsF metrics(t.font, &printer);
+        const QRectF needed = metrics.boundingRect(t.box, t.flags, t.text);
+        EXPECT_LE(needed.width(), t.box.width() + 0.5) << t.text.toStdString();
+        EXPECT_LE(needed.height(), t.box.height() + 0.5) << t.text.toStdString();
+        EXPECT_TRUE(QRectF(page).contains(t.box)) << t.text.toStdString();
+        EXPECT_FALSE(t.box.intersects(layout.chart)) << t.text.toStdString();
+    }
+    for (qsizetype i = 0; i < layout.texts.size(); ++i) {
+        for (qsizetype j = i + 1; j < layout.texts.size(); ++j) {
+            const QRectF overlap = layout.texts[i].box.intersected(layout.texts[j].box);
+            EXPECT_TRUE(overlap.width() <= 0.01 || overlap.height() <= 0.01)
+                << layout.texts[i].text.toStdString() << " | " << layout.texts[j].text.toStdString();
+        }
+    }
 }
 
 }  // namespace
