@@ -40,7 +40,7 @@ int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
     if (options.varyRange) {
         range = {(*options.varyRange)[0], (*options.varyRange)[1], (*options.varyRange)[2]};
     } else {
-        range = DefaultStudyRange(*current);
+        range = DefaultStudyRange(options.vary, *current);
     }
     const SweepRange values = SweepValues(range.from, range.to, range.step);
     if (values.error != SweepRangeError::None) {
@@ -58,6 +58,10 @@ int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
     if (!output.open() || !output.write(bytes) || !output.finish()) {
         PrintError(output.error());
         return 1;
+    }
+    if (RecommendedAtRangeEnd(result)) {
+        // A better value may lie outside the range: said where a person reads, whatever the format.
+        PrintError(RecommendationText(result, options.vary));
     }
     return 0;
 }

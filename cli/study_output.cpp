@@ -5,8 +5,17 @@
 
 #include "cli/export_formats.h"
 #include "document/study_texts.h"
+#include "engine/sweep_range.h"
 
 namespace {
+
+// A value of the varied quantity as the study checked it: the decimal itself ("0.45"), which reads back
+// as that value, rather than the 21 digits of its binary neighbour.
+QByteArray ValueNumber(Extended value, unsigned decimals, char decimalSeparator = '.') {
+    QByteArray text = QByteArray::fromStdString(DecimalText(value, decimals));
+    text.replace('.', decimalSeparator);
+    return text;
+}
 
 QByteArray FailingJson(const SweepRow& row) {
     QByteArray out = "[";
@@ -16,10 +25,10 @@ QByteArray FailingJson(const SweepRow& row) {
     return out + ']';
 }
 
-QByteArray RowJson(const SweepRow& row) {
+QByteArray RowJson(const SweepRow& row, unsigned valueDecimals) {
     const bool solved = row.failure == SweepFailure::None;
     auto number = [solved](Extended value) { return solved ? ExactNumber(value) : QByteArray("null"); };
-    QByteArray out = "{\"value\": " + ExactNumber(row.value);
+    QByteArray out = "{\"value\": " + ValueNumber(row.value, valueDecimals);
     out += ", \"Z\": " + number(row.Z);
     out += ", \"SafetyFactor\": " + number(row.SafetyFactor);
     out += ", \"StressA\": " + number(row.StressA);
@@ -43,11 +52,13 @@ QByteArray RowJson(const SweepRow& row) {
 QByteArray StudyJson(const SweepResult& result, SweepQuantity quantity) {
     QByteArray out = "{\"vary\": " + JsonQuoted(QuantitySymbol(quantity)) + ", \"rows\": [";
     for (std::size_t i = 0; i < result.rows.size(); ++i) {
-        out += (i ? ",\n  " : "\n  ") + RowJson(result.rows[i]);
+        out += (i ? ",\n  " : "\n  ") + RowJson(result.rows[i], result.valueDecimals);
     }
     out += result.rows.empty() ? "]" : "\n]";
     out += ", \"recommended\": " +
-           (result.recommended ? ExactNumber(result.rows[*result.recommended].value) : QByteArray("null"));
+           (result.recommended ? ValueNumber(result.rows[*result.recommended].value, result.valueDecimals)
+                               : QByteArray("null"));
+    out += ", \"recommendation\": " + JsonQuoted(RecommendationText(result, quantity));
     return out + "}\n";
 }
 
@@ -75,7 +86,7 @@ QByteArray StudyCsv(const SweepResult& result, char decimalSeparator) {
         auto number = [&](Extended value) {
             return solved ? CsvExactNumber(value, decimalSeparator) : QByteArray();
         };
-        QList<QByteArray> fields = {CsvExactNumber(row.value, decimalSeparator),
+        QList<QByteArray> fields = {ValueNumber(row.value, result.valueDecimals, decimalSeparator),
                                     number(row.Z),
                                     number(row.SafetyFactor),
                                     number(row.StressA),

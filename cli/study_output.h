@@ -1,6 +1,7 @@
 #pragma once
 // The design study as the command line writes it: one JSON object with a row per value and the
-// recommended value, or one CSV row per value (the export's number and separator rules in both).
+// recommended value and the recommendation in words, or one CSV row per value (the export's number and
+// separator rules in both); each value is written as the decimal that was checked.
 
 #include <QByteArray>
 

@@ -1,10 +1,13 @@
 #include "document/number_format.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#include "engine/sweep_range.h"
 
 namespace {
 
@@ -141,4 +144,35 @@ QString FormatDiagram(Extended value) {
 char DecimalSeparator() {
     const QString point = QLocale().decimalPoint();
     return point.size() == 1 && point[0].unicode() < 128 ? point[0].toLatin1() : '.';
+}
+
+QString FormatDecimals(Extended value, unsigned decimals) {
+    QString text = QString::fromLatin1(DecimalText(value, decimals));
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0) {
+        text.replace(point, 1, DefaultSeparators().point);
+    }
+    return text;
+}
+
+QString TypedNumber(Extended value) {
+    // 21 significant digits tell every extended value apart: a value of 1 or more needs at most 21
+    // decimals, and the few below that want more are written with an exponent.
+    constexpr unsigned kMostDecimals = 24;
+    const unsigned decimals = DecimalsNeeded(value, kMostDecimals);
+    QString text;
+    if (decimals < kMostDecimals) {
+        text = QString::fromLatin1(DecimalText(value, decimals));
+    } else {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.20Le", value);
+        text = QString::fromLatin1(buffer);
+        // printf follows the process's LC_NUMERIC: whatever point it wrote becomes the parser's.
+        const qsizetype point = text.indexOf(QRegularExpression(QStringLiteral("[^0-9eE+-]")));
+        if (point >= 0) {
+            text.replace(point, 1, QLatin1Char('.'));
+        }
+    }
+    text.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
+    return text;
 }

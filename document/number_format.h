@@ -11,3 +11,11 @@ QString FormatDiagram(Extended value);  // "0.00"
 
 // The decimal separator that typed numbers must use: the one of the default QLocale.
 char DecimalSeparator();
+
+// The value with `decimals` decimals and the locale's decimal point, not grouped, for a number shown
+// beside the texts that the program reads back (a value of the design study).
+QString FormatDecimals(Extended value, unsigned decimals);
+// A number the program writes into a field for itself to read back: ASCII digits and DecimalSeparator()
+// whatever the locale's own digits, no grouping, no exponent, and as many decimals as make it read back
+// as the value, so nothing is lost ("2,5", "0,45", "12"). Every text typed on the user's behalf uses it.
+QString TypedNumber(Extended value);

@@ -1,11 +1,12 @@
 #include "document/study_texts.h"
 
-#include <QLocale>
-
 #include <algorithm>
+#include <cmath>
+#include <new>
 
 #include "document/messages.h"
 #include "document/number_format.h"
+#include "engine/sweep_range.h"
 
 namespace {
 
@@ -103,6 +104,30 @@ QString SweepRangeErrorText(SweepRangeError error) {
     return {};
 }
 
+QString StudyProblemText(StudyProblem problem) {
+    switch (problem) {
+        case StudyProblem::DataNotNumber:
+            return QStringLiteral("Um dado da janela de dados não é número.");
+        case StudyProblem::MinSafetyMissing:
+            return QStringLiteral("Informe o coeficiente de segurança mínimo.");
+        case StudyProblem::AllowableStressMissing:
+            return QStringLiteral(
+                "Informe a tensão admissível (Tadm) na aba Resultados ou desmarque a tensão na base.");
+        case StudyProblem::DisplacementNotNumber:
+            return QStringLiteral("O deslocamento máximo precisa ser um número (ou vazio).");
+        case StudyProblem::PriceNotNumber:
+            return QStringLiteral("O preço do concreto precisa ser um número (ou vazio).");
+    }
+    return {};
+}
+
+QString StudyFailedText(const std::exception& failure) {
+    const QString reason = dynamic_cast<const std::bad_alloc*>(&failure)
+                               ? QStringLiteral("memória insuficiente")
+                               : QString::fromLocal8Bit(failure.what());
+    return QStringLiteral("O estudo não pôde ser concluído: %1.").arg(reason);
+}
+
 QString VerdictText(const SweepRow& row) {
     if (row.failure != SweepFailure::None) {
         return RowFailureText(row.failure);
@@ -110,27 +135,41 @@ QString VerdictText(const SweepRow& row) {
     return row.passes ? QStringLiteral("OK") : NameList(row.failing);
 }
 
-StudyRange DefaultStudyRange(Extended current) {
-    return {current / 2, current * 3 / 2, current / kDefaultStudySteps};
-}
-
-QString TypedNumber(Extended value) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = locale.toString(static_cast<double>(value), 'f', 10);
-    const QString point = locale.decimalPoint();
-    if (text.contains(point)) {
-        while (text.endsWith(QLatin1Char('0'))) {
-            text.chop(1);
-        }
-        if (text.endsWith(point)) {
-            text.chop(point.size());
+StudyRange DefaultStudyRange(SweepQuantity quantity, Extended current) {
+    // Steps along 1, 2,5, 5 × 10ᵏ; both defaults are on that scale.
+    constexpr int kFewestSteps = 10, kMostSteps = 100;
+    constexpr Extended kScale[] = {1, 2.5L, 5};
+    constexpr int kSmallestExponent = -6;  // 0,000001 m: finer than any caisson is built
+    int exponent = quantity == SweepQuantity::L ? -1 : -2;
+    int index = quantity == SweepQuantity::L ? 1 : 2;
+    auto step = [&] {
+        return RoundedDecimal(kScale[index] * std::pow(10.0L, exponent),
+                              unsigned(std::max(0, -exponent) + 1));
+    };
+    if (!(current > 0) || !std::isfinite(current) || current > 1e15L) {
+        return {current, current, step()};
+    }
+    auto steps = [&] { return current / step(); };
+    while (steps() > kMostSteps) {
+        if (++index == 3) {
+            index = 0;
+            ++exponent;
         }
     }
-    if (text == QLatin1String("-0")) {
-        text = QStringLiteral("0");
+    while (steps() < kFewestSteps && exponent > kSmallestExponent) {
+        if (--index < 0) {
+            index = 2;
+            --exponent;
+        }
     }
-    return text;
+    const Extended s = step();
+    const unsigned decimals = DecimalsNeeded(s);
+    // A half or one and a half that is already on the grid (0,4 of 0,8) must not slip a step outwards
+    // through its binary residue.
+    constexpr Extended kOnGrid = 1e-9L;
+    const Extended from = RoundedDecimal(std::floor(current / 2 / s + kOnGrid) * s, decimals);
+    const Extended to = RoundedDecimal(std::ceil(current * 3 / 2 / s - kOnGrid) * s, decimals);
+    return {std::max(from, s), to, s};
 }
 
 QStringList StudyHeadings(SweepQuantity quantity) {
@@ -148,9 +187,13 @@ QStringList StudyHeadings(SweepQuantity quantity) {
             QStringLiteral("Verificação")};
 }
 
-QString StudyCellText(const SweepRow& row, StudyColumn column) {
+QString StudyValueText(Extended value, unsigned valueDecimals) {
+    return FormatDecimals(value, std::max(2u, valueDecimals));
+}
+
+QString StudyCellText(const SweepRow& row, StudyColumn column, unsigned valueDecimals) {
     if (column == kStudyValue) {
-        return Number(row.value);
+        return StudyValueText(row.value, valueDecimals);
     }
     if (column == kStudyVerdict) {
         return VerdictText(row);
@@ -184,13 +227,17 @@ QString StudyCellText(const SweepRow& row, StudyColumn column) {
     }
 }
 
-QStringList StudyRowTexts(const SweepRow& row) {
+QStringList StudyRowTexts(const SweepRow& row, unsigned valueDecimals) {
     QStringList cells;
     cells.reserve(kStudyColumns);
     for (int column = 0; column < kStudyColumns; ++column) {
-        cells.append(StudyCellText(row, StudyColumn(column)));
+        cells.append(StudyCellText(row, StudyColumn(column), valueDecimals));
     }
     return cells;
+}
+
+bool RecommendedAtRangeEnd(const SweepResult& result) {
+    return result.recommended && (*result.recommended == 0 || *result.recommended + 1 == result.rows.size());
 }
 
 QString RecommendationText(const SweepResult& result, SweepQuantity quantity) {
@@ -199,11 +246,14 @@ QString RecommendationText(const SweepResult& result, SweepQuantity quantity) {
     }
     if (result.recommended) {
         const SweepRow& row = result.rows[*result.recommended];
-        QString text =
-            QStringLiteral("Menor %1 que atende: %2 = %3 m — volume %4 m³")
-                .arg(QuantityNoun(quantity), QuantitySymbol(quantity), Number(row.value), Number(row.Volume));
+        QString text = QStringLiteral("Menor %1 que atende: %2 = %3 m — volume %4 m³")
+                           .arg(QuantityNoun(quantity), QuantitySymbol(quantity),
+                                StudyValueText(row.value, result.valueDecimals), Number(row.Volume));
         if (row.cost) {
             text += QStringLiteral(" — custo %1").arg(Number(*row.cost));
+        }
+        if (RecommendedAtRangeEnd(result)) {
+            text += QStringLiteral(" — no limite do intervalo: amplie-o");
         }
         return text;
     }
@@ -217,8 +267,9 @@ QString RecommendationText(const SweepResult& result, SweepQuantity quantity) {
                      : QStringLiteral("Nenhum valor pôde ser calculado.");
 }
 
-QString StudyReadoutText(const SweepRow& row, SweepQuantity quantity) {
-    const QString value = QStringLiteral("%1 = %2 m").arg(QuantitySymbol(quantity), Number(row.value));
+QString StudyReadoutText(const SweepRow& row, SweepQuantity quantity, unsigned valueDecimals) {
+    const QString value =
+        QStringLiteral("%1 = %2 m").arg(QuantitySymbol(quantity), StudyValueText(row.value, valueDecimals));
     if (row.failure != SweepFailure::None) {
         return value + QStringLiteral(" — ") + VerdictText(row);
     }

@@ -1,11 +1,13 @@
 #pragma once
 // The words and numbers of the design study that the results window's "Estudo" tab and the command
 // line's study both show: the criteria's names, the table's headings and cells, each row's verdict, the
-// recommendation in words, the default range of values and the defaults of the criteria.
+// recommendation in words, why a study could not run, the default range of values and the defaults of
+// the criteria.
 
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <optional>
 
 #include "engine/sweep.h"
@@ -13,8 +15,10 @@
 
 // The safety factor a design must reach when nothing else is asked for.
 inline constexpr Extended kDefaultMinSafetyFactor = 1.5L;
-// The count of intervals between the default range's ends.
-inline constexpr int kDefaultStudySteps = 50;
+// The default range's step for a length and for a diameter, in metres: round steps a designer would
+// choose, so every value of the range is a short decimal (0,45, never 0,432).
+inline constexpr Extended kDefaultLengthStep = 0.25L;
+inline constexpr Extended kDefaultDiameterStep = 0.05L;
 
 QString QuantitySymbol(SweepQuantity quantity);  // "L", "Df", "Db"
 // The quantity a symbol names (exactly "L", "Df" or "Db").
@@ -26,17 +30,28 @@ QString RowFailureText(SweepFailure failure);
 // Why a typed range gives no values.
 QString SweepRangeErrorText(SweepRangeError error);
 
+// Why a study of the "Estudo" tab cannot run with what its fields say.
+enum class StudyProblem {
+    DataNotNumber,           // a field of the data window is no number
+    MinSafetyMissing,        // the safety factor is asked for without its minimum
+    AllowableStressMissing,  // the base stress is asked for without Tadm
+    DisplacementNotNumber,   // the displacement limit is neither a number nor empty
+    PriceNotNumber,          // the concrete price is neither a number nor empty
+};
+QString StudyProblemText(StudyProblem problem);
+// A sweep that failed on its way (memory ran out): the study says so instead of showing rows.
+QString StudyFailedText(const std::exception& failure);
+
 // "OK", the failing criteria's names joined by ", ", or the failure of a value that did not solve.
 QString VerdictText(const SweepRow& row);
 
 struct StudyRange {
     Extended from = 0, to = 0, step = 0;
 };
-// 50 % to 150 % of the current value in kDefaultStudySteps steps.
-StudyRange DefaultStudyRange(Extended current);
-// A number as a user would type it in a field of the current locale: its decimal point, no thousands
-// separator, no exponent, at most ten decimals and no trailing zeros ("2,5", "0,1", "12").
-QString TypedNumber(Extended value);
+// About 50 % to 150 % of the current value, both ends on the grid of a round step: 0,25 m for L and
+// 0,05 m for a diameter, halved or doubled along 1, 2,5, 5, 10 … while the range would hold fewer than
+// 10 or more than 100 steps. A value that is not positive gives the one value itself.
+StudyRange DefaultStudyRange(SweepQuantity quantity, Extended current);
 
 // ---- The table: one row per value, these columns.
 enum StudyColumn {
@@ -55,17 +70,24 @@ enum StudyColumn {
     kStudyColumns
 };
 QStringList StudyHeadings(SweepQuantity quantity);
+// A value of the varied quantity as the study shows it everywhere: with the sweep's valueDecimals (at
+// least two, as the tables write numbers), not grouped, so the text is exactly the value checked.
+QString StudyValueText(Extended value, unsigned valueDecimals);
 // The cells of one row with the results tables' number pattern, trimmed of its padding: stresses in
-// kgf/cm², the top displacement in mm, the rotation in degrees. A value that did not solve shows only
-// its value and its failure; a long caisson has no moment scan, and no price gives no cost.
-QStringList StudyRowTexts(const SweepRow& row);
+// kgf/cm², the top displacement in mm, the rotation in degrees; the value itself as StudyValueText. A
+// value that did not solve shows only its value and its failure; a long caisson has no moment scan, and
+// no price gives no cost.
+QStringList StudyRowTexts(const SweepRow& row, unsigned valueDecimals);
 // One cell of that row.
-QString StudyCellText(const SweepRow& row, StudyColumn column);
+QString StudyCellText(const SweepRow& row, StudyColumn column, unsigned valueDecimals);
 
+// Whether the recommended value is the first or the last of the range: a better one may lie beyond.
+bool RecommendedAtRangeEnd(const SweepResult& result);
 // The recommendation in words: "Menor comprimento que atende: L = 4,75 m — volume 6,02 m³" (with the
-// cost when priced), or why nothing passes. Empty for a study of no values.
+// cost when priced, and " — no limite do intervalo: amplie-o" when it is an end of the range), or why
+// nothing passes. Empty for a study of no values.
 QString RecommendationText(const SweepResult& result, SweepQuantity quantity);
 
 // The chart's readout of one row: "L = 4,75 m — Coef. Seg. 2,10 — Tensão a 2,30 kgf/cm² — Desl. Topo
 // 3,20 mm — OK", or the value and its failure.
-QString StudyReadoutText(const SweepRow& row, SweepQuantity quantity);
+QString StudyReadoutText(const SweepRow& row, SweepQuantity quantity, unsigned valueDecimals);

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/checked.h"
+#include "engine/sweep_range.h"
 
 namespace {
 
@@ -105,6 +106,18 @@ std::vector<Criterion> FailingEverywhere(const std::vector<SweepRow>& rows) {
     return everywhere;
 }
 
+// Grows with the values: a value that reads back from the decimals found so far needs no more, so most
+// values cost one rounding.
+unsigned ValueDecimals(std::span<const Extended> values) {
+    unsigned decimals = 0;
+    for (const Extended value : values) {
+        while (decimals < kMaxSweepDecimals && RoundedDecimal(value, decimals) != value) {
+            ++decimals;
+        }
+    }
+    return decimals;
+}
+
 }  // namespace
 
 std::size_t SweepFieldIndex(SweepQuantity quantity) {
@@ -148,6 +161,9 @@ SweepResult RunSweep(const CaissonInput& base, SweepQuantity quantity, std::span
                 }
                 const std::size_t end = std::min(values.size(), begin + kChunk);
                 for (std::size_t i = begin; i < end; ++i) {
+                    if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
+                        return;
+                    }
                     result.rows[i] = SolveRow(base, field, values[i], criteria, options);
                 }
             }
@@ -165,7 +181,12 @@ SweepResult RunSweep(const CaissonInput& base, SweepQuantity quantity, std::span
         }
     }
 
+    if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
+        result.cancelled = true;
+        return result;
+    }
     result.recommended = Recommended(result.rows);
     result.failingEverywhere = FailingEverywhere(result.rows);
+    result.valueDecimals = ValueDecimals(values);
     return result;
 }

@@ -10,6 +10,7 @@
 // them for one, so a study does not either.
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -39,6 +40,9 @@ struct SweepOptions {
     std::optional<Extended> concretePrice;  // per m³; cost = Volume × price
     unsigned threads = 0;                   // 0: one per core; otherwise at most this many
     unsigned scanSteps = 1000;              // the resolution of the scans, as the results window uses
+    // Set by another thread when the sweep's answer is no longer wanted (its fields changed again): the
+    // values not begun yet are left unsolved and the result says it was cancelled.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 enum class SweepFailure {
@@ -69,6 +73,10 @@ struct SweepResult {
     // The criteria failed by every value that solved: why nothing passes. Empty when a value passes or
     // when no value solved.
     std::vector<Criterion> failingEverywhere;
+    // The decimals that write every value exactly (a value of 0,45 needs 2): the study shows each value
+    // with these, so what it shows reads back as what it checked.
+    unsigned valueDecimals = 0;
+    bool cancelled = false;  // stopped by SweepOptions::cancel: the rows mean nothing
 };
 
 SweepResult RunSweep(const CaissonInput& base, SweepQuantity quantity, std::span<const Extended> values,

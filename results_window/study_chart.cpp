@@ -5,7 +5,6 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
@@ -55,12 +54,11 @@ QPen CurvePen(const QColor& colour) {
     return pen;
 }
 
-// Shows or hides a series together with its legend entry.
-void ShowWithLegendEntry(QChart& chart, QAbstractSeries& series, bool shown) {
-    series.setVisible(shown);
-    for (QLegendMarker* marker : chart.legend()->markers(&series)) {
-        marker->setVisible(shown);
-    }
+// One legend entry: a square of the series' colour and its name, kept on one line.
+QString LegendEntry(const QColor& colour, const QString& name) {
+    QString text = name.toHtmlEscaped();
+    text.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    return QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2").arg(colour.name(), text);
 }
 
 }  // namespace
@@ -72,8 +70,7 @@ StudyChart::StudyChart(QWidget* parent) : QWidget(parent) {
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     chart->setLocale(numbers);
     chart->setLocalizeNumbers(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setShowToolTips(true);  // a name the chart's width cuts short is shown whole
+    chart->legend()->hide();  // the label under the chart wraps its entries instead
     chart->setMargins(QMargins(4, 4, 4, 4));
 
     // The passing ranges: one area under a step line that stands at the top of the chart over every
@@ -108,11 +105,18 @@ StudyChart::StudyChart(QWidget* parent) : QWidget(parent) {
 
     m_view = new ReadoutView(chart, *this);
     m_view->setObjectName(QStringLiteral("ChartStudy"));
+    m_legend = new QLabel(this);
+    m_legend->setObjectName(QStringLiteral("LabelStudyLegend"));
+    m_legend->setTextFormat(Qt::RichText);
+    m_legend->setWordWrap(true);
+    m_legend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_readout = new QLabel(this);
     m_readout->setObjectName(QStringLiteral("LabelStudyReadout"));
+    m_readout->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view, 1);
+    layout->addWidget(m_legend);
     layout->addWidget(m_readout);
 }
 
@@ -123,6 +127,7 @@ QChart* StudyChart::chart() const {
 void StudyChart::setOutcome(const StudyOutcome& outcome) {
     m_rows = outcome.result.rows;
     m_quantity = outcome.quantity;
+    m_valueDecimals = outcome.result.valueDecimals;
     m_readout->clear();
 
     const SweepCriteria& criteria = outcome.criteria;
@@ -193,11 +198,23 @@ void StudyChart::setOutcome(const StudyOutcome& outcome) {
     m_displacement->replace(displacement);
     m_recommended->replace(recommended);
 
-    QChart& c = *chart();
-    ShowWithLegendEntry(c, *m_passing, !passing.isEmpty());
-    ShowWithLegendEntry(c, *m_stress, stressShown);
-    ShowWithLegendEntry(c, *m_displacement, displacementShown);
-    ShowWithLegendEntry(c, *m_recommended, !recommended.isEmpty());
+    m_passing->setVisible(!passing.isEmpty());
+    m_stress->setVisible(stressShown);
+    m_displacement->setVisible(displacementShown);
+    m_recommended->setVisible(!recommended.isEmpty());
+    QStringList entries;
+    entries.reserve(6);
+    if (m_passing->isVisible()) {
+        entries.append(LegendEntry(QColor(60, 180, 60), m_passing->name()));
+    }
+    for (QXYSeries* series :
+         std::initializer_list<QXYSeries*>{m_limit, m_safety, m_stress, m_displacement, m_recommended}) {
+        if (series->isVisible()) {
+            entries.append(LegendEntry(series->color(), series->name()));
+        }
+    }
+    // Between entries an ordinary space, where the line may break.
+    m_legend->setText(entries.join(QStringLiteral("&nbsp;&nbsp; ")));
 }
 
 void StudyChart::showReadoutAt(const QPointF& position) {
@@ -209,9 +226,20 @@ void StudyChart::showReadoutAt(const QPointF& position) {
         std::min_element(m_rows.begin(), m_rows.end(), [x](const SweepRow& a, const SweepRow& b) {
             return std::fabs(double(a.value) - x) < std::fabs(double(b.value) - x);
         });
-    m_readout->setText(StudyReadoutText(*nearest, m_quantity));
+    m_readout->setText(StudyReadoutText(*nearest, m_quantity, m_valueDecimals));
 }
 
 void StudyChart::render(QPainter& painter, const QRectF& target) {
-    m_view->render(&painter, target);
+    // The chart and its legend as the tab shows them, scaled together into the target.
+    const double width = std::max(1, m_view->width());
+    const double scale = target.width() / width;
+    const double legendHeight = m_legend->height() * scale;
+    const QRectF chartArea(target.left(), target.top(), target.width(),
+                           std::max(0.0, target.height() - legendHeight));
+    m_view->render(&painter, chartArea);
+    painter.save();
+    painter.translate(target.left(), chartArea.bottom());
+    painter.scale(scale, scale);
+    m_legend->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.restore();
 }

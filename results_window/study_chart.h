@@ -32,12 +32,16 @@ public:
     QChartView* view() const { return m_view; }
     QChart* chart() const;
     QLabel* readout() const { return m_readout; }
+    // The names and colours of the curves shown, wrapped between entries, never cut within one: a
+    // chart's own legend keeps to one line and elides what does not fit.
+    QLabel* legend() const { return m_legend; }
     // The readout for the chart point at `position` (in the chart view's coordinates).
     void showReadoutAt(const QPointF& position);
 
 private:
     QChartView* m_view;
     QLabel* m_readout;
+    QLabel* m_legend;
     // The series and axes live as long as the chart; a new sweep replaces their points, so the chart
     // lays out each curve once per sweep rather than once per series added and axis attached.
     QLineSeries* m_passingEdge;  // the top of the shaded passing ranges
@@ -51,4 +55,5 @@ private:
     QValueAxis* m_y;
     std::vector<SweepRow> m_rows;  // for the readout, made when the mouse asks for it
     SweepQuantity m_quantity = SweepQuantity::L;
+    unsigned m_valueDecimals = 0;
 };

@@ -14,7 +14,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -48,9 +50,11 @@ std::optional<Extended> Parse(const QString& text, char separator) {
 // would, costs more than the sweep.
 void FitColumns(QTableView& table) {
     constexpr int kRowsMeasured = 40;
-    constexpr int kCellPadding = 12;
+    constexpr int kCellPadding = 10;
     const QAbstractItemModel& model = *table.model();
     const QFontMetrics metrics(table.font());
+    // Rows as tall as the font the window's fit gives the table.
+    table.verticalHeader()->setDefaultSectionSize(std::max(20, metrics.height() + 6));
     const int rows = model.rowCount();
     for (int column = 0; column < model.columnCount(); ++column) {
         int width = table.horizontalHeader()->sectionSizeHint(column);
@@ -74,14 +78,16 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-StudyOutcome RunStudy(const StudyRequest& r) {
+namespace {
+
+StudyOutcome SweepStudy(const StudyRequest& r, const std::atomic<bool>* cancel, SweepFunction sweep) {
     StudyOutcome outcome;
     outcome.quantity = r.quantity;
     CaissonState own{};
     outcome.baseSolves = SolveCaisson(r.texts, r.decimalSeparator, own);
     const SweepBase base = ParseSweepBase(r.texts, r.decimalSeparator, r.quantity);
     if (!base.ok()) {
-        outcome.problem = QStringLiteral("Um dado da janela de dados não é número.");
+        outcome.problem = StudyProblemText(StudyProblem::DataNotNumber);
         return outcome;
     }
     const auto from = Parse(r.from, r.decimalSeparator), to = Parse(r.to, r.decimalSeparator),
@@ -96,30 +102,30 @@ StudyOutcome RunStudy(const StudyRequest& r) {
     if (r.safety) {
         criteria.minSafetyFactor = Parse(r.minSafety, r.decimalSeparator);
         if (!criteria.minSafetyFactor) {
-            outcome.problem = QStringLiteral("Informe o coeficiente de segurança mínimo.");
+            outcome.problem = StudyProblemText(StudyProblem::MinSafetyMissing);
             return outcome;
         }
     }
     if (r.baseStress) {
         criteria.allowableStress = Parse(r.tadm, r.decimalSeparator);
         if (!criteria.allowableStress) {
-            outcome.problem = QStringLiteral(
-                "Informe a tensão admissível (Tadm) na aba Resultados ou desmarque a tensão na base.");
+            outcome.problem = StudyProblemText(StudyProblem::AllowableStressMissing);
             return outcome;
         }
     }
     if (r.displacement && !r.maxDisplacement.trimmed().isEmpty()) {
         criteria.maxTopDisplacementMm = Parse(r.maxDisplacement, r.decimalSeparator);
         if (!criteria.maxTopDisplacementMm) {
-            outcome.problem = QStringLiteral("O deslocamento máximo precisa ser um número (ou vazio).");
+            outcome.problem = StudyProblemText(StudyProblem::DisplacementNotNumber);
             return outcome;
         }
     }
     SweepOptions options;
+    options.cancel = cancel;
     if (!r.price.trimmed().isEmpty()) {
         options.concretePrice = Parse(r.price, r.decimalSeparator);
         if (!options.concretePrice) {
-            outcome.problem = QStringLiteral("O preço do concreto precisa ser um número (ou vazio).");
+            outcome.problem = StudyProblemText(StudyProblem::PriceNotNumber);
             return outcome;
         }
     }
@@ -128,8 +134,23 @@ StudyOutcome RunStudy(const StudyRequest& r) {
         outcome.problem = SweepRangeErrorText(range.error);
         return outcome;
     }
-    outcome.result = RunSweep(base.input, r.quantity, range.values, criteria, options);
+    outcome.result = sweep(base.input, r.quantity, range.values, criteria, options);
     return outcome;
+}
+
+}  // namespace
+
+StudyOutcome RunStudy(const StudyRequest& r, const std::atomic<bool>* cancel, SweepFunction sweep) {
+    try {
+        return SweepStudy(r, cancel, sweep);
+    } catch (const std::exception& failure) {
+        // Off the GUI thread nothing would catch it: the program would end and take the project along.
+        StudyOutcome failed;
+        failed.quantity = r.quantity;
+        failed.baseSolves = true;  // the tab stays usable, to show why and to try again
+        failed.problem = StudyFailedText(failure);
+        return failed;
+    }
 }
 
 StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
@@ -160,7 +181,8 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     m_short = check("CheckStudyShort", QStringLiteral("Tubulão curto (Z ≤ 4)"), true);
     m_safety = check("CheckStudySafety", QStringLiteral("Coef. de segurança ≥"), true);
     m_stress = check("CheckStudyStress", QStringLiteral("Tensão na base a ≤ 1,3 × Tadm"), true);
-    m_displacement = check("CheckStudyDisplacement", QStringLiteral("Deslocamento do topo ≤ (mm)"), true);
+    // No limit, no test: the box is ticked by typing one.
+    m_displacement = check("CheckStudyDisplacement", QStringLiteral("Deslocamento do topo ≤ (mm)"), false);
     m_uplift = check("CheckStudyUplift", QStringLiteral("Sem tração na base (tensão b ≥ 0)"), false);
 
     auto* inputs = new QGridLayout;
@@ -193,18 +215,16 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     m_table->verticalHeader()->setDefaultSectionSize(20);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_chart = new StudyChart(this);
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(m_table);
-    split->addWidget(m_chart);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
-    // The table's wide size hint would otherwise leave the chart a sliver: start them at 3 to 2.
-    split->setSizes({3000, 2000});
-    split->setChildrenCollapsible(false);
+    m_split = new QSplitter(Qt::Horizontal, this);
+    m_split->setObjectName(QStringLiteral("SplitterStudy"));
+    m_split->addWidget(m_table);
+    m_split->addWidget(m_chart);
+    m_split->setChildrenCollapsible(false);
 
     m_recommendation = new QLabel(this);
     m_recommendation->setObjectName(QStringLiteral("LabelStudyRecommendation"));
-    QFont bold = m_recommendation->font();
+    // Only the weight is its own: the size follows the tab's font as the window's fit scales it.
+    QFont bold;
     bold.setBold(true);
     m_recommendation->setFont(bold);
     m_use = new QPushButton(QStringLiteral("Usar este valor"), this);
@@ -220,7 +240,7 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->addLayout(inputs);
-    layout->addWidget(split, 1);
+    layout->addWidget(m_split, 1);
     layout->addLayout(bottom);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -234,7 +254,10 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     m_debounce->setSingleShot(true);
     m_debounce->setInterval(kDebounceMs);
     connect(m_debounce, &QTimer::timeout, this, [this] {
+        cancelRunningSweep();
         const unsigned generation = ++m_generation;
+        auto cancel = std::make_shared<std::atomic<bool>>(false);
+        m_cancel = cancel;
         auto* watcher = new QFutureWatcher<StudyOutcome>(this);
         connect(watcher, &QFutureWatcher<StudyOutcome>::finished, this, [this, watcher, generation] {
             if (generation == m_generation) {  // a later change has its own sweep coming
@@ -242,7 +265,8 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
             }
             watcher->deleteLater();
         });
-        watcher->setFuture(QtConcurrent::run(RunStudy, request()));
+        // The flag lives in the task as long as the sweep reads it, whatever the tab does meanwhile.
+        watcher->setFuture(QtConcurrent::run([r = request(), cancel] { return RunStudy(r, cancel.get()); }));
     });
 
     for (QLineEdit* e : {m_from, m_to, m_step}) {
@@ -251,6 +275,8 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     for (QLineEdit* e : {m_from, m_to, m_step, m_minSafety, m_maxDisplacement, m_price, &m_tadm}) {
         connect(e, &QLineEdit::textChanged, this, &StudyTab::scheduleSweep);
     }
+    connect(m_maxDisplacement, &QLineEdit::textChanged, this,
+            [this](const QString& limit) { m_displacement->setChecked(!limit.trimmed().isEmpty()); });
     for (QCheckBox* c : {m_short, m_safety, m_stress, m_displacement, m_uplift}) {
         connect(c, &QCheckBox::toggled, this, &StudyTab::scheduleSweep);
     }
@@ -264,7 +290,7 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     for (QLineEdit* field : m_inputs) {
         if (field) {
             connect(field, &QLineEdit::textChanged, this, [this] {
-                if (!m_rangeTyped) {
+                if (!m_rangeTyped && !m_usingValue) {
                     fillDefaultRange();
                 }
                 scheduleSweep();
@@ -281,13 +307,38 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     showOutcome(RunStudy(request()));
 }
 
-StudyTab::~StudyTab() = default;
+StudyTab::~StudyTab() {
+    cancelRunningSweep();
+}
 
 // The window's fit to the screen scales its fonts: columns measured at the old size would cut the texts.
 void StudyTab::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         FitColumns(*m_table);
+        arrangeTableAndChart();
+    }
+}
+
+void StudyTab::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrangeTableAndChart();
+}
+
+// Every column of the table whole: beside the chart when the width holds both, the table's full width
+// and a readable chart; above it otherwise (a laptop's 1366 pixels).
+void StudyTab::arrangeTableAndChart() {
+    const int columns = m_table->horizontalHeader()->length() +
+                        m_table->verticalScrollBar()->sizeHint().width() + 2 * m_table->frameWidth();
+    const int chartWidth = 30 * QFontMetrics(font()).averageCharWidth();
+    const int room = m_split->width();
+    if (room >= columns + m_split->handleWidth() + chartWidth) {
+        m_split->setOrientation(Qt::Horizontal);
+        m_split->setSizes({columns, room - columns - m_split->handleWidth()});
+    } else {
+        m_split->setOrientation(Qt::Vertical);
+        const int height = m_split->height();
+        m_split->setSizes({height * 11 / 20, height - height * 11 / 20});
     }
 }
 
@@ -326,7 +377,7 @@ void StudyTab::fillDefaultRange() {
     if (!current) {
         return;  // nothing sensible to start from: the range stays as it was
     }
-    const StudyRange range = DefaultStudyRange(*current);
+    const StudyRange range = DefaultStudyRange(static_cast<SweepQuantity>(m_vary->currentIndex()), *current);
     const QSignalBlocker a(m_from), b(m_to), c(m_step);
     m_from->setText(TypedNumber(range.from));
     m_to->setText(TypedNumber(range.to));
@@ -339,22 +390,32 @@ void StudyTab::quantityChanged() {
     scheduleSweep();
 }
 
+void StudyTab::cancelRunningSweep() {
+    if (m_cancel) {
+        m_cancel->store(true, std::memory_order_relaxed);
+        m_cancel.reset();
+    }
+}
+
 void StudyTab::scheduleSweep() {
-    ++m_generation;  // whatever is running now is already stale
+    ++m_generation;  // whatever is running now is already stale: stop it rather than wait for it
+    cancelRunningSweep();
     m_debounce->start();
 }
 
 void StudyTab::refreshNow() {
     m_debounce->stop();
     ++m_generation;
+    cancelRunningSweep();
     showOutcome(RunStudy(request()));
 }
 
 void StudyTab::showOutcome(StudyOutcome outcome) {
     m_outcome = std::move(outcome);
     m_tabs.setTabEnabled(m_tabs.indexOf(this), m_outcome.baseSolves);
-    m_model->setRows(m_outcome.quantity, m_outcome.result.rows);
+    m_model->setRows(m_outcome.quantity, m_outcome.result.rows, m_outcome.result.valueDecimals);
     FitColumns(*m_table);
+    arrangeTableAndChart();
     m_recommendation->setText(m_outcome.problem.isEmpty()
                                   ? RecommendationText(m_outcome.result, m_outcome.quantity)
                                   : m_outcome.problem);
@@ -379,8 +440,11 @@ void StudyTab::BtnStudyUseClick() {
     if (!chosen || !field || !FormDados) {
         return;
     }
-    // Typed as a user would type it: the project has changed.
+    // Typed as a user would type it: the project has changed. The range stays as the user left it, so
+    // the study goes on showing the values the choice was made from.
+    m_usingValue = true;
     field->setText(TypedNumber(rows[*chosen].value));
+    m_usingValue = false;
     DataChanged = true;
     FormDados->BitBtnAvancarClick();
 }

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
+#include <memory>
 #include <string>
 
 #include "engine/sweep.h"
@@ -16,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -28,18 +31,25 @@ struct StudyRequest {
     char decimalSeparator = ',';
     SweepQuantity quantity = SweepQuantity::L;
     QString from, to, step, minSafety, maxDisplacement, tadm, price;
-    bool shortCaisson = true, safety = true, baseStress = true, displacement = true, noUplift = false;
+    bool shortCaisson = true, safety = true, baseStress = true, displacement = false, noUplift = false;
 };
 
 // What the sweep gives back: the rows, or why there are none.
 struct StudyOutcome {
     bool baseSolves = false;  // the data window's values solve as typed
-    QString problem;          // set when the sweep could not run: a field that is no number, a bad range
+    QString problem;          // set when the sweep could not run (a field that is no number, a bad
+                              // range) or failed on its way (memory ran out)
     SweepResult result;
     SweepQuantity quantity = SweepQuantity::L;
     SweepCriteria criteria;  // as read from the controls
 };
-StudyOutcome RunStudy(const StudyRequest& request);
+// Never throws: a sweep that fails ends in `problem`. A `cancel` set by another thread stops the sweep
+// between values; its outcome says result.cancelled and is not to be shown.
+// `sweep` is the engine's, or a stand-in that fails for a test.
+using SweepFunction = SweepResult (*)(const CaissonInput&, SweepQuantity, std::span<const Extended>,
+                                      const SweepCriteria&, const SweepOptions&);
+StudyOutcome RunStudy(const StudyRequest& request, const std::atomic<bool>* cancel = nullptr,
+                      SweepFunction sweep = RunSweep);
 
 class StudyTab : public QWidget {
     Q_OBJECT
@@ -66,6 +76,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void scheduleSweep();
@@ -73,6 +84,8 @@ private:
     QLineEdit* dataField(SweepQuantity quantity) const;
     void fillDefaultRange();
     void updateUseButton();
+    void cancelRunningSweep();
+    void arrangeTableAndChart();
 
     QTabWidget& m_tabs;
     std::array<QLineEdit*, 18> m_inputs{};  // the data window's fields of the solver's inputs, in order
@@ -80,6 +93,7 @@ private:
     QComboBox* m_vary;
     QLineEdit *m_from, *m_to, *m_step, *m_minSafety, *m_maxDisplacement, *m_price;
     QCheckBox *m_short, *m_safety, *m_stress, *m_displacement, *m_uplift;
+    QSplitter* m_split;
     QTableView* m_table;
     StudyTableModel* m_model;
     StudyChart* m_chart;
@@ -87,6 +101,9 @@ private:
     QPushButton *m_use, *m_print;
     QTimer* m_debounce;
     bool m_rangeTyped = false;  // the user typed the range: it no longer follows the field's value
+    bool m_usingValue = false;  // "Usar este valor" is typing: the range stays as the user left it
     unsigned m_generation = 0;  // of the latest request; older results are dropped
+    // Set to stop the sweep on its way when a change makes its answer stale.
+    std::shared_ptr<std::atomic<bool>> m_cancel;
     StudyOutcome m_outcome;
 };

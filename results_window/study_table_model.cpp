@@ -5,10 +5,11 @@
 
 #include "document/study_texts.h"
 
-void StudyTableModel::setRows(SweepQuantity quantity, std::vector<SweepRow> rows) {
+void StudyTableModel::setRows(SweepQuantity quantity, std::vector<SweepRow> rows, unsigned valueDecimals) {
     beginResetModel();
     m_headings = StudyHeadings(quantity);
     m_rows = std::move(rows);
+    m_valueDecimals = valueDecimals;
     endResetModel();
 }
 
@@ -16,7 +17,7 @@ QVector<QStringList> StudyTableModel::texts() const {
     QVector<QStringList> texts;
     texts.reserve(qsizetype(m_rows.size()));
     for (const SweepRow& row : m_rows) {
-        texts.append(StudyRowTexts(row));
+        texts.append(StudyRowTexts(row, m_valueDecimals));
     }
     return texts;
 }
@@ -35,7 +36,7 @@ QVariant StudyTableModel::data(const QModelIndex& index, int role) const {
     }
     const SweepRow& row = m_rows[std::size_t(index.row())];
     if (role == Qt::DisplayRole) {
-        return StudyCellText(row, StudyColumn(index.column()));
+        return StudyCellText(row, StudyColumn(index.column()), m_valueDecimals);
     }
     if (role == Qt::TextAlignmentRole) {
         return int((index.column() == kStudyVerdict ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
@@ -52,7 +53,17 @@ QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     }
     if (orientation == Qt::Horizontal) {
-        return section < m_headings.size() ? QVariant(m_headings[section]) : QVariant();
+        if (section >= m_headings.size()) {
+            return {};
+        }
+        // The unit on a line of its own: the columns are then as narrow as their numbers, and the
+        // table's twelve columns fit beside the chart.
+        QString heading = m_headings[section];
+        const qsizetype unit = heading.lastIndexOf(QStringLiteral(" ("));
+        if (unit > 0) {
+            heading[unit] = QLatin1Char('\n');
+        }
+        return heading;
     }
     return section + 1;
 }

@@ -17,7 +17,8 @@ class StudyTableModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setRows(SweepQuantity quantity, std::vector<SweepRow> rows);
+    // `valueDecimals`: the sweep's, so each value is shown as exactly the value checked.
+    void setRows(SweepQuantity quantity, std::vector<SweepRow> rows, unsigned valueDecimals);
     const QStringList& headings() const { return m_headings; }
     // Every cell of every row, for the printed page.
     QVector<QStringList> texts() const;
@@ -30,4 +31,5 @@ public:
 private:
     QStringList m_headings;
     std::vector<SweepRow> m_rows;
+    unsigned m_valueDecimals = 0;
 };

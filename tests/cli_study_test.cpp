@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <array>
@@ -91,7 +92,7 @@ TEST_F(StudyCommandTest, JsonRowsEqualSingleSolvesWithTheirVerdictsAndTheSmalles
         {"L=2:9:0,5", 10, {}, 1.5L, 3, std::nullopt, std::nullopt},
         {"L=3.5:7:0.25", 10, {"--min-safety", "2,5", "--price", "450,5"}, 2.5L, 3, std::nullopt, 450.5L},
         {"Db=0,5:3:0,25", 11, {"--tadm", "1.2", "--max-displacement", "4"}, 1.5L, 1.2L, 4, std::nullopt},
-        {"Df", 12, {}, 1.5L, 3, std::nullopt, std::nullopt},  // the default range: 0,5 to 1,5 in 50 steps
+        {"Df", 12, {}, 1.5L, 3, std::nullopt, std::nullopt},       // the default range: 0,5 to 1,5 by 0,05
         {"L=0:2:1", 10, {}, 1.5L, 3, std::nullopt, std::nullopt},  // L = 0 does not solve
     };
     for (const StudyCase& c : cases) {
@@ -172,10 +173,47 @@ TEST_F(StudyCommandTest, JsonRowsEqualSingleSolvesWithTheirVerdictsAndTheSmalles
             EXPECT_TRUE(study[QStringLiteral("recommended")].isNull());
         }
         if (QByteArray(c.vary) == "Df") {
-            EXPECT_EQ(rows.size(), kDefaultStudySteps + 1);
+            EXPECT_EQ(rows.size(), 21);
             EXPECT_EQ(rows.first()[QStringLiteral("value")].toDouble(), 0.5);
-            EXPECT_DOUBLE_EQ(rows.last()[QStringLiteral("value")].toDouble(), 1.5);
+            EXPECT_EQ(rows.last()[QStringLiteral("value")].toDouble(), 1.5);
         }
+    }
+}
+
+// Each value is written as the decimal the study checked, which reads back as that value; the
+// recommendation in words says when it lies on an end of the range, on standard error too.
+TEST_F(StudyCommandTest, ValuesAreTheDecimalsCheckedAndAnEndRecommendationSaysSo) {
+    const struct {
+        const char* vary;
+        const char* tadm;
+        QList<QByteArray> values;  // as written
+        bool atEnd;
+    } cases[] = {
+        {"Df", "6", {"0.50", "0.55", "0.60"}, true},
+        {"L=1:2:0,333", "6", {"1.000", "1.333", "1.666", "1.999"}, false},
+        {"Db=1:3:0,05", "3", {"1.00", "1.05", "1.10"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vary);
+        const ProgramRun run =
+            RunProgram({QStringLiteral("study"), m_file, QStringLiteral("--vary"),
+                        QString::fromLatin1(c.vary), QStringLiteral("--tadm"), QString::fromLatin1(c.tadm),
+                        QStringLiteral("--format"), QStringLiteral("json")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        for (const QByteArray& value : c.values) {
+            EXPECT_TRUE(run.out.contains("{\"value\": " + value + ",")) << value.toStdString();
+        }
+        const QJsonObject study = QJsonDocument::fromJson(run.out).object();
+        const QString recommendation = study[QStringLiteral("recommendation")].toString();
+        EXPECT_TRUE(recommendation.startsWith(QStringLiteral("Menor "))) << recommendation.toStdString();
+        const QString suffix = QStringLiteral(" — no limite do intervalo: amplie-o");
+        EXPECT_EQ(recommendation.endsWith(suffix), c.atEnd) << recommendation.toStdString();
+        EXPECT_EQ(QString::fromUtf8(run.err).contains(suffix), c.atEnd) << run.err.toStdString();
+        const QString named =
+            QRegularExpression(QStringLiteral("= ([0-9,]+) m")).match(recommendation).captured(1);
+        EXPECT_EQ(
+            ParseNumber(named.toStdString(), ','),
+            ParseNumber(study[QStringLiteral("recommended")].toVariant().toString().toStdString(), '.'));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -530,6 +531,43 @@ TEST(Sweep, ThreadCountChangesNothing) {
     EXPECT_TRUE(Sweep(texts, SweepQuantity::L, {}, AllCriteria(), options).rows.empty());
 }
 
+// A sweep whose answer is no longer wanted stops between values instead of running to its end.
+TEST(Sweep, StopsWhenCancelled) {
+    const auto texts = BelledCaissonTexts();
+    const std::vector<Extended> values = Range(3, 9, 0.25L);
+    std::atomic<bool> cancel{false};
+    SweepOptions options;
+    options.cancel = &cancel;
+    const SweepResult whole = Sweep(texts, SweepQuantity::L, values, AllCriteria(), options);
+    EXPECT_FALSE(whole.cancelled);
+    ASSERT_TRUE(whole.recommended);
+    cancel = true;
+    for (unsigned threads : {1u, 2u}) {
+        options.threads = threads;
+        const SweepResult stopped = Sweep(texts, SweepQuantity::L, values, AllCriteria(), options);
+        EXPECT_TRUE(stopped.cancelled);
+        EXPECT_FALSE(stopped.recommended);
+        EXPECT_TRUE(std::none_of(stopped.rows.begin(), stopped.rows.end(),
+                                 [](const SweepRow& row) { return row.Volume != 0; }));
+    }
+}
+
+// The decimals that write every value of a sweep exactly, for the study to show them with.
+TEST(Sweep, KnowsTheDecimalsOfItsValues) {
+    const auto texts = BelledCaissonTexts();
+    const struct {
+        std::vector<Extended> values;
+        unsigned decimals;
+    } cases[] = {
+        {{3, 4, 5}, 0},
+        {Range(0.4L, 1.2L, 0.05L), 2},
+        {{*ParseNumber("1", ','), *ParseNumber("1,333", ','), *ParseNumber("1,5", ',')}, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Sweep(texts, SweepQuantity::Df, c.values, AllCriteria()).valueDecimals, c.decimals);
+    }
+}
+
 TEST(Sweep, LeavesTheProgramsSolutionAlone) {
     auto texts = BelledCaissonTexts();
     texts[kL] = "5,5";
@@ -582,7 +620,7 @@ TEST(SweepValues, IncludeTheEndWithinRounding) {
         {0.1L, 0.2L, 0.01L, 11, 0.2L},             // 0,1 + 10 · 0,01 falls one unit short of 0,2
         {0.1L, 0.21L, 0.01L, 12, 0.21L},           // 0,1 + 11 · 0,01 lands one unit beyond 0,21
         {3, 12, 0.5L, 19, 12},                     // exact
-        {1, 2, 0.3L, 4, 1 + 3 * 0.3L},             // 2 is off the grid: the last value below it
+        {1, 2, 0.3L, 4, 1.9L},                     // 2 is off the grid: the last value below it
         {2, 2, 0.1L, 1, 2},                        // one value
         {2.375L, 7.125L, 4.75L / 50, 51, 7.125L},  // 50 % to 150 % of 4,75 in 50 steps
         {-1.2L, 1.2L, 0.4L, 7, 1.2L},
@@ -595,10 +633,80 @@ TEST(SweepValues, IncludeTheEndWithinRounding) {
         ASSERT_EQ(range.values.size(), c.count);
         EXPECT_SAME(range.values.front(), c.from);
         EXPECT_SAME(range.values.back(), c.last);
-        for (std::size_t i = 1; i + 1 < range.values.size(); ++i) {
-            EXPECT_SAME(range.values[i], c.from + Extended(i) * c.step);  // no drifting running sum
+        for (std::size_t i = 1; i < range.values.size(); ++i) {
+            // No drifting running sum: each value a step above the one before, to within rounding.
+            EXPECT_NEAR(double(range.values[i] - range.values[i - 1]), double(c.step),
+                        1e-12 * double(c.step));
         }
     }
+}
+
+// The decimal from + i·step in exact integer arithmetic: `text` scaled by 10^decimals.
+long long Scaled(const std::string& text, unsigned decimals) {
+    const std::size_t comma = text.find(',');
+    std::string digits = text.substr(0, comma);
+    std::string fraction = comma == std::string::npos ? std::string() : text.substr(comma + 1);
+    fraction.resize(decimals, '0');
+    return std::stoll(digits + fraction);
+}
+
+std::string Decimal(long long scaled, unsigned decimals) {
+    std::string text = std::to_string(scaled < 0 ? -scaled : scaled);
+    if (text.size() <= decimals) {
+        text.insert(0, decimals + 1 - text.size(), '0');
+    }
+    if (decimals > 0) {
+        text.insert(text.size() - decimals, ",");
+    }
+    return (scaled < 0 ? "-" : "") + text;
+}
+
+// Every value is the decimal that from and step make, as typing it would give: what the study shows
+// for a value is then exactly the value it checked.
+TEST(SweepValues, EachValueIsTheDecimalFromAndStepMake) {
+    const struct {
+        const char *from, *to, *step;
+        unsigned decimals;
+        std::size_t count;
+    } cases[] = {
+        {"0,4", "1,2", "0,05", 2, 17},   // the default range of a shaft of 0,8 m
+        {"1", "2", "0,333", 3, 4},       // 1,999: the typed step needs three decimals
+        {"0,1", "0,3", "0,1", 1, 3},     //
+        {"3", "9", "0,25", 2, 25},       // the default range of a length of 6 m
+        {"-1,2", "1,2", "0,4", 1, 7},    //
+        {"2,5", "7,5", "0,125", 3, 41},  //
+        {"0,35", "1,95", "0,05", 2, 33},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to + " by " + c.step);
+        const SweepRange range =
+            SweepValues(*ParseNumber(c.from, ','), *ParseNumber(c.to, ','), *ParseNumber(c.step, ','));
+        ASSERT_EQ(range.error, SweepRangeError::None);
+        EXPECT_EQ(range.decimals, c.decimals);
+        ASSERT_EQ(range.values.size(), c.count);
+        const long long from = Scaled(c.from, c.decimals), step = Scaled(c.step, c.decimals);
+        for (std::size_t i = 0; i < range.values.size(); ++i) {
+            const std::string expected = Decimal(from + (long long)i * step, c.decimals);
+            EXPECT_SAME(range.values[i], *ParseNumber(expected, ',')) << expected;
+            std::string shown = DecimalText(range.values[i], c.decimals);
+            std::replace(shown.begin(), shown.end(), '.', ',');
+            EXPECT_EQ(shown, expected);
+        }
+    }
+}
+
+TEST(SweepValues, DecimalsNeededToReadBackExactly) {
+    const struct {
+        const char* typed;
+        unsigned decimals;
+    } cases[] = {{"3", 0}, {"0,45", 2}, {"0,333", 3}, {"-2,5", 1}, {"1e-12", 12}, {"12345,125", 3}, {"0", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(DecimalsNeeded(*ParseNumber(c.typed, ',')), c.decimals);
+    }
+    EXPECT_EQ(DecimalsNeeded(1.0L / 3), kMaxSweepDecimals);  // no decimal reads back as a third
+    EXPECT_EQ(DecimalText(-0.0001L, 2), "0.00");             // no sign on a value that rounds to zero
+    EXPECT_EQ(DecimalText(1234.5L, 3), "1234.500");
 }
 
 TEST(SweepValues, RefuseRangesThatCannotBeWalked) {

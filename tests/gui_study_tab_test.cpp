@@ -25,15 +25,19 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QXYSeries>
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "data_window/document_state.h"
+#include "document/number_format.h"
 #include "document/study_texts.h"
 #include "engine/sweep_range.h"
 #include "results_window/study_chart.h"
+#include "results_window/study_printing.h"
 #include "results_window/study_tab.h"
 #include "support/forms_fixture.h"
 
@@ -59,6 +63,7 @@ protected:
         Find(tab, "EditStudyPrice")->clear();
         tab->refreshNow();
     }
+    QTableView* table() const { return Find<QTableView>(tab, "GridStudy"); }
     QString cell(int row, int column) const {
         auto* table = Find<QTableView>(tab, "GridStudy");
         return table->model()->index(row, column).data().toString();
@@ -91,13 +96,13 @@ TEST_F(StudyTabTest, RowsAndRecommendationAreTheSweepOfTheTypedValuesOverTheDefa
     EXPECT_TRUE(tabs->isTabEnabled(index));
     EXPECT_EQ(Find(tab, "EditStudyFrom")->text(), QStringLiteral("3"));
     EXPECT_EQ(Find(tab, "EditStudyTo")->text(), QStringLiteral("9"));
-    EXPECT_EQ(Find(tab, "EditStudyStep")->text(), QStringLiteral("0,12"));
+    EXPECT_EQ(Find(tab, "EditStudyStep")->text(), QStringLiteral("0,25"));
 
-    const SweepResult expected = Expected(SweepQuantity::L, 3, 9, 0.12L, Defaults());
-    ASSERT_EQ(expected.rows.size(), 51u);
-    ASSERT_EQ(tab->outcome().result.rows.size(), 51u);
+    const SweepResult expected = Expected(SweepQuantity::L, 3, 9, 0.25L, Defaults());
+    ASSERT_EQ(expected.rows.size(), 25u);
+    ASSERT_EQ(tab->outcome().result.rows.size(), 25u);
     for (std::size_t r = 0; r < expected.rows.size(); ++r) {
-        const QStringList texts = StudyRowTexts(expected.rows[r]);
+        const QStringList texts = StudyRowTexts(expected.rows[r], expected.valueDecimals);
         for (int c = 0; c < kStudyColumns; ++c) {
             EXPECT_EQ(cell(int(r), c), texts[c]) << r << ", " << c;
         }
@@ -120,7 +125,7 @@ TEST_F(StudyTabTest, CriteriaToggledChangeTheVerdictsAndTheRecommendation) {
     tab->refreshNow();
     SweepCriteria criteria = Defaults();
     criteria.minSafetyFactor = 1000;
-    SweepResult expected = Expected(SweepQuantity::L, 3, 9, 0.12L, criteria);
+    SweepResult expected = Expected(SweepQuantity::L, 3, 9, 0.25L, criteria);
     EXPECT_FALSE(expected.recommended);
     EXPECT_EQ(Find<QLabel>(tab, "LabelStudyRecommendation")->text(),
               RecommendationText(expected, SweepQuantity::L));
@@ -145,10 +150,10 @@ TEST_F(StudyTabTest, CriteriaToggledChangeTheVerdictsAndTheRecommendation) {
                                              "1",      "0,2",     "0,8",     "5000", "2000", "100000"};
         return ParseSweepBase(texts, ',', SweepQuantity::L);
     }();
-    expected = RunSweep(base.input, SweepQuantity::L, SweepValues(3, 9, 0.12L).values, criteria, options);
+    expected = RunSweep(base.input, SweepQuantity::L, SweepValues(3, 9, 0.25L).values, criteria, options);
     for (std::size_t r = 0; r < expected.rows.size(); ++r) {
         EXPECT_EQ(cell(int(r), kStudyVerdict), VerdictText(expected.rows[r])) << r;
-        EXPECT_EQ(cell(int(r), kStudyCost), StudyRowTexts(expected.rows[r])[kStudyCost]) << r;
+        EXPECT_EQ(cell(int(r), kStudyCost), StudyCellText(expected.rows[r], kStudyCost, 0)) << r;
     }
     EXPECT_EQ(Find<QLabel>(tab, "LabelStudyRecommendation")->text(),
               RecommendationText(expected, SweepQuantity::L));
@@ -266,7 +271,8 @@ TEST_F(StudyTabTest, ChartShowsTheCurvesThePassingRangesAndTheRecommendedValue) 
     const QPointF at =
         chart->view()->mapFromScene(chart->chart()->mapToPosition(QPointF(double(recommended.value), 1)));
     chart->showReadoutAt(at);
-    EXPECT_EQ(chart->readout()->text(), StudyReadoutText(recommended, SweepQuantity::L));
+    EXPECT_EQ(chart->readout()->text(),
+              StudyReadoutText(recommended, SweepQuantity::L, tab->outcome().result.valueDecimals));
 
     // Nothing passes: no shading, no mark, and neither in the legend; a limit typed shows its curve.
     Find(tab, "EditStudySafety")->setText(QStringLiteral("100"));
@@ -349,6 +355,230 @@ TEST_F(StudyTabTest, PrintPutsTheTableAndTheChartOnOneLandscapePage) {
             .match(QString::fromLatin1(bytes));
     ASSERT_TRUE(box.hasMatch());
     EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble());
+}
+
+// The number the recommendation names, the table's cell of that row and what "Usar este valor" types
+// are one number, and it is the value the study checked.
+TEST_F(StudyTabTest, RecommendationCellAndTypedValueAreTheValueChecked) {
+    DataField("EditDf")->setText(QStringLiteral("0,8"));
+    Find<QComboBox>(tab, "ComboStudyVary")->setCurrentIndex(2);  // Db, and back: the range follows Df
+    Find<QComboBox>(tab, "ComboStudyVary")->setCurrentIndex(1);
+    tab->refreshNow();
+    EXPECT_EQ(Find(tab, "EditStudyFrom")->text(), QStringLiteral("0,4"));
+    EXPECT_EQ(Find(tab, "EditStudyTo")->text(), QStringLiteral("1,2"));
+    EXPECT_EQ(Find(tab, "EditStudyStep")->text(), QStringLiteral("0,05"));
+    const SweepResult& result = tab->outcome().result;
+    ASSERT_TRUE(result.recommended);
+    const int row = int(*result.recommended);
+    const Extended checked = result.rows[std::size_t(row)].value;
+
+    const QString recommendation = Find<QLabel>(tab, "LabelStudyRecommendation")->text();
+    const QRegularExpressionMatch named =
+        QRegularExpression(QStringLiteral("Df = ([0-9,]+) m")).match(recommendation);
+    ASSERT_TRUE(named.hasMatch()) << recommendation.toStdString();
+    EXPECT_EQ(named.captured(1), cell(row, kStudyValue));
+    EXPECT_EQ(ParseNumber(named.captured(1).toStdString(), ','), checked);
+    for (int r = 0; r < int(result.rows.size()); ++r) {
+        EXPECT_EQ(ParseNumber(cell(r, kStudyValue).toStdString(), ','), result.rows[std::size_t(r)].value)
+            << r;
+    }
+
+    Find<QPushButton>(tab, "BtnStudyUse")->click();
+    EXPECT_EQ(DataField("EditDf")->text(),
+              named.captured(1).remove(QRegularExpression(QStringLiteral(",?0+$"))));
+    EXPECT_EQ(CurrentCaisson().input.Df, checked);
+}
+
+// "Usar este valor" leaves the range as the user left it: the study keeps showing the values the
+// choice was made from, and the same recommendation.
+TEST_F(StudyTabTest, UseThisValueKeepsTheRange) {
+    const QString from = Find(tab, "EditStudyFrom")->text(), to = Find(tab, "EditStudyTo")->text(),
+                  step = Find(tab, "EditStudyStep")->text();
+    table()->selectRow(7);
+    const Extended chosen = tab->outcome().result.rows[7].value;
+    Find<QPushButton>(tab, "BtnStudyUse")->click();
+    EXPECT_EQ(CurrentCaisson().input.L, chosen);
+    EXPECT_EQ(Find(tab, "EditStudyFrom")->text(), from);
+    EXPECT_EQ(Find(tab, "EditStudyTo")->text(), to);
+    EXPECT_EQ(Find(tab, "EditStudyStep")->text(), step);
+    const QString recommendation = Find<QLabel>(tab, "LabelStudyRecommendation")->text();
+    tab->refreshNow();
+    EXPECT_EQ(Find<QLabel>(tab, "LabelStudyRecommendation")->text(), recommendation);
+}
+
+// Under a locale whose digits are not 0–9 the numbers the tab types for itself still read back.
+TEST_F(StudyTabTest, NumbersTypedForTheParserReadBackUnderArabicDigits) {
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const char separator = DecimalSeparator();
+    // The project typed as this locale's parser reads it.
+    const std::array<const char*, 18> names = {"EditKa", "EditKp", "EditPn", "EditPs", "EditPv", "EditE",
+                                               "EditNh", "EditKn", "EditKh", "EditYs", "EditL",  "EditDb",
+                                               "EditDf", "Editd",  "Edits",  "EditH",  "EditM",  "EditN"};
+    const std::array<const char*, 18> texts = {"0.333",  "3",       "1800",    "1000", "2500", "2100000000",
+                                               "770000", "6000000", "1740000", "2",    "6",    "2",
+                                               "1",      "0.2",     "0.8",     "5000", "2000", "100000"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (QLineEdit* field = FormDados->findChild<QLineEdit*>(QString::fromLatin1(names[i]))) {
+            field->setText(QString::fromLatin1(texts[i]).replace(QLatin1Char('.'), QLatin1Char(separator)));
+        }
+    }
+    Find(tab, "EditStudySafety")->setText(TypedNumber(1.5L));
+    Find<QComboBox>(tab, "ComboStudyVary")->setCurrentIndex(1);
+    Find<QComboBox>(tab, "ComboStudyVary")->setCurrentIndex(0);
+    tab->refreshNow();
+    for (const auto& [name, value] :
+         {std::pair{"EditStudyFrom", Extended(3)}, std::pair{"EditStudyTo", Extended(9)},
+          std::pair{"EditStudyStep", 0.25L}}) {
+        EXPECT_EQ(ParseNumber(Find(tab, name)->text().toStdString(), separator), value)
+            << name << " " << Find(tab, name)->text().toStdString();
+    }
+    const SweepResult& result = tab->outcome().result;
+    ASSERT_EQ(result.rows.size(), 25u);
+    table()->selectRow(5);
+    Find<QPushButton>(tab, "BtnStudyUse")->click();
+    EXPECT_EQ(ParseNumber(DataField("EditL")->text().toStdString(), separator), result.rows[5].value);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+// The displacement test is asked for by typing its limit: no limit, no tick.
+TEST_F(StudyTabTest, DisplacementIsTickedByTypingItsLimit) {
+    QTabWidget tabs;
+    QLineEdit tadm;
+    StudyTab fresh(tabs, nullptr, tadm);
+    EXPECT_FALSE(Find<QCheckBox>(&fresh, "CheckStudyDisplacement")->isChecked());
+
+    auto* box = Find<QCheckBox>(tab, "CheckStudyDisplacement");
+    box->setChecked(false);
+    QLineEdit* limit = Find(tab, "EditStudyDisplacement");
+    limit->setFocus();
+    QTest::keyClicks(limit, QStringLiteral("5"));
+    EXPECT_TRUE(box->isChecked());
+    limit->clear();
+    EXPECT_FALSE(box->isChecked());
+}
+
+// The recommendation is bold in the tab's own size, whatever size the window's fit gives the tab.
+TEST_F(StudyTabTest, RecommendationFollowsTheTabsFontSize) {
+    const QFont before = tab->font();
+    QFont larger = before;
+    larger.setPixelSize(2 * QFontInfo(before).pixelSize());
+    tab->setFont(larger);
+    auto* label = Find<QLabel>(tab, "LabelStudyRecommendation");
+    EXPECT_EQ(QFontInfo(label->font()).pixelSize(), larger.pixelSize());
+    EXPECT_TRUE(label->font().bold());
+    tab->setFont(before);
+}
+
+SweepResult FailingSweep(const CaissonInput&, SweepQuantity, std::span<const Extended>, const SweepCriteria&,
+                         const SweepOptions&) {
+    throw std::bad_alloc();
+}
+
+// A sweep that fails on its way is a message in the tab, not the end of the program.
+TEST_F(StudyTabTest, AFailedSweepIsShownAsAMessage) {
+    const StudyOutcome failed = RunStudy(tab->request(), nullptr, FailingSweep);
+    EXPECT_EQ(failed.problem, StudyFailedText(std::bad_alloc()));
+    tab->showOutcome(failed);
+    EXPECT_EQ(Find<QLabel>(tab, "LabelStudyRecommendation")->text(), StudyFailedText(std::bad_alloc()));
+    EXPECT_EQ(Find<QTableView>(tab, "GridStudy")->model()->rowCount(), 0);
+    tab->refreshNow();
+    EXPECT_EQ(tab->outcome().problem, QString());
+}
+
+// A superseded sweep is stopped: the flag a newer request sets ends it between values.
+TEST_F(StudyTabTest, ACancelledStudyStopsBetweenValues) {
+    StudyRequest request = tab->request();
+    request.step = QStringLiteral("0,001");  // 6 001 values
+    std::atomic<bool> cancel{true};
+    const StudyOutcome outcome = RunStudy(request, &cancel);
+    EXPECT_TRUE(outcome.result.cancelled);
+    EXPECT_FALSE(outcome.result.recommended);
+}
+
+// At a laptop's and a desktop's screen size the table shows every column whole, with no scrolling
+// sideways, and the legend every entry whole.
+TEST_F(StudyTabTest, EveryColumnAndLegendEntryIsWholeAtCommonScreenSizes) {
+    FormRes->show();
+    Find<QTabWidget>(FormRes, "PageControlRes")->setCurrentWidget(tab);
+    auto* table = Find<QTableView>(tab, "GridStudy");
+    auto* legend = Find<QLabel>(tab, "LabelStudyLegend");
+    for (const QSize& size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        FormRes->resize(size);
+        QApplication::processEvents();
+        tab->refreshNow();
+        QApplication::processEvents();
+        EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+        const QFontMetrics metrics(table->font());
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            for (const QString& line :
+                 table->model()->headerData(c, Qt::Horizontal).toString().split(u'\n')) {
+                EXPECT_GE(table->horizontalHeader()->sectionSize(c), metrics.horizontalAdvance(line))
+                    << line.toStdString();
+            }
+        }
+        // Spaces inside an entry do not break (no-break spaces); those between entries do.
+        EXPECT_TRUE(legend->text().contains(QStringLiteral("Coef.&nbsp;Seg.")));
+        const QString entries =
+            QTextDocumentFragment::fromHtml(legend->text()).toPlainText().replace(QChar(0xa0), u' ');
+        for (const char* name :
+             {"Atende", "Limite", "Coef. Seg. ÷ mínimo", "Tensão a ÷ (1,3 × Tadm)", "Recomendado"}) {
+            EXPECT_TRUE(entries.contains(QString::fromUtf8(name))) << name;
+        }
+        EXPECT_TRUE(legend->wordWrap());
+        EXPECT_GE(legend->height(), legend->heightForWidth(legend->width()));
+    }
+    FormRes->hide();
+}
+
+// On the printed page every text fits its box, measured with its font on the printer, and no two boxes
+// meet: the long recommendation wraps above the table, headings and numbers keep to their columns.
+TEST_F(StudyTabTest, PrintedPageTextsNeitherOverflowNorOverlap) {
+    Find(tab, "EditStudyPrice")->setText(QStringLiteral("450"));
+    Find(tab, "EditStudySafety")->setText(QStringLiteral("3"));  // verdicts that name criteria
+    tab->refreshNow();
+    auto* model = Find<QTableView>(tab, "GridStudy")->model();
+    QStringList headings;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        headings << StudyHeadings(SweepQuantity::L)[c];
+    }
+    QVector<QStringList> rows;
+    for (const SweepRow& row : tab->outcome().result.rows) {
+        rows.append(StudyRowTexts(row, tab->outcome().result.valueDecimals));
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("layout.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const QRect page(0, 0, printer.width(), printer.height());
+    const QString title =
+        QStringLiteral("Estudo — ") + Find<QLabel>(tab, "LabelStudyRecommendation")->text() +
+        QStringLiteral(" — texto longo o bastante para passar da largura da página inteira");
+    const StudyPageLayout layout = LayOutStudyPage(printer, page, title, headings, rows);
+    ASSERT_EQ(
+        layout.texts.size(), 1 + headings.size() + [&] {
+            qsizetype cells = 0;
+            for (const QStringList& row : rows) {
+                cells += std::count_if(row.begin(), row.end(), [](const QString& t) { return !t.isEmpty(); });
+            }
+            return cells;
+        }());
+    for (const StudyPageText& t : layout.texts) {
+        const QFontMetricsF metrics(t.font, &printer);
+        const QRectF needed = metrics.boundingRect(t.box, t.flags, t.text);
+        EXPECT_LE(needed.width(), t.box.width() + 0.5) << t.text.toStdString();
+        EXPECT_LE(needed.height(), t.box.height() + 0.5) << t.text.toStdString();
+        EXPECT_TRUE(QRectF(page).contains(t.box)) << t.text.toStdString();
+        EXPECT_FALSE(t.box.intersects(layout.chart)) << t.text.toStdString();
+    }
+    for (qsizetype i = 0; i < layout.texts.size(); ++i) {
+        for (qsizetype j = i + 1; j < layout.texts.size(); ++j) {
+            const QRectF overlap = layout.texts[i].box.intersected(layout.texts[j].box);
+            EXPECT_TRUE(overlap.width() <= 0.01 || overlap.height() <= 0.01)
+                << layout.texts[i].text.toStdString() << " | " << layout.texts[j].text.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // The design study's texts, exactly: the cells of a row, the verdicts, the recommendation in words, the
-// readout, the default range and the numbers typed back into a field, in both decimal conventions.
+// readout, the problems, the default range and the numbers typed back into a field, in both decimal
+// conventions and under locales whose own digits are not 0–9.
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
+#include <new>
+#include <stdexcept>
+
+#include "document/number_format.h"
 #include "document/study_texts.h"
 
 namespace {
@@ -33,13 +38,13 @@ TEST_F(StudyTextsTest, RowCellsUseTheTablesPatternInTheirUnits) {
     SweepRow row = Solved(4.75L, 6.02L);
     row.cost = 2709;
     row.passes = true;
-    EXPECT_EQ(StudyRowTexts(row), (QStringList{"4,75", "2,35", "2,00", "3,12", "-0,10", "-3,12", "0,13",
-                                               "12.345,68", "2,50", "6,02", "2.709,00", "OK"}));
+    EXPECT_EQ(StudyRowTexts(row, 2), (QStringList{"4,75", "2,35", "2,00", "3,12", "-0,10", "-3,12", "0,13",
+                                                  "12.345,68", "2,50", "6,02", "2.709,00", "OK"}));
     row.maxMoment.reset();
     row.cost.reset();
     row.passes = false;
     row.failing = {Criterion::SafetyFactor, Criterion::NoUplift};
-    const QStringList cells = StudyRowTexts(row);
+    const QStringList cells = StudyRowTexts(row, 2);
     EXPECT_EQ(cells[kStudyMaxMoment], QString());
     EXPECT_EQ(cells[kStudyCost], QString());
     EXPECT_EQ(cells[kStudyVerdict], QStringLiteral("Coef. de segurança, Sem tração na base"));
@@ -47,15 +52,15 @@ TEST_F(StudyTextsTest, RowCellsUseTheTablesPatternInTheirUnits) {
     SweepRow failed;
     failed.value = 0;
     failed.failure = SweepFailure::Solve;
-    EXPECT_EQ(StudyRowTexts(failed), (QStringList{"0,00", "", "", "", "", "", "", "", "", "", "",
-                                                  "Não calcula: dados inconsistentes para este valor"}));
+    EXPECT_EQ(StudyRowTexts(failed, 0), (QStringList{"0,00", "", "", "", "", "", "", "", "", "", "",
+                                                     "Não calcula: dados inconsistentes para este valor"}));
     EXPECT_EQ(StudyHeadings(SweepQuantity::Db).first(), QStringLiteral("Db (m)"));
     EXPECT_EQ(StudyHeadings(SweepQuantity::L).size(), kStudyColumns);
 }
 
 TEST_F(StudyTextsTest, RecommendationNamesTheSmallestPassingValueOrWhatFailsEverywhere) {
     SweepResult result;
-    result.rows = {Solved(4.5L, 5.9L), Solved(4.75L, 6.02L)};
+    result.rows = {Solved(4.5L, 5.9L), Solved(4.75L, 6.02L), Solved(5, 6.5L)};
     result.rows[1].passes = true;
     result.recommended = 1;
     EXPECT_EQ(RecommendationText(result, SweepQuantity::L),
@@ -83,16 +88,123 @@ TEST_F(StudyTextsTest, RecommendationNamesTheSmallestPassingValueOrWhatFailsEver
 TEST_F(StudyTextsTest, ReadoutNamesEveryRatioAndTheVerdict) {
     SweepRow row = Solved(4.75L, 6.02L);
     row.failing = {Criterion::TopDisplacement};
-    EXPECT_EQ(StudyReadoutText(row, SweepQuantity::L),
+    EXPECT_EQ(StudyReadoutText(row, SweepQuantity::L, 2),
               QStringLiteral("L = 4,75 m — Coef. Seg. 2,00 — Tensão a 3,12 kgf/cm² — Desl. Topo -3,12 mm — "
                              "Deslocamento do topo"));
 }
 
+// Each value is shown with the decimals its sweep needs, so the text reads back as the value checked.
+TEST_F(StudyTextsTest, ValuesShowEveryDecimalTheSweepNeeds) {
+    const struct {
+        const char* typed;
+        unsigned decimals;
+        const char* shown;
+    } cases[] = {{"0,45", 2, "0,45"}, {"1,333", 3, "1,333"}, {"1", 3, "1,000"},
+                 {"3", 0, "3,00"},    {"2,125", 3, "2,125"}, {"1500,5", 1, "1500,50"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const Extended value = *ParseNumber(c.typed, ',');
+        EXPECT_EQ(StudyValueText(value, c.decimals), QString::fromLatin1(c.shown));
+        EXPECT_EQ(ParseNumber(StudyValueText(value, c.decimals).toStdString(), ','), value);
+    }
+    SweepResult result;
+    result.rows = {Solved(*ParseNumber("0,432", ','), 1), Solved(*ParseNumber("0,448", ','), 1.1L)};
+    result.rows[0].passes = result.rows[1].passes = true;
+    result.recommended = 0;
+    result.rows.push_back(Solved(0.5L, 2));
+    result.valueDecimals = 3;
+    EXPECT_EQ(RecommendationText(result, SweepQuantity::Df),
+              QStringLiteral("Menor diâmetro do fuste que atende: Df = 0,432 m — volume 1,00 m³ — "
+                             "no limite do intervalo: amplie-o"));
+    EXPECT_EQ(StudyCellText(result.rows[1], kStudyValue, 3), QStringLiteral("0,448"));
+    EXPECT_TRUE(
+        StudyReadoutText(result.rows[1], SweepQuantity::Df, 3).startsWith(QStringLiteral("Df = 0,448 m")));
+}
+
+// A recommendation on either end of the range says a better value may lie beyond it.
+TEST_F(StudyTextsTest, RecommendationOnAnEndOfTheRangeSaysSo) {
+    SweepResult result;
+    result.rows = {Solved(1, 1), Solved(2, 2), Solved(3, 3)};
+    for (SweepRow& row : result.rows) {
+        row.passes = true;
+    }
+    const QString suffix = QStringLiteral(" — no limite do intervalo: amplie-o");
+    for (const auto& [index, atEnd] : {std::pair{0u, true}, std::pair{1u, false}, std::pair{2u, true}}) {
+        result.recommended = index;
+        EXPECT_EQ(RecommendedAtRangeEnd(result), atEnd) << index;
+        EXPECT_EQ(RecommendationText(result, SweepQuantity::L).endsWith(suffix), atEnd) << index;
+    }
+    result.recommended.reset();
+    result.failingEverywhere = {Criterion::SafetyFactor};
+    EXPECT_FALSE(RecommendationText(result, SweepQuantity::L).contains(suffix));
+}
+
+TEST_F(StudyTextsTest, ProblemsOfTheTabAndAFailedSweep) {
+    const struct {
+        StudyProblem problem;
+        const char* text;
+    } cases[] = {
+        {StudyProblem::DataNotNumber, "Um dado da janela de dados não é número."},
+        {StudyProblem::MinSafetyMissing, "Informe o coeficiente de segurança mínimo."},
+        {StudyProblem::AllowableStressMissing,
+         "Informe a tensão admissível (Tadm) na aba Resultados ou desmarque a tensão na base."},
+        {StudyProblem::DisplacementNotNumber, "O deslocamento máximo precisa ser um número (ou vazio)."},
+        {StudyProblem::PriceNotNumber, "O preço do concreto precisa ser um número (ou vazio)."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StudyProblemText(c.problem), QString::fromUtf8(c.text));
+    }
+    EXPECT_EQ(StudyFailedText(std::bad_alloc()),
+              QStringLiteral("O estudo não pôde ser concluído: memória insuficiente."));
+    EXPECT_EQ(StudyFailedText(std::runtime_error("falhou")),
+              QStringLiteral("O estudo não pôde ser concluído: falhou."));
+}
+
+// Round steps, both ends on their grid: every value of the default range is a short decimal.
+TEST_F(StudyTextsTest, DefaultRangeRunsInRoundSteps) {
+    const struct {
+        SweepQuantity quantity;
+        const char *current, *from, *to, *step;
+    } cases[] = {
+        {SweepQuantity::L, "6", "3", "9", "0,25"},
+        {SweepQuantity::L, "4,75", "2,25", "7,25", "0,25"},
+        {SweepQuantity::L, "30", "15", "45", "0,5"},
+        {SweepQuantity::Df, "0,8", "0,4", "1,2", "0,05"},
+        {SweepQuantity::Df, "0,83", "0,4", "1,25", "0,05"},
+        {SweepQuantity::Db, "2", "1", "3", "0,05"},
+        {SweepQuantity::Db, "0,1", "0,05", "0,15", "0,01"},
+        {SweepQuantity::L, "250", "125", "375", "2,5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        const StudyRange range = DefaultStudyRange(c.quantity, *ParseNumber(c.current, ','));
+        EXPECT_EQ(range.from, *ParseNumber(c.from, ','));
+        EXPECT_EQ(range.to, *ParseNumber(c.to, ','));
+        EXPECT_EQ(range.step, *ParseNumber(c.step, ','));
+        EXPECT_EQ(TypedNumber(range.step), QString::fromLatin1(c.step));
+    }
+    const StudyRange none = DefaultStudyRange(SweepQuantity::L, 0);
+    EXPECT_EQ(none.from, 0);
+    EXPECT_EQ(none.to, 0);
+}
+
+// What the program types for itself to read back: the ASCII digits and the separator the parser is
+// given, whatever digits the locale writes, and every decimal the value needs.
+TEST_F(StudyTextsTest, TypedNumbersReadBackUnderEveryLocale) {
+    const Extended values[] = {3, 0.45L, *ParseNumber("0,432", ','), 12345.5L, -0.25L, 1e-12L, 1.0L / 3};
+    for (const QLocale& locale :
+         {QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Persian, QLocale::Iran),
+          QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(locale);
+        SCOPED_TRACE(locale.name().toStdString());
+        for (const Extended value : values) {
+            const QString text = TypedNumber(value);
+            EXPECT_EQ(ParseNumber(text.toStdString(), DecimalSeparator()), value) << text.toStdString();
+        }
+    }
+}
+
 TEST_F(StudyTextsTest, DefaultRangeAndTypedNumbersFollowTheLocale) {
-    const StudyRange range = DefaultStudyRange(6);
-    EXPECT_EQ(range.from, 3);
-    EXPECT_EQ(range.to, 9);
-    EXPECT_EQ(range.step, 0.12L);
     const struct {
         Extended value;
         const char* comma;
@@ -102,7 +214,8 @@ TEST_F(StudyTextsTest, DefaultRangeAndTypedNumbersFollowTheLocale) {
                  {2.5L, "2,5", "2.5"},
                  {12345.5L, "12345,5", "12345.5"},
                  {-0.25L, "-0,25", "-0.25"},
-                 {1e-12L, "0", "0"}};
+                 {*ParseNumber("0,432", ','), "0,432", "0.432"},
+                 {1e-12L, "0,000000000001", "0.000000000001"}};
     for (const auto& c : cases) {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         EXPECT_EQ(TypedNumber(c.value), QString::fromLatin1(c.comma));
