@@ -27,6 +27,17 @@ bool Notify(const QString& program) {
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// A message box stays until it is closed, which the program does not wait for. What the box itself
+// prints is dropped: the program's standard error holds its one line.
+bool StartBox(const QString& program, const QStringList& arguments) {
+    QProcess box;
+    box.setProgram(program);
+    box.setArguments(arguments);
+    box.setStandardOutputFile(QProcess::nullDevice());
+    box.setStandardErrorFile(QProcess::nullDevice());
+    return box.startDetached();
+}
+
 }  // namespace
 
 QString MissingModuleTitle() {
@@ -48,19 +59,17 @@ void ShowMissingModuleNotice() {
     if (!notifySend.isEmpty() && Notify(notifySend)) {
         return;
     }
-    // A box stays until it is closed, which the program does not wait for.
     const QString zenity = QStandardPaths::findExecutable(QStringLiteral("zenity"));
-    if (!zenity.isEmpty() &&
-        QProcess::startDetached(zenity, {QStringLiteral("--error"), QStringLiteral("--no-markup"),
-                                         QStringLiteral("--title=") + MissingModuleTitle(),
-                                         QStringLiteral("--text=") + MissingModuleText()})) {
+    if (!zenity.isEmpty() && StartBox(zenity, {QStringLiteral("--error"), QStringLiteral("--no-markup"),
+                                               QStringLiteral("--title=") + MissingModuleTitle(),
+                                               QStringLiteral("--text=") + MissingModuleText()})) {
         return;
     }
     const QString xmessage = QStandardPaths::findExecutable(QStringLiteral("xmessage"));
     if (x11 && !xmessage.isEmpty()) {
         // Xaw draws text beyond ASCII only in its international mode.
-        QProcess::startDetached(xmessage, {QStringLiteral("-center"), QStringLiteral("-xrm"),
-                                           QStringLiteral("*international: true"), QStringLiteral("-title"),
-                                           MissingModuleTitle(), MissingModuleText()});
+        StartBox(xmessage,
+                 {QStringLiteral("-center"), QStringLiteral("-xrm"), QStringLiteral("*international: true"),
+                  QStringLiteral("-title"), MissingModuleTitle(), MissingModuleText()});
     }
 }
