@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "document/project_fields.h"
+#include "document/project_file.h"
+
 // Texts in failure messages as text, not as code units.
 void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
@@ -187,6 +190,16 @@ protected:
         return path(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId));
     }
     QString mimeFile() const { return path(QStringLiteral("share/mime/packages/%1.xml").arg(kAppId)); }
+    // The installed manual page as man shows it on an 80-column terminal.
+    Outcome manualPage() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        return Execute(QStringLiteral("man"),
+                       {QStringLiteral("--warnings"), QStringLiteral("-l"),
+                        path(QStringLiteral("share/man/man1/tubulao.1.gz"))},
+                       environment);
+    }
 
     QTemporaryDir destdir;
     QString root;
@@ -265,24 +278,92 @@ TEST_F(InstalledFiles, MimeTypeNamesVrdFilesInPortuguese) {
 }
 
 TEST_F(InstalledFiles, ManualPageRendersCleanlyWithTheCommandForms) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
-    const Outcome man = Execute(QStringLiteral("man"),
-                                {QStringLiteral("--warnings"), QStringLiteral("-l"),
-                                 path(QStringLiteral("share/man/man1/tubulao.1.gz"))},
-                                environment);
+    const Outcome man = manualPage();
     EXPECT_EQ(man.exitCode, 0) << Show(man);
     EXPECT_TRUE(man.err.isEmpty()) << Show(man);
     // man puts its own hyphenation and spacing into the text; compare words only.
     const QString text = man.out.simplified();
     for (const char* form :
          {"tubulao [FILE.vrd]", "tubulao report FILE.vrd [-o OUT.txt]", "tubulao export FILE.vrd ...",
-          "[--format csv|json]", "tubulao pdf FILE.vrd -o OUT.pdf [--no-diagrams] [--figure]", "--sections N",
-          "--tadm X", "--decimal-separator ,|.", "--help", "--version", "EXIT STATUS", "Tubulão Curto"}) {
+          "[--format csv|json]", "tubulao pdf FILE.vrd -o OUT.pdf [--no-diagrams] [--figure]",
+          "tubulao study FILE.vrd --vary L|Df|Db[=FROM:TO:STEP] [--min-safety X] [--max-displacement MM] "
+          "[--price P] [--format csv|json] [-o OUT]",
+          "--sections N", "--tadm X", "--decimal-separator ,|.", "--help", "--version",
+          "tubulao study obra.vrd", "EXIT STATUS", "3 The program is incomplete", "FILES", "Windows-1252",
+          "CR LF", "Tubulão Curto"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(form))) << form;
     }
     EXPECT_TRUE(text.contains(QStringLiteral("tubulao ") + kVersion));
+}
+
+// The symbol of each line's field as a project file names it (EditKa: Ka), for the lines whose
+// documentation names the field by its symbol.
+QMap<int, QString> FieldSymbols() {
+    QMap<int, QString> symbols;
+    for (int line = 1; line <= kProjectFieldCount; ++line) {
+        if (line <= 18 || line == 23) {
+            symbols.insert(line, QString::fromLatin1(kProjectFieldNames[std::size_t(line - 1)]).mid(4));
+        }
+    }
+    return symbols;
+}
+
+// Runs the built program's report on a project written from documented example lines, as a script would
+// write it: Windows-1252, CR LF, decimal commas.
+void ExpectExampleProjectReads(const QStringList& lines, const char* where) {
+    ASSERT_EQ(lines.size(), kProjectFieldCount) << where << lines.join('|').toStdString();
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString file = work.filePath(QStringLiteral("exemplo.vrd"));
+    ASSERT_TRUE(WriteFile(file, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1()));
+    const Outcome report =
+        Execute(QStringLiteral(TUBULAO_BINARY),
+                {QStringLiteral("report"), file, QStringLiteral("--decimal-separator"), QStringLiteral(",")});
+    EXPECT_EQ(report.exitCode, 0) << where << Show(report);
+    EXPECT_TRUE(report.out.contains(lines[kWorkLine])) << where << Show(report);
+}
+
+// Scripts write projects from the manual page and the guide: both give the lines in the order the
+// program reads them, and their example files read.
+TEST_F(InstalledFiles, ManualPageAndGuideGiveTheProjectFileAsTheProgramReadsIt) {
+    const QStringList man = manualPage().out.split(QLatin1Char('\n'));
+    QMap<int, QString> listed;
+    const QRegularExpression manLine(QStringLiteral("^\\s*(\\d{1,2})  (\\S+)\\s"));
+    for (const QString& line : man) {
+        const QRegularExpressionMatch match = manLine.match(line);
+        if (match.hasMatch() && FieldSymbols().contains(match.captured(1).toInt())) {
+            listed.insert(match.captured(1).toInt(), match.captured(2));
+        }
+    }
+    EXPECT_EQ(listed, FieldSymbols()) << "manual page";
+    const qsizetype example =
+        man.indexOf(QRegularExpression(QStringLiteral(".*comma as decimal separator:$")));
+    ASSERT_GE(example, 0);
+    QStringList manExample;
+    for (qsizetype i = example + 1; i < man.size() && manExample.size() < kProjectFieldCount; ++i) {
+        if (!man[i].trimmed().isEmpty()) {
+            manExample.append(man[i].trimmed());
+        }
+    }
+    ExpectExampleProjectReads(manExample, "manual page");
+
+    const QString guide =
+        QString::fromUtf8(ReadAll(kSourceDir + QStringLiteral("/resources/help/guia.html")));
+    listed.clear();
+    const QRegularExpression guideLine(QStringLiteral("<tr><td>(\\d+)</td><td>([^<]+)</td>"));
+    for (auto match = guideLine.globalMatch(guide); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        if (FieldSymbols().contains(m.captured(1).toInt())) {
+            listed.insert(m.captured(1).toInt(), m.captured(2));
+        }
+    }
+    EXPECT_EQ(listed, FieldSymbols()) << "guide";
+    const QRegularExpressionMatch pre =
+        QRegularExpression(QStringLiteral("<pre id=\"exemplo-projeto\">\n(.*?)</pre>"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(guide);
+    ASSERT_TRUE(pre.hasMatch());
+    ExpectExampleProjectReads(pre.captured(1).split(QLatin1Char('\n'), Qt::SkipEmptyParts), "guide");
 }
 
 // The Debian package, made once for the tests that read it.
