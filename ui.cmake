@@ -17,21 +17,41 @@ target_compile_options(tubulao_ui PRIVATE ${TUBULAO_WARNINGS})
 set_target_properties(tubulao_ui PROPERTIES AUTORCC ON AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 
 # The program loads Qt Core alone, so the command forms start fast; the windows and the pdf form are the
-# window module beside it, loaded when they are asked for. --as-needed keeps Qt Gui, which the document
-# layer links for its painting, out of the program when nothing there draws.
+# window module, loaded when they are asked for. --as-needed keeps Qt Gui, which the document layer links
+# for its painting, out of the program when nothing there draws.
+#
+# The module is private to the program: it goes to <libdir>/tubulao and the program finds it through the
+# path from its own folder to there, fixed here, so an installed tree works under any prefix and nothing
+# is ever loaded from the current folder. The build tree has the installed layout, bin/ and
+# <libdir>/tubulao/, and <build>/tubulao links to bin/tubulao for those who run it from there.
+foreach(folder CMAKE_INSTALL_BINDIR TUBULAO_LIBDIR)
+  if(IS_ABSOLUTE "${${folder}}")
+    message(FATAL_ERROR "CMAKE_INSTALL_BINDIR and CMAKE_INSTALL_LIBDIR must be relative to the prefix: the "
+                        "program finds its window module through the path from its own folder")
+  endif()
+endforeach()
+set(TUBULAO_MODULE_INSTALL_DIR ${TUBULAO_LIBDIR}/tubulao)
+file(RELATIVE_PATH TUBULAO_MODULE_DIR_FROM_PROGRAM /${CMAKE_INSTALL_BINDIR} /${TUBULAO_MODULE_INSTALL_DIR})
+
 add_library(tubulao_windows MODULE ${CMAKE_CURRENT_SOURCE_DIR}/app/window_main.cpp
                                    ${CMAKE_CURRENT_SOURCE_DIR}/app/pdf_form.h ${CMAKE_CURRENT_SOURCE_DIR}/app/pdf_form.cpp)
 target_link_libraries(tubulao_windows PRIVATE tubulao_ui tubulao_cli)
 target_compile_options(tubulao_windows PRIVATE ${TUBULAO_WARNINGS})
 set_target_properties(tubulao_windows PROPERTIES PREFIX "" OUTPUT_NAME tubulao-windows
-                                                 LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${TUBULAO_MODULE_INSTALL_DIR})
 
 add_executable(tubulao ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/app/window_module.h
-                       ${CMAKE_CURRENT_SOURCE_DIR}/app/window_module.cpp)
+                       ${CMAKE_CURRENT_SOURCE_DIR}/app/window_module.cpp
+                       ${CMAKE_CURRENT_SOURCE_DIR}/app/missing_module_notice.h
+                       ${CMAKE_CURRENT_SOURCE_DIR}/app/missing_module_notice.cpp)
 target_link_libraries(tubulao PRIVATE tubulao_cli ${CMAKE_DL_LIBS})
 target_link_options(tubulao PRIVATE LINKER:--as-needed)
 target_compile_options(tubulao PRIVATE ${TUBULAO_WARNINGS})
-set_target_properties(tubulao PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+target_compile_definitions(tubulao PRIVATE TUBULAO_MODULE_DIR_FROM_PROGRAM="${TUBULAO_MODULE_DIR_FROM_PROGRAM}")
+set_target_properties(tubulao PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${CMAKE_INSTALL_BINDIR})
+add_custom_command(TARGET tubulao POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E create_symlink ${CMAKE_INSTALL_BINDIR}/tubulao ${CMAKE_CURRENT_BINARY_DIR}/tubulao
+  VERBATIM)
 add_dependencies(tubulao tubulao_windows)
 
 # A typed sample project and an answer-everything Dialogs, shared by tests, benchmarks and tools.

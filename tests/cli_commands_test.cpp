@@ -582,8 +582,8 @@ TEST_F(CommandFormsTest, HelpShowsAnExamplePerCommandAndVersionItsNumber) {
 }
 
 // The command forms start without Qt Gui, Widgets or Print Support, which only the window module
-// beside the program loads: the dynamic loader, asked to list what the program itself needs, names Qt
-// Core alone, and the module is there to be loaded for the windows and the pdf form.
+// loads: the dynamic loader, asked to list what the program itself needs, names Qt Core alone, and the
+// module is there to be loaded for the windows and the pdf form.
 TEST_F(CommandFormsTest, ProgramItselfNeedsQtCoreAlone) {
     QProcess loader;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -596,8 +596,7 @@ TEST_F(CommandFormsTest, ProgramItselfNeedsQtCoreAlone) {
     for (const char* library : {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libQt6Svg"}) {
         EXPECT_FALSE(needed.contains(QLatin1String(library))) << library;
     }
-    EXPECT_TRUE(QFileInfo::exists(
-        QFileInfo(QStringLiteral(TUBULAO_BINARY)).dir().filePath(QStringLiteral("tubulao-windows.so"))));
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(TUBULAO_WINDOW_MODULE)));
 }
 
 QString Tool(const QString& tool, const QStringList& arguments) {
