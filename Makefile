@@ -3,6 +3,14 @@
 # make bench: build optimised and run the benchmarks
 # make package: build optimised and make the Debian package build/package/tubulao_<version>_<arch>.deb
 JOBS ?= $(shell nproc)
+# A compiler cache, when the machine has one, makes rebuilds of unchanged files (another clone, a clean
+# build) nearly free; paths are taken relative to the clone so clones share it.
+CCACHE := $(shell command -v ccache 2>/dev/null)
+ifneq ($(CCACHE),)
+CACHE_FLAGS := -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE) -DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE)
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+endif
 
 .PHONY: run test bench package screenshots deps clean
 
@@ -18,7 +26,7 @@ run: build/release/tubulao
 	else xvfb-run -a -s "-screen 0 1024x768x24" ./build/release/tubulao; fi
 
 test: deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTUBULAO_SANITIZE=ON -DTUBULAO_TESTS=ON
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTUBULAO_SANITIZE=ON -DTUBULAO_TESTS=ON $(CACHE_FLAGS)
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 

@@ -7,8 +7,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
-#include <cerrno>
-
 #include "app/forms.h"
 #include "cli/output.h"
 #include "cli/project_job.h"
@@ -16,7 +14,6 @@
 #include "document/messages.h"
 #include "document/number_format.h"
 #include "document/project_fields.h"
-#include "document/system_error.h"
 #include "platform/dialogs.h"
 #include "platform/look.h"
 #include "platform/unattended_dialogs.h"
@@ -25,24 +22,17 @@
 
 namespace {
 
-// The pages are drawn into a file of a private folder first, then written to the output as a whole, so
-// the output's own rules hold for a PDF too (a device stays a device, a file appears whole or not at
-// all) and a PDF cut short, by a full disk under the private folder, is never passed on.
-QByteArray CompletePdf(const QString& path, QString& error) {
+// The pages are drawn into a file of a private folder first (whole or not at all, as every PDF the
+// program writes), then written to the output as a whole, so the output's own rules hold for a PDF too:
+// a device stays a device, a regular file appears whole or not at all.
+QByteArray DrawnPdf(const QString& path, QString& error) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = ReadFailureMessage(path, file.errorString());
-        return {};
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
     }
-    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         error = ReadFailureMessage(path, file.errorString());
-        return {};
-    }
-    // Qt's PDF writer ends every complete document with its end-of-file marker; a write it could not
-    // finish leaves a file without it.
-    if (!bytes.trimmed().endsWith("%%EOF")) {
-        error = WriteFailureMessage(path, SystemReason(ENOSPC));
         return {};
     }
     return bytes;
@@ -101,7 +91,7 @@ int RunPdfForm(const CommandOptions& options, const char* argv0) {
         if (!folder.isValid()) {
             pdfError = WriteFailureMessage(folder.path(), folder.errorString());
         } else if (PrintPagesToPdf(drawn, options.diagrams, options.figure)) {
-            pdf = CompletePdf(drawn, pdfError);
+            pdf = DrawnPdf(drawn, pdfError);
         } else {
             status = 1;
         }
