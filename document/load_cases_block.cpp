@@ -44,6 +44,14 @@ QString UnwritableCase(const std::vector<LoadCase>& cases, std::size_t index) {
                 .arg(captions[i]);
         }
     }
+    // The first case's line is its name alone, a further case's its four texts.
+    const QString line = index == 0 ? c.name : QStringList{c.name, c.h, c.m, c.n}.join(kSeparator);
+    if (IsBlockHeader(line)) {
+        return QStringLiteral(
+                   "O caso de carga \"%1\" daria uma linha entre colchetes, que o arquivo de projeto "
+                   "leria como o início de um bloco. Nada foi gravado.")
+            .arg(shown);
+    }
     return {};
 }
 

@@ -10,11 +10,11 @@ QString ChecksHeader() {
     return QStringLiteral("[verificações]");
 }
 
-namespace {
-
-bool IsHeader(const QString& line) {
+bool IsBlockHeader(const QString& line) {
     return line.size() >= 2 && line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'));
 }
+
+namespace {
 
 bool IsKnownHeader(const QString& line) {
     return line == LoadCasesHeader() || line == ChecksHeader();
@@ -28,13 +28,13 @@ ProjectBlocksReading ReadProjectBlocks(const QStringList& linesAfterFields) {
     while (count > 0 && linesAfterFields[count - 1].isEmpty()) {
         --count;
     }
-    if (count == 0 || !IsHeader(linesAfterFields[0])) {
+    if (count == 0 || !IsBlockHeader(linesAfterFields[0])) {
         return reading;
     }
     for (qsizetype i = 0; i < count; ++i) {
         const QString& line = linesAfterFields[i];
         const int fileLine = kFirstBlockLine + int(i);
-        if (!IsHeader(line)) {
+        if (!IsBlockHeader(line)) {
             reading.blocks.back().lines.append(line);
             continue;
         }

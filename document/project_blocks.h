@@ -17,6 +17,9 @@
 
 inline constexpr int kFirstBlockLine = kProjectFieldCount + 1;  // the file's line 24, counted from 1
 
+// A line in brackets: a header wherever it stands in the blocks, so no block may hold one as a line.
+bool IsBlockHeader(const QString& line);
+
 // The headers this program knows, as written in the file.
 QString LoadCasesHeader();  // "[casos de carga]"
 QString ChecksHeader();     // "[verificações]"

@@ -279,6 +279,13 @@ TEST(LoadCasesBlock, SavingRefusesTextsTheBlockCannotHoldNamingTheCase) {
          QStringLiteral(
              "O caso de carga \"B ≤ C\" contém o caractere \"≤\" (U+2264) em o nome, que o arquivo "
              "de projeto não pode guardar. Nada foi gravado.")},
+        // A line in brackets would read back as a header.
+        {{{"[A]", "1", "2", "3"}},
+         QStringLiteral("O caso de carga \"[A]\" daria uma linha entre colchetes, que o arquivo de projeto "
+                        "leria como o início de um bloco. Nada foi gravado.")},
+        {{{"", "1", "2", "3"}, {"[B", "1", "2", "3]"}},
+         QStringLiteral("O caso de carga \"[B\" daria uma linha entre colchetes, que o arquivo de projeto "
+                        "leria como o início de um bloco. Nada foi gravado.")},
         {std::vector<LoadCase>(1001),
          QStringLiteral("Um projeto guarda até 1 000 casos de carga, e este tem 1001. Nada foi gravado.")},
     };
