@@ -9,8 +9,10 @@
 #include <QStringList>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "document/import_words.h"
 #include "document/load_import.h"
 #include "document/load_units.h"
 
@@ -316,6 +318,53 @@ TEST(LoadImportReport, ResultantsOfBothDirections) {
     EXPECT_EQ(Show({imported.cases.front(), imported.cases.back()}),
               "P1 ELU1 - Permanente+Sobrecarga|3494.6|6791.1|120622.2\n"
               "P8 ELS1 - Quase permanente|2830.9|8129.7|91264.6\n");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The words of a mapping
+
+TEST(LoadImportWords, ReadAndWrittenBack) {
+    struct Case {
+        const char* words;
+        std::vector<ImportColumn> columns;
+    } cases[] = {
+        {"name,N,H,M", {Col::Name, Col::N, Col::H, Col::M}},
+        {"name,name,N,Mx,My,Hx,Hy", kReportColumns},
+        {"-,N,-,H,M", {Col::Skip, Col::N, Col::Skip, Col::H, Col::M}},
+    };
+    for (const Case& c : cases) {
+        const auto columns = ReadImportColumns(QString::fromLatin1(c.words));
+        ASSERT_TRUE(columns.has_value()) << c.words;
+        EXPECT_EQ(*columns, c.columns);
+        EXPECT_EQ(Show(ImportColumnsWords(*columns)), c.words);
+    }
+    for (const char* words : {"", "name,,N", "name,n,H,M", "name, N", "nome,N,H,M"}) {
+        EXPECT_FALSE(ReadImportColumns(QString::fromLatin1(words)).has_value()) << words;
+    }
+    const std::pair<const char*, ForceUnit> forces[] = {
+        {"kgf", ForceUnit::Kgf}, {"tf", ForceUnit::Tf}, {"kN", ForceUnit::KN}};
+    for (const auto& [word, unit] : forces) {
+        EXPECT_EQ(ReadForceUnit(word), unit);
+        EXPECT_EQ(Show(ForceUnitWord(unit)), word);
+    }
+    const std::pair<const char*, MomentUnit> moments[] = {
+        {"kgf.m", MomentUnit::KgfM}, {"tf.m", MomentUnit::TfM}, {"kN.m", MomentUnit::KNM}};
+    for (const auto& [word, unit] : moments) {
+        EXPECT_EQ(ReadMomentUnit(word), unit);
+        EXPECT_EQ(Show(MomentUnitWord(unit)), word);
+    }
+    const std::pair<const char*, ImportDirections> directions[] = {
+        {"separate", ImportDirections::Separate}, {"resultant", ImportDirections::Resultant}};
+    for (const auto& [word, d] : directions) {
+        EXPECT_EQ(ReadImportDirections(word), d);
+        EXPECT_EQ(Show(ImportDirectionsWord(d)), word);
+    }
+    EXPECT_FALSE(ReadForceUnit("KN").has_value());
+    EXPECT_FALSE(ReadMomentUnit("kN·m").has_value());
+    EXPECT_FALSE(ReadImportDirections("both").has_value());
 }
 
 }  // namespace
