@@ -1,0 +1,63 @@
+#include "document/project_contents.h"
+
+#include "document/project_file.h"
+
+ProjectContentsReading DecodeProjectContents(const QByteArray& fileBytes) {
+    ProjectContentsReading reading;
+    const ProjectBlocksReading blocks = ReadProjectBlocks(fileBytes);
+    if (!blocks.error.isEmpty()) {
+        reading.error = blocks.error;
+        return reading;
+    }
+    QStringList texts = DecodeProject(fileBytes);
+    LoadCasesReading cases = ReadLoadCases(texts, blocks.blocks);
+    if (!cases.error.isEmpty()) {
+        reading.error = cases.error;
+        return reading;
+    }
+    reading.contents.texts = std::move(texts);
+    reading.contents.cases = std::move(cases.cases);
+    if (const ProjectBlock* checks = FindBlock(blocks.blocks, ChecksHeader())) {
+        reading.contents.checks = *checks;
+    }
+    return reading;
+}
+
+EncodedProjectContents EncodeProjectContents(const ProjectContents& contents) {
+    EncodedProjectContents encoded;
+    const QStringList texts = WithFirstCaseLoads(contents.texts, contents.cases);
+    const EncodedProject fields = EncodeProject(texts);
+    if (fields.unencodableField >= 0) {
+        encoded.unencodableField = fields.unencodableField;
+        encoded.unencodableChar = fields.unencodableChar;
+        return encoded;
+    }
+    std::vector<ProjectBlock> blocks;
+    LoadCasesBlock cases = WriteLoadCasesBlock(contents.cases);
+    if (!cases.error.isEmpty()) {
+        encoded.blockError = cases.error;
+        return encoded;
+    }
+    if (cases.block) {
+        blocks.push_back(std::move(*cases.block));
+    }
+    if (contents.checks) {
+        blocks.push_back(*contents.checks);
+    }
+    if (blocks.empty()) {
+        encoded.bytes = fields.bytes;
+        return encoded;
+    }
+    const EncodedProject all = EncodeProjectWithBlocks(texts, blocks);
+    if (all.unencodableField >= 0) {
+        // Only a block read from a file reaches here, and it was read from Windows-1252.
+        encoded.blockError = QStringLiteral(
+                                 "O caractere \"%1\" (U+%2) de um bloco não pode ser guardado no "
+                                 "arquivo de projeto. Nada foi gravado.")
+                                 .arg(QString(all.unencodableChar))
+                                 .arg(all.unencodableChar.unicode(), 4, 16, QLatin1Char('0'));
+        return encoded;
+    }
+    encoded.bytes = all.bytes;
+    return encoded;
+}

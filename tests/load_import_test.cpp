@@ -1,0 +1,370 @@
+// Pasting and importing load cases: splitting a paste or a CSV, the decimal separator proposed, the kN,
+// tf and kgf conversions on exact numbers, the two ways with two directions, rows that do not convert
+// reported with their line and skipped, and the structural program's load report of the examples.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "document/import_words.h"
+#include "document/load_import.h"
+#include "document/load_units.h"
+
+namespace {
+
+using Col = ImportColumn;
+
+std::string Show(const QString& text) {
+    return text.toStdString();
+}
+
+std::string Show(const std::vector<LoadCase>& cases) {
+    std::string text;
+    for (const LoadCase& c : cases) {
+        text += Show(QStringList{c.name, c.h, c.m, c.n}.join(QLatin1Char('|'))) + "\n";
+    }
+    return text;
+}
+
+// ---- Units
+
+TEST(LoadUnits, KilonewtonIsTheExactQuotientInExtendedPrecision) {
+    // 1000 / 9,806 65 = 101,971 621 297 792 824 257 009 274 318 957 …: within one unit of the last
+    // of the 64 bits, and 101,971 621 to the digits usually given.
+    const Extended exact = 101.971621297792824257009274318957L;
+    EXPECT_LE(std::fabs(KgfPerKilonewton() - exact), std::nextafter(exact, 200.0L) - exact);
+    EXPECT_EQ(Show(SignificantText(KgfPerKilonewton(), 9, ',')), "101,971621");
+    EXPECT_EQ(KgfPer(ForceUnit::Tf), 1000);
+    EXPECT_EQ(KgfMPer(MomentUnit::KgfM), 1);
+}
+
+TEST(LoadUnits, ConvertedTextsKeepThePrecisionGiven) {
+    const Extended kN = KgfPerKilonewton();
+    struct Case {
+        const char* typed;
+        char typedSeparator;
+        Extended factor;
+        char projectSeparator;
+        const char* text;
+    } cases[] = {
+        // kgf and tf: the typed digits, exactly, in the project's separator.
+        {"-2,50", ',', 1, ',', "-2,50"},
+        {" -2,50 ", ',', 1, '.', "-2.50"},
+        {"+7", ',', 1, ',', "7"},
+        {"1,5", ',', 1000, ',', "1500"},
+        {"0,0125", ',', 1000, ',', "12,5"},
+        {"2", '.', 1000, ',', "2000"},
+        {"1.5e2", '.', 1000, ',', "150000"},
+        {"-0,0", ',', 1000, ',', "0"},
+        // kN: two significant digits more than typed.
+        {"1", ',', kN, ',', "102"},
+        {"1,000000000", ',', kN, ',', "101,971621298"},
+        {"1182,9", ',', kN, ',', "120622,2"},
+        {"1182.9", '.', kN, ',', "120622,2"},
+        {"-55,9", ',', kN, '.', "-5700.2"},
+        {"2,2", ',', kN, ',', "224,3"},
+        {"0,001", ',', kN, ',', "0,102"},
+        {"0", ',', kN, ',', "0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            Show(ConvertedLoadText(c.typed, c.typedSeparator, c.factor, c.projectSeparator).value_or("?")),
+            c.text)
+            << c.typed;
+    }
+    // What does not read, or leaves the extended range once converted, gives nothing.
+    for (const char* typed : {"", "abc", "1.5", "1,5,0", "1e4932"}) {
+        EXPECT_FALSE(ConvertedLoadText(typed, ',', 1000, ',').has_value()) << typed;
+    }
+}
+
+TEST(LoadUnits, SignificantDigitsOfTypedNumbers) {
+    struct Case {
+        const char* typed;
+        int digits;
+    } cases[] = {{"1182,9", 5}, {"0,050", 2}, {"1000", 4}, {"0", 1}, {"-0,0", 1}, {"12e3", 2}, {" 7 ", 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadTypedNumber(c.typed, ',').value_or(TypedNumber{0, -1}).digits, c.digits) << c.typed;
+    }
+}
+
+// ---- Splitting
+
+TEST(LoadImportSplit, SeparatorsLinesAndQuotes) {
+    struct Case {
+        const char* what;
+        QString text;
+        QChar separator;
+        std::vector<ImportRow> rows;
+    } cases[] = {
+        {"a spreadsheet's paste",
+         "A\t1,5\t2\r\nB\t3\t4\r\n",
+         '\t',
+         {{1, {"A", "1,5", "2"}}, {2, {"B", "3", "4"}}}},
+        {"semicolons, a last line without its end", "A;1,5\nB;3", ';', {{1, {"A", "1,5"}}, {2, {"B", "3"}}}},
+        {"commas", "A,1.5\rB,3\r", ',', {{1, {"A", "1.5"}}, {2, {"B", "3"}}}},
+        {"empty lines and empty fields", "\n;;\n", ';', {{1, {""}}, {2, {"", "", ""}}}},
+        {"quoted fields keep separators, quotes and line breaks; the lines still count",
+         "\"P1; \"\"A\"\"\";1\r\n\"dois\r\nlinhas\";2\r\nC;3\r\n",
+         ';',
+         {{1, {"P1; \"A\"", "1"}}, {2, {"dois\nlinhas", "2"}}, {4, {"C", "3"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SplitImport split = SplitImportText(c.text);
+        EXPECT_EQ(split.separator, c.separator);
+        ASSERT_EQ(split.rows.size(), c.rows.size());
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(split.rows[i].line, c.rows[i].line) << i;
+            EXPECT_EQ(split.rows[i].fields, c.rows[i].fields) << i;
+        }
+    }
+}
+
+TEST(LoadImportSplit, FilesInUtf8OrWindows1252) {
+    EXPECT_EQ(Show(DecodeImportBytes("\xEF\xBB\xBF"
+                                     "Combina\xC3\xA7\xC3\xA3o;1\r\n")),
+              "Combinação;1\r\n");
+    EXPECT_EQ(Show(DecodeImportBytes("Combina\xE7\xE3o \x80;1\r\nB;2")), "Combinação €;1\nB;2");
+}
+
+TEST(LoadImportSplit, ProposedDecimalSeparator) {
+    struct Case {
+        QString text;
+        char project;
+        char proposed;
+    } cases[] = {
+        {"A;1,5;2\nB;3,25;1.000", '.', ','},
+        {"A\t1.5\t2\nB\t3.25\t1,0", ',', '.'},
+        {"A,1,5", ',', '.'},  // commas between fields leave the point
+        {"A;1;2", ',', ','},  // integers read either way: the project's
+        {"A;1;2", '.', '.'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ProposedDecimalSeparator(SplitImportText(c.text), c.project), c.proposed) << Show(c.text);
+    }
+}
+
+// ---- Mapping
+
+LoadImport Import(const QString& text, const ImportMapping& mapping, char project = ',') {
+    return ImportLoadCases(SplitImportText(text).rows, mapping, project);
+}
+
+TEST(LoadImportMapping, OneDirectionInEveryUnit) {
+    struct Case {
+        ForceUnit force;
+        MomentUnit moment;
+        const char* cases;
+    } cases[] = {
+        {ForceUnit::Kgf, MomentUnit::KgfM, "A|5000|2000,5|100000\n|-1,5|0|7\n"},
+        {ForceUnit::Tf, MomentUnit::TfM, "A|5000000|2000500|100000000\n|-1500|0|7000\n"},
+        {ForceUnit::KN, MomentUnit::TfM, "A|509858|2000500|10197162\n|-153,0|0|714\n"},
+        {ForceUnit::Kgf, MomentUnit::KNM, "A|5000|203994,2|100000\n|-1,5|0|7\n"},
+    };
+    for (const Case& c : cases) {
+        // Columns in any order, one skipped.
+        const ImportMapping mapping{{Col::N, Col::Skip, Col::Name, Col::H, Col::M},
+                                    c.force,
+                                    c.moment,
+                                    ImportDirections::Separate,
+                                    ','};
+        const LoadImport imported = Import("100000;x;A;5000;2000,5\n7;y;;-1,5;0\n", mapping);
+        EXPECT_EQ(Show(imported.error), "");
+        EXPECT_TRUE(imported.skipped.empty());
+        EXPECT_EQ(Show(imported.cases), c.cases);
+    }
+}
+
+TEST(LoadImportMapping, TwoDirectionsSeparateOrResultant) {
+    const QString text = "Pilar\tN\tHx\tHy\tMx\tMy\nP1\t10\t3\t-4\t0,6\t0,8\n\t10\t0,3\t0,4\t0\t0\n";
+    ImportMapping mapping{{Col::Name, Col::N, Col::Hx, Col::Hy, Col::Mx, Col::My},
+                          ForceUnit::Tf,
+                          MomentUnit::TfM,
+                          ImportDirections::Separate,
+                          ','};
+    // A force along x turns the caisson about y: "x" takes Hx with My, "y" Hy with Mx. Signs as given.
+    EXPECT_EQ(Show(Import(text, mapping).cases),
+              "P1 x|3000|800|10000\nP1 y|-4000|600|10000\nlinha 3 x|300|0|10000\nlinha 3 y|400|0|10000\n");
+    mapping.directions = ImportDirections::Resultant;
+    EXPECT_EQ(Show(Import(text, mapping).cases), "P1|5000|1000|10000\n|500|0|10000\n");
+    mapping.forceUnit = ForceUnit::KN;
+    mapping.momentUnit = MomentUnit::KNM;
+    // 5 kN = 509,858… kgf and 0,5 kN = 50,985 8… kgf to three digits; 1 kN·m = 101,97… kgf·m to three;
+    // 10 kN = 1 019,716… kgf to four.
+    EXPECT_EQ(Show(Import(text, mapping).cases), "P1|510|102|1020\n|51,0|0|1020\n");
+}
+
+TEST(LoadImportMapping, RowsThatDoNotConvertAreReportedAndSkipped) {
+    const QString text =
+        "Caso;N;H;M\n"       // 1: heading
+        "A;100;1;2\n"        // 2
+        "B;abc;1;2\n"        // 3
+        "C;100;;2\n"         // 4
+        "D;100;1\n"          // 5
+        "\"E;F\";100;1;2\n"  // 6
+        "G ≤ H;100;1;2\n"    // 7
+        "Caso;N;H;M\n"       // 8: a heading among data is a row that does not convert
+        "I;1e4932;1;2\n"     // 9
+        "\n"                 // 10: blank, passed over
+        "J;100;1.5;2\n";     // 11
+    const ImportMapping mapping{
+        {Col::Name, Col::N, Col::H, Col::M}, ForceUnit::Tf, MomentUnit::TfM, ImportDirections::Separate, ','};
+    const LoadImport imported = Import(text, mapping);
+    EXPECT_EQ(imported.headingLines, std::vector<int>{1});
+    EXPECT_EQ(Show(imported.cases), "A|1000|2000|100000\n");
+    struct Expected {
+        int line;
+        const char* why;
+    } expected[] = {
+        {3, "\"abc\" na coluna 2 (N) não é um número com o separador decimal \",\""},
+        {4, "a coluna 3 (H) está vazia"},
+        {5, "falta a coluna 4 (M): a linha tem 3 campos"},
+        {6, "o nome \"E;F\" contém \";\", que o arquivo de projeto não pode guardar"},
+        {7, "o nome contém o caractere \"≤\" (U+2264), que o arquivo de projeto não pode guardar"},
+        {8, "\"N\" na coluna 2 (N) não é um número com o separador decimal \",\""},
+        {9, "um valor convertido passa do alcance dos números"},
+        {11, "\"1.5\" na coluna 3 (H) não é um número com o separador decimal \",\""},
+    };
+    ASSERT_EQ(imported.skipped.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(imported.skipped[i].line, expected[i].line);
+        EXPECT_EQ(Show(imported.skipped[i].why), expected[i].why);
+    }
+    EXPECT_EQ(imported.skipped[0].fields, QStringList({"B", "abc", "1", "2"}));
+}
+
+TEST(LoadImportMapping, MappingsThatCannotGiveCases) {
+    struct Case {
+        std::vector<ImportColumn> columns;
+        const char* error;
+    } cases[] = {
+        {{Col::Name, Col::H, Col::M}, "Indique a coluna de N."},
+        {{Col::N, Col::H}, "Indique as colunas de H e M, ou as de Hx, Hy, Mx e My."},
+        {{Col::N, Col::H, Col::M, Col::Hx}, "Indique as colunas de H e M, ou as de Hx, Hy, Mx e My."},
+        {{Col::N, Col::Hx, Col::Hy, Col::Mx}, "Indique as colunas de H e M, ou as de Hx, Hy, Mx e My."},
+        {{Col::N, Col::H, Col::M, Col::H}, "A coluna de H foi indicada duas vezes."},
+    };
+    for (const Case& c : cases) {
+        const LoadImport imported = Import(
+            "1;2;3;4\n", {c.columns, ForceUnit::Kgf, MomentUnit::KgfM, ImportDirections::Separate, ','});
+        EXPECT_EQ(Show(imported.error), c.error);
+        EXPECT_TRUE(imported.cases.empty());
+    }
+    QString many;
+    for (int i = 0; i < 501; ++i) {
+        many += "1;2;3;4;5\n";
+    }
+    const LoadImport tooMany = Import(many, {{Col::N, Col::Hx, Col::Hy, Col::Mx, Col::My},
+                                             ForceUnit::Kgf,
+                                             MomentUnit::KgfM,
+                                             ImportDirections::Separate,
+                                             ','});
+    EXPECT_EQ(Show(tooMany.error), "Os dados dão 1002 casos de carga, e um projeto guarda até 1 000.");
+    EXPECT_TRUE(tooMany.cases.empty());
+}
+
+// ---- The load report of a structural program: a title, a header, eight pillars with five combinations
+// each, two directions, kN and kN·m.
+
+SplitImport LoadReport() {
+    QFile file(QStringLiteral(TUBULAO_TEST_DATA "/relatorio-cargas.csv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return SplitImportText(DecodeImportBytes(file.readAll()));
+}
+
+const std::vector<ImportColumn> kReportColumns = {Col::Name, Col::Name, Col::N, Col::Mx,
+                                                  Col::My,   Col::Hx,   Col::Hy};
+
+TEST(LoadImportReport, EachDirectionItsOwnCase) {
+    const SplitImport split = LoadReport();
+    EXPECT_EQ(split.separator, QLatin1Char(';'));
+    EXPECT_EQ(ProposedDecimalSeparator(split, '.'), ',');
+    const ImportMapping mapping{kReportColumns, ForceUnit::KN, MomentUnit::KNM, ImportDirections::Separate,
+                                ','};
+    const LoadImport imported = ImportLoadCases(split.rows, mapping, ',');
+    EXPECT_EQ(imported.headingLines, std::vector<int>({1, 2}));
+    EXPECT_TRUE(imported.skipped.empty());
+    ASSERT_EQ(imported.cases.size(), 80u);
+    // Worked out apart with decimal arithmetic: value × 1000 / 9,806 65, two digits beyond those given.
+    EXPECT_EQ(Show({imported.cases.front(), imported.cases[1], imported.cases[78], imported.cases.back()}),
+              "P1 ELU1 - Permanente+Sobrecarga x|-3487,4|3691,4|120622,2\n"
+              "P1 ELU1 - Permanente+Sobrecarga y|224,3|-5700,2|120622,2\n"
+              "P8 ELS1 - Quase permanente x|-2284,2|-3314,1|91264,6\n"
+              "P8 ELS1 - Quase permanente y|-1672,3|7423,5|91264,6\n");
+    // Every text holds the value given to within a twentieth of the precision it was given with.
+    for (std::size_t i = 0; i < imported.cases.size(); ++i) {
+        const ImportRow& row = split.rows[2 + i / 2];
+        const QString typed = row.fields[2];
+        const Extended given = *ParseNumber(typed.toStdString(), ',');
+        const Extended written = *ParseNumber(imported.cases[i].n.toStdString(), ',');
+        const Extended typedUnit = std::pow(10.0L, -Extended(typed.size() - typed.indexOf(',') - 1));
+        EXPECT_LE(std::fabs(written / KgfPerKilonewton() - given), typedUnit / 20) << Show(typed);
+    }
+}
+
+TEST(LoadImportReport, ResultantsOfBothDirections) {
+    const ImportMapping mapping{kReportColumns, ForceUnit::KN, MomentUnit::KNM, ImportDirections::Resultant,
+                                ','};
+    const LoadImport imported = ImportLoadCases(LoadReport().rows, mapping, '.');
+    EXPECT_TRUE(imported.skipped.empty());
+    ASSERT_EQ(imported.cases.size(), 40u);
+    EXPECT_EQ(Show({imported.cases.front(), imported.cases.back()}),
+              "P1 ELU1 - Permanente+Sobrecarga|3494.6|6791.1|120622.2\n"
+              "P8 ELS1 - Quase permanente|2830.9|8129.7|91264.6\n");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The words of a mapping
+
+TEST(LoadImportWords, ReadAndWrittenBack) {
+    struct Case {
+        const char* words;
+        std::vector<ImportColumn> columns;
+    } cases[] = {
+        {"name,N,H,M", {Col::Name, Col::N, Col::H, Col::M}},
+        {"name,name,N,Mx,My,Hx,Hy", kReportColumns},
+        {"-,N,-,H,M", {Col::Skip, Col::N, Col::Skip, Col::H, Col::M}},
+    };
+    for (const Case& c : cases) {
+        const auto columns = ReadImportColumns(QString::fromLatin1(c.words));
+        ASSERT_TRUE(columns.has_value()) << c.words;
+        EXPECT_EQ(*columns, c.columns);
+        EXPECT_EQ(Show(ImportColumnsWords(*columns)), c.words);
+    }
+    for (const char* words : {"", "name,,N", "name,n,H,M", "name, N", "nome,N,H,M"}) {
+        EXPECT_FALSE(ReadImportColumns(QString::fromLatin1(words)).has_value()) << words;
+    }
+    const std::pair<const char*, ForceUnit> forces[] = {
+        {"kgf", ForceUnit::Kgf}, {"tf", ForceUnit::Tf}, {"kN", ForceUnit::KN}};
+    for (const auto& [word, unit] : forces) {
+        EXPECT_EQ(ReadForceUnit(word), unit);
+        EXPECT_EQ(Show(ForceUnitWord(unit)), word);
+    }
+    const std::pair<const char*, MomentUnit> moments[] = {
+        {"kgf.m", MomentUnit::KgfM}, {"tf.m", MomentUnit::TfM}, {"kN.m", MomentUnit::KNM}};
+    for (const auto& [word, unit] : moments) {
+        EXPECT_EQ(ReadMomentUnit(word), unit);
+        EXPECT_EQ(Show(MomentUnitWord(unit)), word);
+    }
+    const std::pair<const char*, ImportDirections> directions[] = {
+        {"separate", ImportDirections::Separate}, {"resultant", ImportDirections::Resultant}};
+    for (const auto& [word, d] : directions) {
+        EXPECT_EQ(ReadImportDirections(word), d);
+        EXPECT_EQ(Show(ImportDirectionsWord(d)), word);
+    }
+    EXPECT_FALSE(ReadForceUnit("KN").has_value());
+    EXPECT_FALSE(ReadMomentUnit("kN·m").has_value());
+    EXPECT_FALSE(ReadImportDirections("both").has_value());
+}
+
+}  // namespace
