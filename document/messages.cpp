@@ -69,11 +69,14 @@ QString UnreadableFieldMessage(const QStringList& projectTexts, char decimalSepa
         return {};
     }
     const int line = kInputLines[std::size_t(field)];
-    QString message =
-        QStringLiteral("linha %1 (%2): \"%3\" não é um número com o separador decimal \"%4\"")
-            .arg(line + 1)
-            .arg(QLatin1String(kProjectFieldNames[std::size_t(line)]).mid(4),
-                 QString::fromStdString(texts[std::size_t(field)]), QString(QLatin1Char(decimalSeparator)));
+    const QString name = QLatin1String(kProjectFieldNames[std::size_t(line)]).mid(4);
+    if (texts[std::size_t(field)].empty()) {
+        return QStringLiteral("linha %1 (%2) está vazia").arg(line + 1).arg(name);
+    }
+    QString message = QStringLiteral("linha %1 (%2): \"%3\" não é um número com o separador decimal \"%4\"")
+                          .arg(line + 1)
+                          .arg(name, QString::fromStdString(texts[std::size_t(field)]),
+                               QString(QLatin1Char(decimalSeparator)));
     const char other = decimalSeparator == ',' ? '.' : ',';
     if (FirstUnreadableField(texts, other) < 0) {
         message += QStringLiteral("; com \"%1\" o arquivo é lido: use --decimal-separator %1")

@@ -291,6 +291,9 @@ TEST_F(CommandOutputsTest, ScriptsReadTheTruth) {
     EXPECT_TRUE(QString::fromUtf8(run.err).contains(expected)) << run.err.toStdString();
     const QJsonObject object = QJsonDocument::fromJson(run.out).array().first().toObject();
     EXPECT_EQ(object[QStringLiteral("error")].toString(), expected);
+    QStringList empty = kProject;
+    empty[2].clear();  // Pn
+    EXPECT_EQ(UnreadableFieldMessage(empty, ','), QStringLiteral("linha 3 (Pn) está vazia"));
     // The windows' own message, when every field reads, comes out on one line.
     EXPECT_EQ(OneLineMessage(SolveFailureMessage(',')),
               QStringLiteral("PODE ESTAR OCORRENDO : 1 - Dados Inconsistentes Ou Imcompletos; 2 - Separador "
