@@ -43,7 +43,11 @@ QString TooLargeProjectMessage(const QString& path) {
 }
 
 QString OneLineMessage(const QString& message) {
-    QStringList parts = message.split(QRegularExpression(QStringLiteral("\\s*[\\r\\n]+\\s*")));
+    if (!message.contains(QLatin1Char('\r')) && !message.contains(QLatin1Char('\n'))) {
+        return message;  // every row of a batch asks, and nearly every one has nothing to change
+    }
+    static const QRegularExpression lineBreaks(QStringLiteral("\\s*[\\r\\n]+\\s*"));
+    QStringList parts = message.split(lineBreaks);
     parts.removeAll(QString());
     return parts.join(QLatin1Char(' '));
 }
