@@ -47,19 +47,11 @@ TFormRes::TFormRes(QWidget* parent)
       m_gridValNot(new StringGridModel(4, 15, this)),
       m_gridRecal(new StringGridModel(2, 4, this)) {
     m_ui->setupUi(this);
-    // FormCreate: the scan resolution before any scan can run, the layout fitted to the screen, the
-    // fixed texts of the dimension grid.
+    // FormCreate: the scan resolution before any scan can run, the fixed texts of the dimension grid.
+    // The rest of the window's making waits for its first show (see buildForScreen).
     ScanSteps = 1000;
-    setupGrids();
+    setupGridModels();
     setupDiagrams();
-    ScreenFit(*this, ScreenSize(), {m_ui->PanelVerusoRes, m_ui->PanelVerAutorRes});
-    // The design study, after "Gráficos"; its own layout sizes it, so the fit leaves it alone. Its table
-    // and chart cost the start a good part of its time and memory for a window that is not on screen
-    // then: an empty page keeps its place, disabled as the study is while the data do not solve, until
-    // the window is first shown.
-    m_studyPlaceholder = new QWidget;
-    m_ui->PageControlRes->setTabEnabled(
-        m_ui->PageControlRes->addTab(m_studyPlaceholder, QStringLiteral("Estudo")), false);
 
     connect(m_ui->BtnCalc, &QPushButton::clicked, this, &TFormRes::BtnCalcClick);
     connect(m_ui->BtnCalcInd, &QPushButton::clicked, this, &TFormRes::BtnCalcIndClick);
@@ -87,7 +79,41 @@ TFormRes::TFormRes(QWidget* parent)
 
 TFormRes::~TFormRes() = default;
 
+bool TFormRes::event(QEvent* event) {
+    if (event->type() == QEvent::PolishRequest && !m_builtForScreen) {
+        // Every new widget asks to be polished at the first event loop, which the start runs: the window
+        // is polished when it is first shown instead.
+        return true;
+    }
+    if (event->type() == QEvent::Polish) {
+        // Showing the window polishes it first, before the window state, the native window or the
+        // layout are touched: the last moment to lay it out as it would have been laid out when made.
+        buildForScreen();
+    }
+    return QWidget::event(event);
+}
+
+// The window is made at start but first shown only after an analysis: the grids' views, the layout
+// fitted to the screen and the study cost the start a good part of its time and memory (their fonts,
+// their texts measured) for nothing on screen. They are made here, once, in the order they always
+// had.
+void TFormRes::buildForScreen() {
+    if (m_builtForScreen) {
+        return;
+    }
+    m_builtForScreen = true;
+    setupGrids();
+    ScreenFit(*this, ScreenSize(), {m_ui->PanelVerusoRes, m_ui->PanelVerAutorRes});
+    // The design study, after "Gráficos"; its own layout sizes it, so the fit leaves it alone. Its table
+    // and chart cost more still: an empty page keeps its place, disabled as the study is while the data
+    // do not solve, until the window is first shown.
+    m_studyPlaceholder = new QWidget;
+    m_ui->PageControlRes->setTabEnabled(
+        m_ui->PageControlRes->addTab(m_studyPlaceholder, QStringLiteral("Estudo")), false);
+}
+
 StudyTab& TFormRes::studyTab() {
+    buildForScreen();
     if (m_studyTab == nullptr) {
         QTabWidget& tabs = *m_ui->PageControlRes;
         const bool wasCurrent = tabs.currentWidget() == m_studyPlaceholder;
@@ -107,16 +133,32 @@ void TFormRes::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+void TFormRes::setupGridModels() {
+    const struct {
+        StringGridModel* model;
+        QColor cells, fixed;
+    } grids[] = {{m_gridEsf, kTipColour, kGridGrey},
+                 {m_gridValNot, kTipColour, kGridGrey},
+                 {m_gridRecal, kLightGrey, kSilver}};
+    for (const auto& g : grids) {
+        g.model->setColours(g.cells, g.fixed);
+    }
+    m_gridRecal->setEditableColumn(1);
+    m_gridRecal->setCell(0, 0, QStringLiteral("ÍTEM"));
+    m_gridRecal->setCell(1, 0, QStringLiteral("VALOR"));
+    m_gridRecal->setCell(0, 1, QStringLiteral("Df( m )"));
+    m_gridRecal->setCell(0, 2, QStringLiteral("Db( m )"));
+    m_gridRecal->setCell(0, 3, QStringLiteral("L( m )"));
+}
+
 void TFormRes::setupGrids() {
     struct Grid {
         QTableView* view;
         StringGridModel* model;
-        QColor cells, fixed;
-    } grids[] = {{m_ui->StringGridEsf, m_gridEsf, kTipColour, kGridGrey},
-                 {m_ui->StringGridValNot, m_gridValNot, kTipColour, kGridGrey},
-                 {m_ui->StringGridRecal, m_gridRecal, kLightGrey, kSilver}};
+    } grids[] = {{m_ui->StringGridEsf, m_gridEsf},
+                 {m_ui->StringGridValNot, m_gridValNot},
+                 {m_ui->StringGridRecal, m_gridRecal}};
     for (const Grid& g : grids) {
-        g.model->setColours(g.cells, g.fixed);
         g.view->setModel(g.model);
         g.view->horizontalHeader()->hide();
         g.view->verticalHeader()->hide();
@@ -139,12 +181,6 @@ void TFormRes::setupGrids() {
     SetColumnWidths(*m_ui->StringGridRecal, {63, 63});
     m_ui->StringGridRecal->verticalHeader()->setDefaultSectionSize(24);
 
-    m_gridRecal->setEditableColumn(1);
-    m_gridRecal->setCell(0, 0, QStringLiteral("ÍTEM"));
-    m_gridRecal->setCell(1, 0, QStringLiteral("VALOR"));
-    m_gridRecal->setCell(0, 1, QStringLiteral("Df( m )"));
-    m_gridRecal->setCell(0, 2, QStringLiteral("Db( m )"));
-    m_gridRecal->setCell(0, 3, QStringLiteral("L( m )"));
     // Only the three value cells take keys: the grid itself takes no focus, so a typed character always
     // lands in a cell's editor (and a fixed cell is never the one being typed into).
     m_ui->StringGridRecal->setFocusPolicy(Qt::NoFocus);
