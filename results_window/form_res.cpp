@@ -47,10 +47,10 @@ TFormRes::TFormRes(QWidget* parent)
       m_gridValNot(new StringGridModel(4, 15, this)),
       m_gridRecal(new StringGridModel(2, 4, this)) {
     m_ui->setupUi(this);
-    // FormCreate: the scan resolution before any scan can run, the fixed texts of the dimension grid.
-    // The rest of the window's making waits for its first show (see buildForScreen).
+    // FormCreate: the scan resolution before any scan can run, the fixed texts of the dimension grid;
+    // the layout fitted to the screen waits for the first show (buildForScreen).
     ScanSteps = 1000;
-    setupGridModels();
+    setupGrids();
     setupDiagrams();
 
     connect(m_ui->BtnCalc, &QPushButton::clicked, this, &TFormRes::BtnCalcClick);
@@ -93,16 +93,16 @@ bool TFormRes::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// The window is made at start but first shown only after an analysis: the grids' views, the layout
-// fitted to the screen and the study cost the start a good part of its time and memory (their fonts,
-// their texts measured) for nothing on screen. They are made here, once, in the order they always
+// The window is made at start but first shown only after an analysis: the grids' fixed parts, the
+// layout fitted to the screen and the study cost the start a good part of its time and memory (their
+// fonts, their texts measured) for nothing on screen. They are made here, once, in the order they always
 // had.
 void TFormRes::buildForScreen() {
     if (m_builtForScreen) {
         return;
     }
     m_builtForScreen = true;
-    setupGrids();
+    freezeGrids();
     ScreenFit(*this, ScreenSize(), {m_ui->PanelVerusoRes, m_ui->PanelVerAutorRes});
     // The design study, after "Gráficos"; its own layout sizes it, so the fit leaves it alone. Its table
     // and chart cost more still: an empty page keeps its place, disabled as the study is while the data
@@ -133,32 +133,16 @@ void TFormRes::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void TFormRes::setupGridModels() {
-    const struct {
-        StringGridModel* model;
-        QColor cells, fixed;
-    } grids[] = {{m_gridEsf, kTipColour, kGridGrey},
-                 {m_gridValNot, kTipColour, kGridGrey},
-                 {m_gridRecal, kLightGrey, kSilver}};
-    for (const auto& g : grids) {
-        g.model->setColours(g.cells, g.fixed);
-    }
-    m_gridRecal->setEditableColumn(1);
-    m_gridRecal->setCell(0, 0, QStringLiteral("ÍTEM"));
-    m_gridRecal->setCell(1, 0, QStringLiteral("VALOR"));
-    m_gridRecal->setCell(0, 1, QStringLiteral("Df( m )"));
-    m_gridRecal->setCell(0, 2, QStringLiteral("Db( m )"));
-    m_gridRecal->setCell(0, 3, QStringLiteral("L( m )"));
-}
-
 void TFormRes::setupGrids() {
     struct Grid {
         QTableView* view;
         StringGridModel* model;
-    } grids[] = {{m_ui->StringGridEsf, m_gridEsf},
-                 {m_ui->StringGridValNot, m_gridValNot},
-                 {m_ui->StringGridRecal, m_gridRecal}};
+        QColor cells, fixed;
+    } grids[] = {{m_ui->StringGridEsf, m_gridEsf, kTipColour, kGridGrey},
+                 {m_ui->StringGridValNot, m_gridValNot, kTipColour, kGridGrey},
+                 {m_ui->StringGridRecal, m_gridRecal, kLightGrey, kSilver}};
     for (const Grid& g : grids) {
+        g.model->setColours(g.cells, g.fixed);
         g.view->setModel(g.model);
         g.view->horizontalHeader()->hide();
         g.view->verticalHeader()->hide();
@@ -169,18 +153,15 @@ void TFormRes::setupGrids() {
     }
     SetColumnWidths(*m_ui->StringGridEsf, {45, 57, 159, 134, 149});
     SetColumnWidths(*m_ui->StringGridValNot, {234, 92, 109, 312});
-    // The headings and the first column stay in sight while the long tables scroll; the dimension
-    // grid never scrolls.
-    FreezeFixedCells(*m_ui->StringGridEsf);
-    const FrozenHeaders& notableFixed = FreezeFixedCells(*m_ui->StringGridValNot);
-    // The user may drag its column widths, also in the fixed row and column.
-    new ColumnSizer(*m_ui->StringGridValNot);
-    for (FixedCellsView* part : notableFixed.parts()) {
-        new ColumnSizer(*part);
-    }
     SetColumnWidths(*m_ui->StringGridRecal, {63, 63});
     m_ui->StringGridRecal->verticalHeader()->setDefaultSectionSize(24);
 
+    m_gridRecal->setEditableColumn(1);
+    m_gridRecal->setCell(0, 0, QStringLiteral("ÍTEM"));
+    m_gridRecal->setCell(1, 0, QStringLiteral("VALOR"));
+    m_gridRecal->setCell(0, 1, QStringLiteral("Df( m )"));
+    m_gridRecal->setCell(0, 2, QStringLiteral("Db( m )"));
+    m_gridRecal->setCell(0, 3, QStringLiteral("L( m )"));
     // Only the three value cells take keys: the grid itself takes no focus, so a typed character always
     // lands in a cell's editor (and a fixed cell is never the one being typed into).
     m_ui->StringGridRecal->setFocusPolicy(Qt::NoFocus);
@@ -193,6 +174,19 @@ void TFormRes::setupGrids() {
             // shown results stale just as a typed key does.
             connect(editor, &QLineEdit::textEdited, this, &TFormRes::StringGridRecalKeyPress);
         }
+    }
+}
+
+// The grids' parts that only a shown window needs.
+void TFormRes::freezeGrids() {
+    // The headings and the first column stay in sight while the long tables scroll; the dimension
+    // grid never scrolls.
+    FreezeFixedCells(*m_ui->StringGridEsf);
+    const FrozenHeaders& notableFixed = FreezeFixedCells(*m_ui->StringGridValNot);
+    // The user may drag its column widths, also in the fixed row and column.
+    new ColumnSizer(*m_ui->StringGridValNot);
+    for (FixedCellsView* part : notableFixed.parts()) {
+        new ColumnSizer(*part);
     }
     // Copying to a spreadsheet; the section table also saves itself as CSV.
     new GridCopy(*m_ui->StringGridEsf, true);

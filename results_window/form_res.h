@@ -69,8 +69,8 @@ private:
     void StringGridRecalKeyPress();
     void EditNumSecChange(QObject* sender);
     void buildForScreen();
-    void setupGridModels();
     void setupGrids();
+    void freezeGrids();
     void setupDiagrams();
     void noticeNotShortOnce();
     const LabelSizes& labelSizes();

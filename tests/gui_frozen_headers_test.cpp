@@ -177,16 +177,16 @@ TEST_F(FrozenTablesTest, ResultsWindowMakesItsFixedPartsAndItsFitAtItsFirstShow)
     EXPECT_EQ(sections->findChild<QTableView*>(QStringLiteral("StringGridEsfFixedRow")), nullptr);
     EXPECT_EQ(CurrentFitScale(*window), FitScale{});
     EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("TabSheetEstudo")), nullptr);
+    // The dimension grid takes typing from the start, as the data window may write to it.
+    auto* dimensions = Find<QTableView>(window.get(), "StringGridRecal");
+    EXPECT_EQ(window->gridRecal().cell(0, 1), QStringLiteral("Df( m )"));
+    EXPECT_NE(dimensions->indexWidget(window->gridRecal().index(1, 1)), nullptr);
 
     window->show();
     QApplication::processEvents();
     EXPECT_NE(part(sections, "FixedRow"), nullptr);
     EXPECT_NE(CurrentFitScale(*window), FitScale{});
     EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("TabSheetEstudo")), nullptr);
-    // The dimension grid's fixed texts are there from the start, and its editors once shown.
-    EXPECT_EQ(window->gridRecal().cell(0, 1), QStringLiteral("Df( m )"));
-    auto* dimensions = Find<QTableView>(window.get(), "StringGridRecal");
-    EXPECT_NE(dimensions->indexWidget(window->gridRecal().index(1, 1)), nullptr);
     window->hide();
 }
 
