@@ -47,19 +47,11 @@ TFormRes::TFormRes(QWidget* parent)
       m_gridValNot(new StringGridModel(4, 15, this)),
       m_gridRecal(new StringGridModel(2, 4, this)) {
     m_ui->setupUi(this);
-    // FormCreate: the scan resolution before any scan can run, the layout fitted to the screen, the
-    // fixed texts of the dimension grid.
+    // FormCreate: the scan resolution before any scan can run, the fixed texts of the dimension grid;
+    // the layout fitted to the screen waits for the first show (buildForScreen).
     ScanSteps = 1000;
     setupGrids();
     setupDiagrams();
-    ScreenFit(*this, ScreenSize(), {m_ui->PanelVerusoRes, m_ui->PanelVerAutorRes});
-    // The design study, after "Gráficos"; its own layout sizes it, so the fit leaves it alone. Its table
-    // and chart cost the start a good part of its time and memory for a window that is not on screen
-    // then: an empty page keeps its place, disabled as the study is while the data do not solve, until
-    // the window is first shown.
-    m_studyPlaceholder = new QWidget;
-    m_ui->PageControlRes->setTabEnabled(
-        m_ui->PageControlRes->addTab(m_studyPlaceholder, QStringLiteral("Estudo")), false);
 
     connect(m_ui->BtnCalc, &QPushButton::clicked, this, &TFormRes::BtnCalcClick);
     connect(m_ui->BtnCalcInd, &QPushButton::clicked, this, &TFormRes::BtnCalcIndClick);
@@ -87,7 +79,41 @@ TFormRes::TFormRes(QWidget* parent)
 
 TFormRes::~TFormRes() = default;
 
+bool TFormRes::event(QEvent* event) {
+    if (event->type() == QEvent::PolishRequest && !m_builtForScreen) {
+        // Every new widget asks to be polished at the first event loop, which the start runs: the window
+        // is polished when it is first shown instead.
+        return true;
+    }
+    if (event->type() == QEvent::Polish) {
+        // Showing the window polishes it first, before the window state, the native window or the
+        // layout are touched: the last moment to lay it out as it would have been laid out when made.
+        buildForScreen();
+    }
+    return QWidget::event(event);
+}
+
+// The window is made at start but first shown only after an analysis: the grids' fixed parts, the
+// layout fitted to the screen and the study cost the start a good part of its time and memory (their
+// fonts, their texts measured) for nothing on screen. They are made here, once, in the order they always
+// had.
+void TFormRes::buildForScreen() {
+    if (m_builtForScreen) {
+        return;
+    }
+    m_builtForScreen = true;
+    freezeGrids();
+    ScreenFit(*this, ScreenSize(), {m_ui->PanelVerusoRes, m_ui->PanelVerAutorRes});
+    // The design study, after "Gráficos"; its own layout sizes it, so the fit leaves it alone. Its table
+    // and chart cost more still: an empty page keeps its place, disabled as the study is while the data
+    // do not solve, until the window is first shown.
+    m_studyPlaceholder = new QWidget;
+    m_ui->PageControlRes->setTabEnabled(
+        m_ui->PageControlRes->addTab(m_studyPlaceholder, QStringLiteral("Estudo")), false);
+}
+
 StudyTab& TFormRes::studyTab() {
+    buildForScreen();
     if (m_studyTab == nullptr) {
         QTabWidget& tabs = *m_ui->PageControlRes;
         const bool wasCurrent = tabs.currentWidget() == m_studyPlaceholder;
@@ -127,15 +153,6 @@ void TFormRes::setupGrids() {
     }
     SetColumnWidths(*m_ui->StringGridEsf, {45, 57, 159, 134, 149});
     SetColumnWidths(*m_ui->StringGridValNot, {234, 92, 109, 312});
-    // The headings and the first column stay in sight while the long tables scroll; the dimension
-    // grid never scrolls.
-    FreezeFixedCells(*m_ui->StringGridEsf);
-    const FrozenHeaders& notableFixed = FreezeFixedCells(*m_ui->StringGridValNot);
-    // The user may drag its column widths, also in the fixed row and column.
-    new ColumnSizer(*m_ui->StringGridValNot);
-    for (FixedCellsView* part : notableFixed.parts()) {
-        new ColumnSizer(*part);
-    }
     SetColumnWidths(*m_ui->StringGridRecal, {63, 63});
     m_ui->StringGridRecal->verticalHeader()->setDefaultSectionSize(24);
 
@@ -157,6 +174,19 @@ void TFormRes::setupGrids() {
             // shown results stale just as a typed key does.
             connect(editor, &QLineEdit::textEdited, this, &TFormRes::StringGridRecalKeyPress);
         }
+    }
+}
+
+// The grids' parts that only a shown window needs.
+void TFormRes::freezeGrids() {
+    // The headings and the first column stay in sight while the long tables scroll; the dimension
+    // grid never scrolls.
+    FreezeFixedCells(*m_ui->StringGridEsf);
+    const FrozenHeaders& notableFixed = FreezeFixedCells(*m_ui->StringGridValNot);
+    // The user may drag its column widths, also in the fixed row and column.
+    new ColumnSizer(*m_ui->StringGridValNot);
+    for (FixedCellsView* part : notableFixed.parts()) {
+        new ColumnSizer(*part);
     }
     // Copying to a spreadsheet; the section table also saves itself as CSV.
     new GridCopy(*m_ui->StringGridEsf, true);

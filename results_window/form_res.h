@@ -58,6 +58,7 @@ public:
     void PaintBoxMMouseMove(QWidget* sender, const QPoint& position);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -67,7 +68,9 @@ private:
     void bringToFront();
     void StringGridRecalKeyPress();
     void EditNumSecChange(QObject* sender);
+    void buildForScreen();
     void setupGrids();
+    void freezeGrids();
     void setupDiagrams();
     void noticeNotShortOnce();
     const LabelSizes& labelSizes();
@@ -80,6 +83,7 @@ private:
     StringGridModel* m_gridRecal;
     StudyTab* m_studyTab = nullptr;
     QWidget* m_studyPlaceholder = nullptr;     // holds the study's place among the tabs until it is built
+    bool m_builtForScreen = false;             // what only a shown window needs is made
     bool m_notShortNoticed = false;            // "Não é Tubulão Curto..." already shown for this solution
     std::unique_ptr<LabelSizes> m_labelSizes;  // measured for the fit below
     std::pair<int, int> m_labelSizesFit;

@@ -214,11 +214,10 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(20);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_chart = new StudyChart(this);
+    // The chart joins the table when the tab is first shown (chart()).
     m_split = new QSplitter(Qt::Horizontal, this);
     m_split->setObjectName(QStringLiteral("SplitterStudy"));
     m_split->addWidget(m_table);
-    m_split->addWidget(m_chart);
     m_split->setChildrenCollapsible(false);
 
     m_recommendation = new QLabel(this);
@@ -320,6 +319,23 @@ void StudyTab::changeEvent(QEvent* event) {
     }
 }
 
+void StudyTab::showEvent(QShowEvent* event) {
+    chart();
+    QWidget::showEvent(event);
+}
+
+// The chart is the study's costliest part to make (its scene, series and axes, its fonts) and only the
+// tab shown, or printed, needs it.
+StudyChart& StudyTab::chart() {
+    if (m_chart == nullptr) {
+        m_chart = new StudyChart;
+        m_split->addWidget(m_chart);
+        m_chart->setOutcome(m_outcome);
+        arrangeTableAndChart();
+    }
+    return *m_chart;
+}
+
 void StudyTab::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     arrangeTableAndChart();
@@ -419,7 +435,9 @@ void StudyTab::showOutcome(StudyOutcome outcome) {
     m_recommendation->setText(m_outcome.problem.isEmpty()
                                   ? RecommendationText(m_outcome.result, m_outcome.quantity)
                                   : m_outcome.problem);
-    m_chart->setOutcome(m_outcome);
+    if (m_chart != nullptr) {
+        m_chart->setOutcome(m_outcome);
+    }
     updateUseButton();
     emit refreshed();
 }
@@ -452,5 +470,5 @@ void StudyTab::BtnStudyUseClick() {
 void StudyTab::BtnStudyPrintClick() {
     refreshNow();  // the page shows what the fields say now, not a sweep still on its way
     PrintStudy(QStringLiteral("Estudo — ") + m_recommendation->text(), m_model->headings(), m_model->texts(),
-               *m_chart, this);
+               chart(), this);
 }

@@ -66,6 +66,8 @@ public:
     void refreshNow();
     // Shows a finished sweep: the table, the recommendation and the chart.
     void showOutcome(StudyOutcome outcome);
+    // The chart, made on first need: the tab's first show, or a call here.
+    StudyChart& chart();
 
 public slots:
     void BtnStudyUseClick();
@@ -77,6 +79,7 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void scheduleSweep();
@@ -96,7 +99,7 @@ private:
     QSplitter* m_split;
     QTableView* m_table;
     StudyTableModel* m_model;
-    StudyChart* m_chart;
+    StudyChart* m_chart = nullptr;
     QLabel* m_recommendation;
     QPushButton *m_use, *m_print;
     QTimer* m_debounce;

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "platform/screen_fit.h"
 #include "results_window/column_sizer.h"
 #include "results_window/frozen_headers.h"
 #include "results_window/grid_cell_delegate.h"
@@ -166,6 +167,28 @@ protected:
         return Find<QTableView>(grid, (grid->objectName() + QLatin1String(suffix)).toLatin1().constData());
     }
 };
+
+// The results window is made at start and first shown after an analysis: its grids' fixed parts, its
+// fit to the screen and its study wait for that show, also past the start's first event loop.
+TEST_F(FrozenTablesTest, ResultsWindowMakesItsFixedPartsAndItsFitAtItsFirstShow) {
+    auto window = std::make_unique<TFormRes>();
+    QApplication::processEvents();
+    auto* sections = Find<QTableView>(window.get(), "StringGridEsf");
+    EXPECT_EQ(sections->findChild<QTableView*>(QStringLiteral("StringGridEsfFixedRow")), nullptr);
+    EXPECT_EQ(CurrentFitScale(*window), FitScale{});
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("TabSheetEstudo")), nullptr);
+    // The dimension grid takes typing from the start, as the data window may write to it.
+    auto* dimensions = Find<QTableView>(window.get(), "StringGridRecal");
+    EXPECT_EQ(window->gridRecal().cell(0, 1), QStringLiteral("Df( m )"));
+    EXPECT_NE(dimensions->indexWidget(window->gridRecal().index(1, 1)), nullptr);
+
+    window->show();
+    QApplication::processEvents();
+    EXPECT_NE(part(sections, "FixedRow"), nullptr);
+    EXPECT_NE(CurrentFitScale(*window), FitScale{});
+    EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("TabSheetEstudo")), nullptr);
+    window->hide();
+}
 
 TEST_F(FrozenTablesTest, SectionTableScrolledToItsEndKeepsHeadingsAndSectionNumbers) {
     ResultsField("EditNumSec")->setText(QStringLiteral("65"));

@@ -293,6 +293,35 @@ TEST_F(StudyTabTest, ChartShowsTheCurvesThePassingRangesAndTheRecommendedValue) 
 
 // The fit to a larger screen scales the window's fonts after the columns were measured: they widen with
 // them, so no number is cut.
+// A study made while its tab is hidden has no chart until the tab is first shown; the chart made then
+// draws the sweep already shown in the table.
+TEST_F(StudyTabTest, ChartIsMadeWhenTheTabIsFirstShownWithTheSweepShown) {
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, QStringLiteral("Outra"));
+    auto* hidden = new StudyTab(tabs, FormDados, *ResultsField("EditTadm"));
+    tabs.show();
+    QApplication::processEvents();
+    EXPECT_EQ(hidden->findChild<StudyChart*>(), nullptr);
+
+    tabs.setCurrentWidget(hidden);
+    QApplication::processEvents();
+    auto* chart = hidden->findChild<StudyChart*>();
+    ASSERT_TRUE(chart);
+    EXPECT_TRUE(chart->isVisible());
+    const std::vector<SweepRow>& rows = hidden->outcome().result.rows;
+    ASSERT_FALSE(rows.empty());
+    const QXYSeries* safety = nullptr;
+    for (QAbstractSeries* s : chart->chart()->series()) {
+        if (s->name() == QStringLiteral("Coef. Seg. ÷ mínimo")) {
+            safety = static_cast<QXYSeries*>(s);
+        }
+    }
+    ASSERT_TRUE(safety);
+    ASSERT_EQ(safety->count(), qsizetype(rows.size()));
+    EXPECT_EQ(safety->at(0).x(), double(rows.front().value));
+    EXPECT_EQ(&hidden->chart(), chart);  // made once
+}
+
 TEST_F(StudyTabTest, ColumnsStayWideEnoughForTheirNumbersWhenTheFontGrows) {
     auto* table = Find<QTableView>(tab, "GridStudy");
     const QFont before = tab->font();
