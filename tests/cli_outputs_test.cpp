@@ -54,27 +54,7 @@ QString Reason(int error, const char* locale = "C.UTF-8") {
 
 // A shell line run with the program's path in $T, no display, the locale given.
 ProgramRun RunShell(const QString& line, const QString& locale = QStringLiteral("C.UTF-8")) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE", "LC_ALL", "LC_NUMERIC"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    environment.insert(QStringLiteral("T"), QStringLiteral(TUBULAO_BINARY));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), line});
-    ProgramRun run;
-    if (!process.waitForFinished(180000)) {
-        ADD_FAILURE() << line.toStdString() << " did not finish";
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return RunWithoutDisplay(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), line}, locale);
 }
 
 bool IsCharacterDevice(const char* path) {
