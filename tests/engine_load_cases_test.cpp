@@ -12,23 +12,9 @@
 
 #include "engine/load_cases.h"
 #include "engine_test_inputs.h"
+#include "same_bits.h"
 
 namespace {
-
-bool SameBits(Extended a, Extended b) {
-    unsigned char x[10], y[10];
-    std::memcpy(x, &a, sizeof x);
-    std::memcpy(y, &b, sizeof y);
-    return std::memcmp(x, y, sizeof x) == 0;
-}
-
-std::string Show(Extended v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.21Lg", v);
-    return text;
-}
-
-#define EXPECT_SAME(a, b) EXPECT_TRUE(SameBits(a, b)) << #a " = " << Show(a) << ", " #b " = " << Show(b)
 
 // What the windows compute for one case today: a solve of the texts with the case's loads, the rotation
 // in degrees and the three scans.

@@ -19,27 +19,12 @@
 #include "engine/sweep.h"
 #include "engine/sweep_range.h"
 #include "engine_test_inputs.h"
+#include "same_bits.h"
 
 namespace {
 
 using C = Criterion;
 constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
-
-// The 80 significant bits of an extended value: equal values with different signs of zero differ.
-bool SameBits(Extended a, Extended b) {
-    unsigned char x[10], y[10];
-    std::memcpy(x, &a, sizeof x);
-    std::memcpy(y, &b, sizeof y);
-    return std::memcmp(x, y, sizeof x) == 0;
-}
-
-std::string Show(Extended v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.21Lg", v);
-    return text;
-}
-
-#define EXPECT_SAME(a, b) EXPECT_TRUE(SameBits(a, b)) << #a " = " << Show(a) << ", " #b " = " << Show(b)
 
 // A text that a user could type and that parses back to exactly v (21 digits identify an extended value).
 std::string TypedText(Extended v) {
