@@ -39,7 +39,7 @@ char UseCommandLocale(std::optional<char> wanted) {
 
 // Text on standard output; a failed write (a full disk, a closed pipe) says why and fails the form.
 int PrintText(const QString& text) {
-    CommandOutput output(QString{});
+    OutputFile output(QString{});
     if (!output.open() || !output.write(text.toUtf8()) || !output.finish()) {
         PrintError(output.error());
         return 1;
@@ -73,7 +73,7 @@ int Report(const CommandOptions& options, char decimalSeparator) {
         PrintError(CheckValuesMessage());
         return 1;
     }
-    CommandOutput output(options.output);
+    OutputFile output(options.output);
     if (!output.open()) {
         PrintError(output.error());
         return 1;
@@ -93,7 +93,7 @@ int Export(const CommandOptions& options, char decimalSeparator, unsigned thread
     const bool json = options.format == ExportFormat::Json;
     JobSettings settings = JobSettingsFor(options, decimalSeparator);
     settings.sectionValues = json;  // a CSV row has no place for them
-    CommandOutput output(options.output);
+    OutputFile output(options.output);
     if (!output.open()) {
         PrintError(output.error());
         return 1;

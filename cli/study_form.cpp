@@ -52,7 +52,7 @@ int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
     sweepOptions.concretePrice = options.price;
     const SweepResult result = RunSweep(base.input, options.vary, values.values, criteria, sweepOptions);
 
-    CommandOutput output(options.output);
+    OutputFile output(options.output);
     const QByteArray bytes = options.format == ExportFormat::Json ? StudyJson(result, options.vary)
                                                                   : StudyCsv(result, decimalSeparator);
     if (!output.open() || !output.write(bytes) || !output.finish()) {

@@ -1,14 +1,14 @@
 #include "document/file_writing.h"
 
-#include <QSaveFile>
+#include <QFileInfo>
 
-#include "document/messages.h"
+#include "document/output_file.h"
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return WriteFailureMessage(path, file.errorString());
+    // Always a named file, even one called "-", never standard output.
+    OutputFile file(QFileInfo(path).absoluteFilePath());
+    if (!file.open() || !file.write(bytes) || !file.finish()) {
+        return file.error();
     }
     return {};
 }

@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Writes beside the old file and renames over it only when complete; where the folder takes no new
-// file but the file itself is writable, writes it in place. Returns the message that says why it could
-// not be written, empty when written.
+// A regular file: written beside the old one and renamed over it only when complete; where the folder
+// takes no new file but the file itself is writable, written in place. A device or pipe is written as it
+// is. Returns the message that says why it could not be written (the system's reason in the user's
+// language), empty when written.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);

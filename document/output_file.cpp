@@ -1,4 +1,4 @@
-#include "cli/output.h"
+#include "document/output_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 
 #include "document/messages.h"
@@ -33,25 +32,26 @@ mode_t CurrentUmask() {
 
 }  // namespace
 
-CommandOutput::CommandOutput(const QString& path) : m_path(path) {}
+OutputFile::OutputFile(const QString& path) : m_path(path) {}
 
-CommandOutput::~CommandOutput() {
+OutputFile::~OutputFile() {
     removeTemporary();
     if (m_ownsFd && m_fd >= 0) {
         ::close(m_fd);
     }
 }
 
-void CommandOutput::fail(int errorNumber) {
+void OutputFile::fail(int errorNumber) {
     if (!m_error.isEmpty()) {
         return;  // the first failure is the one that explains
     }
     const QString reason = SystemReason(errorNumber);
+    m_reason = reason;
     m_error =
         IsStandardOutput(m_path) ? StandardOutputFailureMessage(reason) : WriteFailureMessage(m_path, reason);
 }
 
-void CommandOutput::removeTemporary() {
+void OutputFile::removeTemporary() {
     if (m_temporary.isEmpty()) {
         return;
     }
@@ -63,7 +63,7 @@ void CommandOutput::removeTemporary() {
     m_temporary.clear();
 }
 
-bool CommandOutput::open() {
+bool OutputFile::open() {
     if (IsStandardOutput(m_path)) {
         m_fd = STDOUT_FILENO;
         return true;
@@ -126,7 +126,7 @@ bool CommandOutput::open() {
     return false;
 }
 
-bool CommandOutput::write(const QByteArray& bytes) {
+bool OutputFile::write(const QByteArray& bytes) {
     if (!m_error.isEmpty() || m_fd < 0) {
         return false;
     }
@@ -147,7 +147,7 @@ bool CommandOutput::write(const QByteArray& bytes) {
     return true;
 }
 
-bool CommandOutput::finish() {
+bool OutputFile::finish() {
     if (!m_error.isEmpty() || m_fd < 0) {
         removeTemporary();
         return false;
@@ -180,7 +180,16 @@ bool CommandOutput::finish() {
     return true;
 }
 
-bool CommandOutput::isTerminal() const {
+void OutputFile::discard() {
+    removeTemporary();
+    if (m_ownsFd && m_fd >= 0) {
+        ::close(m_fd);
+    }
+    m_fd = -1;
+    m_ownsFd = false;
+}
+
+bool OutputFile::isTerminal() const {
     return m_fd >= 0 && ::isatty(m_fd) == 1;
 }
 
@@ -192,30 +201,4 @@ bool IsSameFile(const QString& first, const QString& second) {
     struct stat b {};
     return ::stat(QFile::encodeName(first).constData(), &a) == 0 &&
            ::stat(QFile::encodeName(second).constData(), &b) == 0 && S_ISREG(a.st_mode) && SameInode(a, b);
-}
-
-QByteArray TerminalSafe(const QByteArray& utf8) {
-    const QString text = QString::fromUtf8(utf8);
-    QString safe;
-    safe.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code == u'\n' || code == u'\t' || (code >= 0x20 && code < 0x7f) || code > 0x9f) {
-            safe += c;
-        } else if (code < 0x20) {
-            safe += QLatin1Char('^') + QChar(char16_t(code + 0x40));
-        } else if (code == 0x7f) {
-            safe += QStringLiteral("^?");
-        } else {  // the C1 controls, which some terminals also obey
-            safe += QStringLiteral("\\u%1").arg(unsigned(code), 4, 16, QLatin1Char('0'));
-        }
-    }
-    return safe.toUtf8();
-}
-
-void PrintError(const QString& message) {
-    QString text = message;
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QByteArray bytes = "tubulao: " + text.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Where a command form writes. Standard output ("" or "-") and anything that is not a regular file (a
+// Where the program writes a whole file (a project, a table, a PDF, a command form's output). Standard
+// output ("" or "-") and anything that is not a regular file (a
 // terminal, a pipe, a device such as /dev/null, a socket) are written directly and never replaced; a
 // regular file appears whole or not at all: written beside its place, flushed to the disk and renamed
 // over it only when complete, so a full disk leaves the old file (or none) instead of a truncated one.
@@ -9,12 +10,12 @@
 
 #include <sys/types.h>
 
-class CommandOutput {
+class OutputFile {
 public:
-    explicit CommandOutput(const QString& path);  // "" or "-": standard output
-    ~CommandOutput();                             // an unfinished file is removed, never left half-written
-    CommandOutput(const CommandOutput&) = delete;
-    CommandOutput& operator=(const CommandOutput&) = delete;
+    explicit OutputFile(const QString& path);  // "" or "-": standard output
+    ~OutputFile();                             // an unfinished file is removed, never left half-written
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
 
     // False, with error() set, when the output cannot be created.
     bool open();
@@ -22,6 +23,10 @@ public:
     // The file takes the place of any file of its name; false, with error() set, when it cannot.
     bool finish();
     QString error() const { return m_error; }
+    // The system's words alone, without the file's name.
+    QString reason() const { return m_reason; }
+    // Gives up: an unfinished file is removed, the old one left as it was.
+    void discard();
     // True when the output is a terminal a person reads (after open()).
     bool isTerminal() const;
 
@@ -36,16 +41,9 @@ private:
     int m_fd = -1;
     bool m_ownsFd = false;
     QString m_error;
+    QString m_reason;
 };
 
 // True when both names lead to one file (the same device and inode, through links), as when
 // "-o *.vrd" makes an input the output. "-" and names that do not exist are no file.
 bool IsSameFile(const QString& first, const QString& second);
-
-// Text from a project made safe for a terminal: control characters (an escape sequence could move the
-// cursor, retitle the window or worse) shown in caret notation, "^[" for ESC; line feeds and tabs kept.
-QByteArray TerminalSafe(const QByteArray& utf8);
-
-// Standard error, one message a time: "tubulao: " then the message with its lone carriage returns (the
-// windows' line ends) made line feeds.
-void PrintError(const QString& message);

@@ -1,77 +1,38 @@
 #include "results_window/pdf_file.h"
 
-#include <QFileInfo>
+#include <QIODevice>
 #include <QPdfWriter>
-#include <QSaveFile>
 
-#include <cerrno>
-#include <cstring>
+#include "document/output_file.h"
 
-#include <unistd.h>
-
-namespace {
-
-// The system's own words for an error number, in the user's language. (Qt's texts for a few common
-// errors are English whatever the language.)
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-}  // namespace
-
-// Sits between the PDF engine, which writes and never looks back, and the file: it keeps the first
-// failure with the system's reason and writes nothing after it. It writes to the temporary file's
-// descriptor itself, so the reason is the system's for that very write; a short write is carried on
-// until the system says why it stopped.
+// Sits between the PDF engine, which writes and never looks back, and the file: the engine's small
+// writes are gathered into large ones, and the first failure, with the system's reason, ends the
+// writing. The file itself follows the program's one rule for whole files.
 class PdfFile::CheckedDevice : public QIODevice {
 public:
     explicit CheckedDevice(const QString& path) : m_file(path) {}
 
-    bool openFile() {
-        if (QFileInfo(m_file.fileName()).isDir()) {
-            m_error = SystemReason(EISDIR);
-            return false;
-        }
-        errno = 0;
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            m_error = errno != 0 ? SystemReason(errno) : m_file.errorString();
-            return false;
-        }
-        return QIODevice::open(QIODevice::WriteOnly);
-    }
+    bool openFile() { return m_file.open() && QIODevice::open(QIODevice::WriteOnly); }
 
     bool finish() {
-        flushBuffer();
-        // A disk may only report that it is full when the data reaches it.
-        if (m_error.isEmpty() && ::fsync(m_file.handle()) != 0) {
-            m_error = SystemReason(errno);
-        }
+        const bool written = flushBuffer() && m_file.finish();
         close();
-        if (!m_error.isEmpty()) {
-            m_file.cancelWriting();
-            return false;
-        }
-        errno = 0;
-        if (!m_file.commit()) {
-            m_error = errno != 0 ? SystemReason(errno) : m_file.errorString();
-            return false;
-        }
-        return true;
+        return written;
     }
 
     void discard() {
         m_buffer.clear();
         close();
-        m_file.cancelWriting();
+        m_file.discard();
     }
 
-    const QString& error() const { return m_error; }
+    QString error() const { return m_file.reason(); }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
 
     qint64 writeData(const char* data, qint64 length) override {
-        if (!m_error.isEmpty()) {
+        if (!m_file.error().isEmpty()) {
             return -1;
         }
         m_buffer.append(data, length);
@@ -85,27 +46,13 @@ private:
     static constexpr qsizetype kChunk = 64 * 1024;
 
     bool flushBuffer() {
-        const int descriptor = m_file.handle();
-        qsizetype done = 0;
-        while (m_error.isEmpty() && done < m_buffer.size()) {
-            const ssize_t written =
-                ::write(descriptor, m_buffer.constData() + done, std::size_t(m_buffer.size() - done));
-            if (written < 0 && errno == EINTR) {
-                continue;
-            }
-            if (written <= 0) {
-                m_error = SystemReason(written < 0 ? errno : ENOSPC);
-            } else {
-                done += qsizetype(written);
-            }
-        }
+        const bool written = m_file.write(m_buffer);
         m_buffer.clear();
-        return m_error.isEmpty();
+        return written;
     }
 
-    QSaveFile m_file;
+    OutputFile m_file;
     QByteArray m_buffer;
-    QString m_error;
 };
 
 PdfFile::PdfFile(const QString& path) : m_path(path) {}
