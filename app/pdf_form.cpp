@@ -54,8 +54,9 @@ int RunPdfForm(const CommandOptions& options, const char* argv0) {
     // Read once already: the texts shown as "Abrir..." shows them, with the options' count and allowable
     // stress in their fields.
     const QString& file = options.files.first();
-    FormDados->ShowProject(outcome.texts, file == QLatin1String("-") ? QStringLiteral("SemNome.vrd")
-                                                                     : QFileInfo(file).absoluteFilePath());
+    FormDados->ShowProject(
+        {outcome.texts, outcome.cases, outcome.checks},
+        file == QLatin1String("-") ? QStringLiteral("SemNome.vrd") : QFileInfo(file).absoluteFilePath());
     FormDados->BitBtnAvancarClick();
     FormRes->setGeometry(screen);
     // Written as every output of the program is: a device stays a device, "-" is standard output, a

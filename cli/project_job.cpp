@@ -34,7 +34,9 @@ ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings) {
         return outcome;
     }
     outcome.read = true;
-    outcome.texts = std::move(reading.texts);
+    outcome.texts = std::move(reading.contents.texts);
+    outcome.cases = std::move(reading.contents.cases);
+    outcome.checks = std::move(reading.contents.checks);
     if (settings.sectionsText) {
         outcome.texts[kSectionCountLine] = *settings.sectionsText;
     }

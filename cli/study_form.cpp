@@ -16,12 +16,12 @@ int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
         PrintError(reading.error);
         return 1;
     }
-    const std::array<std::string, 18> texts = SolverTexts(reading.texts);
+    const std::array<std::string, 18> texts = SolverTexts(reading.contents.texts);
     const SweepBase base = ParseSweepBase(texts, decimalSeparator, options.vary);
     const std::optional<Extended> current =
         ParseNumber(texts[SweepFieldIndex(options.vary)], decimalSeparator);
     if (!base.ok() || (!options.varyRange && !current)) {
-        PrintError(SolveFailureText(reading.texts, decimalSeparator));
+        PrintError(SolveFailureText(reading.contents.texts, decimalSeparator));
         return 1;
     }
 
@@ -29,7 +29,7 @@ int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
     criteria.shortCaisson = true;
     criteria.minSafetyFactor = options.minSafety;
     criteria.maxTopDisplacementMm = options.maxDisplacementMm;
-    const AllowableStress tadm = AllowableStressFor(options.tadm, reading.texts, decimalSeparator);
+    const AllowableStress tadm = AllowableStressFor(options.tadm, reading.contents.texts, decimalSeparator);
     if (!tadm.value) {
         PrintError(tadm.error);
         return 1;

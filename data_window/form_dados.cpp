@@ -17,6 +17,7 @@
 #include "document/file_writing.h"
 #include "document/messages.h"
 #include "document/number_format.h"
+#include "document/project_contents.h"
 #include "document/project_file.h"
 #include "document/project_reading.h"
 #include "engine/caisson.h"
@@ -140,7 +141,6 @@ void TFormDados::setCaptions(const QString& caption) {
 
 bool TFormDados::SaveProjectFile(const QString& path) {
     const QList<QLineEdit*> fields = ProjectFields();
-    QStringList texts;
     for (const QLineEdit* field : fields) {
         if (HasLineBreak(field->text())) {
             // A line break would split the text over two lines and shift every later field.
@@ -149,9 +149,8 @@ bool TFormDados::SaveProjectFile(const QString& path) {
                                        .arg(FieldCaption(*field)));
             return false;
         }
-        texts.append(field->text());
     }
-    const EncodedProject encoded = EncodeProject(texts);
+    const EncodedProjectContents encoded = EncodeProjectContents(projectContents());
     if (encoded.unencodableField >= 0) {
         // Windows-1252 would store another character in its place: refuse rather than alter the text.
         const QString name = FieldCaption(*fields[encoded.unencodableField]);
@@ -160,6 +159,10 @@ bool TFormDados::SaveProjectFile(const QString& path) {
                            "de projeto não pode guardar. Nada foi gravado.")
                 .arg(name, QString(encoded.unencodableChar))
                 .arg(encoded.unencodableChar.unicode(), 4, 16, QLatin1Char('0')));
+        return false;
+    }
+    if (!encoded.blockError.isEmpty()) {
+        CurrentDialogs().error(encoded.blockError);
         return false;
     }
     // A failure leaves the earlier file intact.
@@ -179,24 +182,57 @@ bool TFormDados::LoadProjectFile(const QString& path) {
         CurrentDialogs().error(reading.error);
         return false;
     }
-    ShowProject(reading.texts, path);
+    ShowProject(reading.contents, path);
     return true;
 }
 
-void TFormDados::ShowProject(const QStringList& texts, const QString& path) {
+void TFormDados::ShowProject(const ProjectContents& contents, const QString& path) {
     const QList<QLineEdit*> fields = ProjectFields();
-    for (int i = 0; i < fields.size() && i < texts.size(); ++i) {
-        fields[i]->setText(texts[i]);
+    for (int i = 0; i < fields.size() && i < contents.texts.size(); ++i) {
+        fields[i]->setText(contents.texts[i]);
     }
+    m_loadCases = contents.cases.empty() ? std::vector<LoadCase>{LoadCase{}} : contents.cases;
+    m_checks = contents.checks;
     CurrentFileName = path;
     setCaptions(kTitle + QStringLiteral(" - ") + path);
     DataChanged = false;
+}
+
+std::vector<LoadCase> TFormDados::loadCases() const {
+    std::vector<LoadCase> cases = m_loadCases;
+    cases.front().h = m_ui->EditH->text();
+    cases.front().m = m_ui->EditM->text();
+    cases.front().n = m_ui->EditN->text();
+    return cases;
+}
+
+void TFormDados::setLoadCases(const std::vector<LoadCase>& cases) {
+    if (cases.empty()) {
+        return;  // a project always has its first case
+    }
+    m_loadCases = cases;
+    m_ui->EditH->setText(cases.front().h);
+    m_ui->EditM->setText(cases.front().m);
+    m_ui->EditN->setText(cases.front().n);
+    DataChanged = true;
+}
+
+ProjectContents TFormDados::projectContents() const {
+    ProjectContents contents;
+    for (const QLineEdit* field : ProjectFields()) {
+        contents.texts.append(field->text());
+    }
+    contents.cases = loadCases();
+    contents.checks = m_checks;
+    return contents;
 }
 
 void TFormDados::ClearProject() {
     for (QLineEdit* field : dataFields()) {
         field->clear();
     }
+    m_loadCases = {LoadCase{}};
+    m_checks.reset();
     setWindowTitle(kTitle + QStringLiteral(" - SemNome.vrd"));
     CurrentFileName.clear();
     if (FormRes != nullptr) {

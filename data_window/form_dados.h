@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include "document/project_contents.h"
 
 class QLineEdit;
 namespace Ui {
@@ -24,8 +28,15 @@ public:
     // or written never becomes the target of a later save.
     bool SaveProjectFile(const QString& path);
     bool LoadProjectFile(const QString& path);
-    // The texts of a project read elsewhere, shown as a project opened from `path`.
-    void ShowProject(const QStringList& texts, const QString& path);
+    // A project read elsewhere, shown as a project opened from `path`.
+    void ShowProject(const ProjectContents& contents, const QString& path);
+    // The project as typed: the fields' texts, the load cases (the first one's loads are the fields H, M
+    // and N) and the blocks kept from the file.
+    ProjectContents projectContents() const;
+    // The load cases as typed, the first one's loads taken from the fields H, M and N.
+    std::vector<LoadCase> loadCases() const;
+    // Replaces the cases: the first one's loads go to the fields H, M and N. An edit of the project.
+    void setLoadCases(const std::vector<LoadCase>& cases);
     void ClearProject();
     // Opens a project given without the open dialog (a dropped file, the command line) as "Abrir..."
     // opens the one chosen in it, the save prompt first.
@@ -58,4 +69,8 @@ private:
     QList<QLineEdit*> dataFields() const;  // the 21 fields of this window
 
     std::unique_ptr<Ui::TFormDados> m_ui;
+    // The cases beyond what the fields show: every name, and the loads of the second case on; the first
+    // case's loads here are stale, the fields hold them.
+    std::vector<LoadCase> m_loadCases{LoadCase{}};
+    std::optional<ProjectBlock> m_checks;  // the design checks' limits, kept as read
 };

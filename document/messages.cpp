@@ -42,6 +42,10 @@ QString TooLargeProjectMessage(const QString& path) {
         .arg(path);
 }
 
+QString UnreadProjectMessage(const QString& path, const QString& why) {
+    return QStringLiteral("O projeto \"%1\" não foi aberto. %2").arg(path, why);
+}
+
 QString OneLineMessage(const QString& message) {
     if (!message.contains(QLatin1Char('\r')) && !message.contains(QLatin1Char('\n'))) {
         return message;  // every row of a batch asks, and nearly every one has nothing to change

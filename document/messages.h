@@ -20,6 +20,8 @@ QString WriteFailureMessage(const QString& path, const QString& reason);
 QString StandardOutputFailureMessage(const QString& reason);
 // A project file larger than any project: not read, so a device or a huge file cannot exhaust memory.
 QString TooLargeProjectMessage(const QString& path);
+// A project whose lines after the fields do not read: `why` names the line.
+QString UnreadProjectMessage(const QString& path, const QString& why);
 // A message on one line, for a CSV field or a JSON string a script reads: its line breaks (the windows'
 // lone carriage returns among them) become single blanks.
 QString OneLineMessage(const QString& message);

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "document/messages.h"
+#include "document/project_blocks.h"
 #include "document/project_file.h"
 #include "document/system_error.h"
 
@@ -19,17 +20,44 @@ struct ReadLines {
     bool tooLarge = false;
 };
 
+// Where the fields end: the byte after the kProjectFieldCount-th line end, or -1.
+qsizetype FieldsEnd(const QByteArray& bytes) {
+    int lineEnds = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && ++lineEnds == kProjectFieldCount) {
+            return i + 1;
+        }
+    }
+    return -1;
+}
+
+// A file too large for a project that still holds one: its fields, and a line 24 that opens no block.
+bool FieldsWithStrayLines(QByteArray& bytes) {
+    const qsizetype end = FieldsEnd(bytes);
+    if (end < 0) {
+        return false;
+    }
+    const qsizetype lineEnd = bytes.indexOf('\n', end);
+    const QStringList line24 = DecodeProject(bytes.mid(end, lineEnd < 0 ? -1 : lineEnd + 1 - end));
+    if (lineEnd < 0 || IsBlockHeader(line24.first())) {
+        return false;
+    }
+    bytes.truncate(end);
+    return true;
+}
+
 ReadLines ReadProjectLines(int fd) {
     // Read straight into the result, a block at a time, without a buffer of its own: a batch reads
     // thousands of these small files.
     constexpr qsizetype kBlock = 4096;
     ReadLines read;
     QByteArray& bytes = read.bytes;
-    int lineEnds = 0;
     for (;;) {
-        if (bytes.size() >= kLargestProjectBytes) {
-            read.tooLarge = true;
-            bytes.clear();
+        if (bytes.size() > kLargestProjectBytes) {
+            if (!FieldsWithStrayLines(bytes)) {
+                read.tooLarge = true;
+                bytes.clear();
+            }
             return read;
         }
         const qsizetype start = bytes.size();
@@ -47,12 +75,6 @@ ReadLines ReadProjectLines(int fd) {
         if (got == 0) {
             return read;
         }
-        for (qsizetype i = start; i < bytes.size(); ++i) {
-            if (bytes[i] == '\n' && ++lineEnds == kProjectFieldCount) {
-                bytes.truncate(i + 1);
-                return read;
-            }
-        }
     }
 }
 
@@ -66,7 +88,11 @@ ProjectReading ReadProjectDescriptor(int fd, const QString& name) {
     if (read.tooLarge) {
         return {{}, TooLargeProjectMessage(name)};
     }
-    return {DecodeProject(read.bytes), {}};
+    ProjectContentsReading decoded = DecodeProjectContents(read.bytes);
+    if (!decoded.error.isEmpty()) {
+        return {{}, UnreadProjectMessage(name, decoded.error)};
+    }
+    return {std::move(decoded.contents), {}};
 }
 
 ProjectReading ReadProjectFile(const QString& path) {

@@ -1,20 +1,23 @@
 #pragma once
-// Reading a project file from disk: its 23 texts, or the message that says why it could not be read.
+// Reading a project file from disk: its texts and blocks, or the message that says why it could not be read.
 
 #include <QString>
 #include <QStringList>
 
+#include "document/project_contents.h"
+
 struct ProjectReading {
-    QStringList texts;  // kProjectFieldCount texts when read
-    QString error;      // empty when read
+    ProjectContents contents;  // its kProjectFieldCount texts, cases and blocks when read
+    QString error;             // empty when read; nothing of the file is in contents then
 };
 
 // A real project is well under 1 KiB; nothing larger is one.
 inline constexpr qsizetype kLargestProjectBytes = 1024 * 1024;
 
-// Reads no further than the last line a project holds, and refuses a file whose lines run past
-// kLargestProjectBytes, so a file that never ends (a device) or a huge binary cannot hang or exhaust the
-// program, and nothing of it is loaded.
+// Reads the whole file and refuses one larger than kLargestProjectBytes, so a file that never ends (a
+// device) or a huge binary cannot hang or exhaust the program, and nothing of it is loaded. A file whose
+// fields end within the limit and whose line 24 opens no block is still read as its fields, as before
+// blocks existed, whatever follows them. A block that does not read refuses the whole file.
 ProjectReading ReadProjectFile(const QString& path);
 // The same from a descriptor already open (standard input), named `name` in messages.
 ProjectReading ReadProjectDescriptor(int fd, const QString& name);

@@ -219,6 +219,65 @@ TEST_F(ProjectFileTest, SaveAppendsNothingItselfAndAlwaysAsks) {
     EXPECT_EQ(CurrentFileName, path);
 }
 
+TEST_F(ProjectFileTest, LoadCasesAndKeptBlocksSurviveOpenAndSave) {
+    // Line 24 opens the blocks; the first case's loads are lines 14–16 and follow the fields H, M, N.
+    QByteArray bytes;
+    for (int i = 1; i <= 23; ++i) {
+        bytes += QByteArray::number(i) + "\r\n";
+    }
+    bytes +=
+        "[verifica\xE7\xF5"
+        "es]\r\nangulo_minimo;55\r\n[casos de carga]\r\nELU-1\r\nELU-2;1;2;3\r\n\r\n";
+    const QString path = folder.filePath(QStringLiteral("cases.vrd"));
+    WriteBytes(path, bytes);
+    ASSERT_TRUE(FormDados->LoadProjectFile(path));
+    const std::vector<LoadCase> read = FormDados->loadCases();
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0], (LoadCase{QStringLiteral("ELU-1"), QStringLiteral("14"), QStringLiteral("15"),
+                                 QStringLiteral("16")}));
+    EXPECT_EQ(read[1], (LoadCase{QStringLiteral("ELU-2"), QStringLiteral("1"), QStringLiteral("2"),
+                                 QStringLiteral("3")}));
+
+    DataField("EditH")->setText(QStringLiteral("140"));
+    const QString copy = folder.filePath(QStringLiteral("copy.vrd"));
+    ASSERT_TRUE(FormDados->SaveProjectFile(copy));
+    const ProjectContentsReading back = DecodeProjectContents(ReadBytes(copy));
+    ASSERT_TRUE(back.error.isEmpty()) << back.error.toStdString();
+    EXPECT_EQ(back.contents.texts[13], QStringLiteral("140"));
+    EXPECT_EQ(back.contents.cases[0].h, QStringLiteral("140"));
+    EXPECT_EQ(back.contents.cases[1], read[1]);
+    ASSERT_TRUE(back.contents.checks.has_value());
+    EXPECT_EQ(back.contents.checks->lines, QStringList{QStringLiteral("angulo_minimo;55")});
+
+    // "Novo" forgets the cases and the blocks: the empty project is the 23 line ends again.
+    FormDados->ClearProject();
+    EXPECT_EQ(FormDados->loadCases().size(), 1u);
+    ASSERT_TRUE(FormDados->SaveProjectFile(copy));
+    EXPECT_EQ(ReadBytes(copy), QByteArray("\r\n").repeated(23));
+}
+
+TEST_F(ProjectFileTest, ABlockThatDoesNotReadRefusesTheWholeFile) {
+    const QByteArray fields = QByteArray("9\r\n").repeated(23);
+    const QByteArray tails[] = {"[casos]\r\n", "[casos de carga]\r\nA\r\nB;1;2\r\n"};
+    for (const QByteArray& tail : tails) {
+        const QString path = folder.filePath(QStringLiteral("bad.vrd"));
+        WriteBytes(path, fields + tail);
+        DataField("EditKa")->setText(QStringLiteral("0,4"));
+        dialogs->expectOpen(path);
+        dialogs->expectError();
+        FormDados->BitBtnOpenClick();
+        EXPECT_TRUE(dialogs->errors().last().contains(QStringLiteral("não foi aberto. Linha ")))
+            << dialogs->errors().last().toStdString();
+        EXPECT_EQ(DataField("EditKa")->text(), QStringLiteral("0,4"));
+        EXPECT_NE(CurrentFileName, path);
+    }
+    // Stray lines after the fields that open no block are ignored, however many they are.
+    const QString stray = folder.filePath(QStringLiteral("stray.vrd"));
+    WriteBytes(stray, fields + QByteArray("stray line\r\n").repeated(200000));
+    ASSERT_TRUE(FormDados->LoadProjectFile(stray));
+    EXPECT_EQ(DataField("EditKa")->text(), QStringLiteral("9"));
+}
+
 TEST_F(ProjectFileTest, OpenMissingFileReportsAndKeepsEverything) {
     const QString named = folder.filePath(QStringLiteral("named.vrd"));
     dialogs->expectSave(named);
