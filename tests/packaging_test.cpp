@@ -284,29 +284,18 @@ TEST_F(InstalledFiles, ManualPageRendersCleanlyWithTheCommandForms) {
     // man puts its own hyphenation and spacing into the text; compare words only.
     const QString text = man.out.simplified();
     for (const char* form :
-         {"tubulao [FILE.vrd]",
-          "tubulao report FILE.vrd [-o OUT.txt]",
-          "tubulao export FILE.vrd ...",
-          "[--format csv|json]",
-          "tubulao pdf FILE.vrd -o OUT.pdf [--no-diagrams] [--figure]",
+         {"tubulao [FILE.vrd]", "tubulao report FILE.vrd [-o OUT.txt]", "tubulao export FILE.vrd ...",
+          "[--format csv|json]", "tubulao pdf FILE.vrd -o OUT.pdf [--no-diagrams] [--figure]",
           "tubulao study FILE.vrd --vary L|Df|Db[=FROM:TO:STEP] [--min-safety X] [--max-displacement MM] "
           "[--price P] [--format csv|json] [-o OUT]",
-          "tubulao cases import LOADS.csv --into FILE.vrd",
-          "[--skip-bad-rows]",
-          "[casos de carga]",
-          "--sections N",
-          "--tadm X",
-          "--decimal-separator ,|.",
-          "--help",
-          "--version",
-          "tubulao study obra.vrd",
-          "EXIT STATUS",
-          "3 The program is incomplete",
-          "FILES",
-          "Windows-1252",
-          "CR LF",
-          "Tubulão Curto"}) {
+          "--sections N", "--tadm X", "--decimal-separator ,|.", "--help", "--version",
+          "tubulao study obra.vrd", "EXIT STATUS", "3 The program is incomplete", "FILES", "Windows-1252",
+          "CR LF", "Tubulão Curto"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(form))) << form;
+    }
+    for (const char* loadCases :
+         {"tubulao cases import LOADS.csv --into FILE.vrd", "[--skip-bad-rows]", "[casos de carga]"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(loadCases))) << loadCases;
     }
     EXPECT_TRUE(text.contains(QStringLiteral("tubulao ") + kVersion));
 }
