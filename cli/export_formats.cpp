@@ -48,19 +48,29 @@ struct SolvedFields {
     bool solved = false;
     bool isShort = false;
     const CaissonState* state = nullptr;
+    std::optional<Extended> rotationDegrees;  // present when solved, unless it leaves the extended range
     std::optional<std::array<ScanResult, 3>> maxima;
 };
 
 SolvedFields ProjectFields(const ProjectOutcome& o) {
-    return {o.solved, o.isShort, &o.state, o.maxima};
+    return {o.solved, o.isShort, &o.state,
+            o.solved ? std::optional<Extended>(RotationDegrees(o.state)) : std::nullopt, o.maxima};
 }
 
 SolvedFields CaseFields(const CaseResult& r) {
     SolvedFields f{r.failure != CaseFailure::Solve,
                    r.failure == CaseFailure::None || r.failure == CaseFailure::Results, &r.state,
-                   std::nullopt};
+                   std::nullopt, std::nullopt};
     if (r.failure == CaseFailure::None) {
+        f.rotationDegrees = r.rotationDegrees;
         f.maxima = {{*r.maxMoment, *r.maxShear, *r.maxStress}};
+    } else if (f.solved) {
+        // A case that failed after its solve still shows its rotation, as the project does; one whose
+        // rotation leaves the range fails alone, with its own error, not the whole project's record.
+        try {
+            f.rotationDegrees = RotationDegrees(r.state);
+        } catch (const ArithmeticFailure&) {
+        }
     }
     return f;
 }
@@ -79,8 +89,8 @@ QByteArray JsonSolvedFields(const SolvedFields& f) {
     out += f.solved ? JsonNumbers(kResultNames.data(), Results(f.state->solution).data(), kResultNames.size())
                     : QByteArray("null");
     out += ", \"short\": " + QByteArray(f.solved ? (f.isShort ? "true" : "false") : "null");
-    out +=
-        ", \"rotation_degrees\": " + (f.solved ? ExactNumber(RotationDegrees(*f.state)) : QByteArray("null"));
+    out += ", \"rotation_degrees\": " +
+           (f.rotationDegrees ? ExactNumber(*f.rotationDegrees) : QByteArray("null"));
     for (std::size_t m = 0; m < kMaximumNames.size(); ++m) {
         out += ", \"" + QByteArray(kMaximumNames[m]) + "\": ";
         if (f.maxima) {
@@ -196,7 +206,7 @@ QByteArray CsvRow(const ProjectOutcome& o, const QString& caseName, const Solved
         }
     }
     add(f.solved ? QByteArray(f.isShort ? "true" : "false") : QByteArray());
-    addNumber(f.solved, f.solved ? RotationDegrees(*f.state) : 0);
+    addNumber(f.rotationDegrees.has_value(), f.rotationDegrees.value_or(0));
     for (std::size_t m = 0; m < kMaximumNames.size(); ++m) {
         addNumber(f.maxima.has_value(), f.maxima ? (*f.maxima)[m].value : 0);
         addNumber(f.maxima.has_value(), f.maxima ? (*f.maxima)[m].depth : 0);

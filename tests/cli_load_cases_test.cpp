@@ -260,6 +260,8 @@ TEST_F(LoadCasesCommandTest, CsvHasARowPerCaseEqualToTheRowOfAProjectHoldingItAl
         const QList<QStringList> own = ParseCsv(QString::fromUtf8(RunProgram({"export", single}).out));
         ASSERT_EQ(own.size(), 2);
         EXPECT_EQ(own[0], header);
+        // A one-case project keeps its single row, its case named as the windows name it.
+        EXPECT_EQ(own[1][header.indexOf("case")], k == 1 ? QStringLiteral("Caso 1") : kCases[k].name);
         QStringList expected = own[1];
         expected[header.indexOf("file")] = multi;
         expected[header.indexOf("case")] = k == 1 ? QStringLiteral("Caso 2") : kCases[k].name;
