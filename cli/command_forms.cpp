@@ -8,10 +8,12 @@
 #include <cstdio>
 
 #include "cli/batch.h"
+#include "cli/cases_import.h"
 #include "cli/export_formats.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/project_cases.h"
 #include "cli/project_job.h"
 #include "cli/study_form.h"
 #include "document/messages.h"
@@ -103,18 +105,28 @@ int Export(const CommandOptions& options, char decimalSeparator, unsigned thread
     bool anyFailed = false;
     bool written = true;
     auto format = [&](const ProjectOutcome& outcome) {
-        return json ? JsonObject(outcome) : CsvRow(outcome, decimalSeparator);
+        return json ? JsonObject(outcome) : CsvRows(outcome, decimalSeparator);
     };
+    // A single project's cases take every core; in a batch the files already do.
+    const unsigned caseThreads = options.files.size() == 1 ? threads : 1;
     RunBatch(
         std::size_t(options.files.size()),
         [&](std::size_t i) {
-            const ProjectOutcome outcome = RunProjectJob(options.files[qsizetype(i)], settings);
-            return BatchItem{format(outcome), outcome.error};
+            ProjectOutcome outcome = RunProjectJob(options.files[qsizetype(i)], settings);
+            SolveEveryCase(outcome, settings, caseThreads);
+            QStringList failures = outcome.error.isEmpty() ? QStringList() : QStringList{outcome.error};
+            for (const QString& failure : OtherCaseFailures(outcome)) {
+                failures.append(failure);
+            }
+            return BatchItem{format(outcome), failures.join(QLatin1Char('\n'))};
         },
         [&](std::size_t i, const BatchItem& item) {
             if (!item.error.isEmpty()) {
                 anyFailed = true;
-                PrintError(options.files[qsizetype(i)] + QStringLiteral(": ") + item.error);
+                // The project's own failure, then each case's that differs, one message a line.
+                for (const QString& failure : item.error.split(QLatin1Char('\n'))) {
+                    PrintError(options.files[qsizetype(i)] + QStringLiteral(": ") + failure);
+                }
             }
             QByteArray text = item.output;
             if (text.isEmpty()) {
@@ -122,7 +134,7 @@ int Export(const CommandOptions& options, char decimalSeparator, unsigned thread
                 // in its place, with the reason, so the output stays whole.
                 ProjectOutcome failed;
                 failed.file = options.files[qsizetype(i)];
-                failed.error = item.error;
+                failed.error = item.error.section(QLatin1Char('\n'), 0, 0);
                 text = format(failed);
             }
             if (written) {
@@ -168,6 +180,8 @@ int RunCommandForm(const ParsedCommand& parsed, const CommandEnvironment& enviro
             return Export(options, UseCommandLocale(options.decimalSeparator), environment.threads);
         case CommandForm::Study:
             return RunStudyForm(options, UseCommandLocale(options.decimalSeparator));
+        case CommandForm::CasesImport:
+            return RunCasesImport(options, UseCommandLocale(options.decimalSeparator));
         case CommandForm::Pdf:
             break;
     }

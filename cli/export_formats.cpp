@@ -42,6 +42,124 @@ QByteArray JsonText(const ProjectOutcome& o, int line) {
     return o.read ? JsonQuoted(o.texts.value(line)) : QByteArray("null");
 }
 
+// What the project's first case and every case show alike: its solution, whether it is short, its
+// rotation in degrees and the three largest magnitudes with their depths.
+struct SolvedFields {
+    bool solved = false;
+    bool isShort = false;
+    const CaissonState* state = nullptr;
+    std::optional<Extended> rotationDegrees;  // present when solved, unless it leaves the extended range
+    std::optional<std::array<ScanResult, 3>> maxima;
+};
+
+SolvedFields ProjectFields(const ProjectOutcome& o) {
+    return {o.solved, o.isShort, &o.state,
+            o.solved ? std::optional<Extended>(RotationDegrees(o.state)) : std::nullopt, o.maxima};
+}
+
+SolvedFields CaseFields(const CaseResult& r) {
+    SolvedFields f{r.failure != CaseFailure::Solve,
+                   r.failure == CaseFailure::None || r.failure == CaseFailure::Results, &r.state,
+                   std::nullopt, std::nullopt};
+    if (r.failure == CaseFailure::None) {
+        f.rotationDegrees = r.rotationDegrees;
+        f.maxima = {{*r.maxMoment, *r.maxShear, *r.maxStress}};
+    } else if (f.solved) {
+        // A case that failed after its solve still shows its rotation, as the project does; one whose
+        // rotation leaves the range fails alone, with its own error, not the whole project's record.
+        try {
+            f.rotationDegrees = RotationDegrees(r.state);
+        } catch (const ArithmeticFailure&) {
+        }
+    }
+    return f;
+}
+
+QByteArray JsonNumbers(const char* const* names, const Extended* values, std::size_t count) {
+    QByteArray object = "{";
+    for (std::size_t i = 0; i < count; ++i) {
+        object += (i ? ", \"" : "\"") + QByteArray(names[i]) + "\": " + ExactNumber(values[i]);
+    }
+    return object + '}';
+}
+
+// ", "results": …" up to the last maximum.
+QByteArray JsonSolvedFields(const SolvedFields& f) {
+    QByteArray out = ", \"results\": ";
+    out += f.solved ? JsonNumbers(kResultNames.data(), Results(f.state->solution).data(), kResultNames.size())
+                    : QByteArray("null");
+    out += ", \"short\": " + QByteArray(f.solved ? (f.isShort ? "true" : "false") : "null");
+    out += ", \"rotation_degrees\": " +
+           (f.rotationDegrees ? ExactNumber(*f.rotationDegrees) : QByteArray("null"));
+    for (std::size_t m = 0; m < kMaximumNames.size(); ++m) {
+        out += ", \"" + QByteArray(kMaximumNames[m]) + "\": ";
+        if (f.maxima) {
+            const ScanResult& scan = (*f.maxima)[m];
+            out += "{\"value\": " + ExactNumber(scan.value) + ", \"depth\": " + ExactNumber(scan.depth) + '}';
+        } else {
+            out += "null";
+        }
+    }
+    return out;
+}
+
+QByteArray JsonError(const QString& error) {
+    return error.isEmpty() ? QByteArray("null") : JsonQuoted(OneLineMessage(error));
+}
+
+QByteArray JsonCases(const ProjectOutcome& o) {
+    constexpr std::array<const char*, 3> kLoadNames = {"H", "M", "N"};
+    QByteArray out = "[";
+    for (std::size_t k = 0; k < o.caseResults.size(); ++k) {
+        const CaseResult& r = o.caseResults[k];
+        const SolvedFields f = CaseFields(r);
+        const std::array<Extended, 3> loads = {r.state.input.H, r.state.input.M, r.state.input.N};
+        out += (k ? ", {\"name\": " : "{\"name\": ") + JsonQuoted(CaseDisplayName(o.cases, k));
+        out += ", \"inputs\": " +
+               (f.solved ? JsonNumbers(kLoadNames.data(), loads.data(), loads.size()) : QByteArray("null"));
+        out += JsonSolvedFields(f) + ", \"error\": " + JsonError(o.caseErrors.value(qsizetype(k))) + '}';
+    }
+    return out + ']';
+}
+
+// The governing value of each quantity and the case that gives it; the depth for the three maxima.
+QByteArray JsonEnvelope(const ProjectOutcome& o) {
+    if (!o.read) {
+        return "null";
+    }
+    const LoadEnvelope e = EnvelopeOf(o.caseResults);
+    const struct {
+        const char* key;
+        const std::optional<EnvelopeValue>& value;
+        bool depth;
+    } entries[] = {
+        {"rotation_degrees", e.rotationDegrees, false},
+        {"TopDisplacement", e.topDisplacement, false},
+        {"Settlement", e.settlement, false},
+        {"StressA", e.stressA, false},
+        {"max_moment", e.maxMoment, true},
+        {"max_shear", e.maxShear, true},
+        {"max_stress", e.maxStress, true},
+        {"StressB", e.stressB, false},
+        {"SafetyFactor", e.safetyFactor, false},
+    };
+    QByteArray out = "{";
+    for (const auto& entry : entries) {
+        out += (out.size() > 1 ? ", \"" : "\"") + QByteArray(entry.key) + "\": ";
+        if (!entry.value) {
+            out += "null";
+            continue;
+        }
+        out += "{\"value\": " + ExactNumber(entry.value->value) +
+               ", \"case\": " + JsonQuoted(CaseDisplayName(o.cases, entry.value->caseIndex));
+        if (entry.depth) {
+            out += ", \"depth\": " + ExactNumber(entry.value->depth);
+        }
+        out += '}';
+    }
+    return out + '}';
+}
+
 // A number with every digit, in `decimalSeparator`, into `text` (kExactNumberSize bytes); returns its
 // length, 0 for a value that is not finite.
 std::size_t WriteCsvExactNumber(Extended value, char decimalSeparator, char* text) {
@@ -50,6 +168,51 @@ std::size_t WriteCsvExactNumber(Extended value, char decimalSeparator, char* tex
         std::replace(text, text + length, '.', decimalSeparator);
     }
     return length;
+}
+
+// One row: the project's identification, the case's name, and the case's inputs and results.
+QByteArray CsvRow(const ProjectOutcome& o, const QString& caseName, const SolvedFields& f,
+                  const QString& error, char decimalSeparator) {
+    // One growing row rather than a list of fields joined: a batch writes ten thousand of them.
+    const char separator = CsvFieldSeparator(decimalSeparator);
+    QByteArray row;
+    row.reserve(1024);
+    bool first = true;
+    auto add = [&](const QByteArray& field) {
+        if (!first) {
+            row += separator;
+        }
+        first = false;
+        row += field;
+    };
+    // A number in the decimal separator in effect; nothing for one that is missing or not finite.
+    auto addNumber = [&](bool present, Extended value) {
+        char text[kExactNumberSize];
+        const std::size_t length = present ? WriteCsvExactNumber(value, decimalSeparator, text) : 0;
+        if (!first) {
+            row += separator;
+        }
+        first = false;
+        row.append(text, qsizetype(length));
+    };
+    add(CsvField(o.file.toUtf8(), separator));
+    for (int line : {kCompanyLine, kWorkLine, kCaissonLine}) {
+        add(CsvField(o.read ? o.texts.value(line).toUtf8() : QByteArray(), separator));
+    }
+    add(CsvField(caseName.toUtf8(), separator));
+    for (const auto& values : {Inputs(f.state->input), Results(f.state->solution)}) {
+        for (const Extended value : values) {
+            addNumber(f.solved, value);
+        }
+    }
+    add(f.solved ? QByteArray(f.isShort ? "true" : "false") : QByteArray());
+    addNumber(f.rotationDegrees.has_value(), f.rotationDegrees.value_or(0));
+    for (std::size_t m = 0; m < kMaximumNames.size(); ++m) {
+        addNumber(f.maxima.has_value(), f.maxima ? (*f.maxima)[m].value : 0);
+        addNumber(f.maxima.has_value(), f.maxima ? (*f.maxima)[m].depth : 0);
+    }
+    add(CsvField(OneLineMessage(error).toUtf8(), separator));
+    return row + "\r\n";
 }
 
 }  // namespace
@@ -85,28 +248,10 @@ QByteArray JsonObject(const ProjectOutcome& o) {
     out += ", \"work\": " + JsonText(o, kWorkLine);
     out += ", \"caisson\": " + JsonText(o, kCaissonLine);
 
-    auto numbers = [](const std::array<const char*, 18>& names, const std::array<Extended, 18>& values) {
-        QByteArray object = "{";
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            object += (i ? ", \"" : "\"") + QByteArray(names[i]) + "\": " + ExactNumber(values[i]);
-        }
-        return object + '}';
-    };
-    out += ", \"inputs\": " + (o.solved ? numbers(kInputNames, Inputs(o.state.input)) : QByteArray("null"));
-    out += ", \"results\": " +
-           (o.solved ? numbers(kResultNames, Results(o.state.solution)) : QByteArray("null"));
-    out += ", \"short\": " + QByteArray(o.solved ? (o.isShort ? "true" : "false") : "null");
-    out +=
-        ", \"rotation_degrees\": " + (o.solved ? ExactNumber(RotationDegrees(o.state)) : QByteArray("null"));
-    for (std::size_t m = 0; m < kMaximumNames.size(); ++m) {
-        out += ", \"" + QByteArray(kMaximumNames[m]) + "\": ";
-        if (o.maxima) {
-            const ScanResult& scan = (*o.maxima)[m];
-            out += "{\"value\": " + ExactNumber(scan.value) + ", \"depth\": " + ExactNumber(scan.depth) + '}';
-        } else {
-            out += "null";
-        }
-    }
+    out += ", \"inputs\": " +
+           (o.solved ? JsonNumbers(kInputNames.data(), Inputs(o.state.input).data(), kInputNames.size())
+                     : QByteArray("null"));
+    out += JsonSolvedFields(ProjectFields(o));
     out += ", \"sections\": [";
     for (std::size_t i = 0; i < o.sections.size(); ++i) {
         const SectionValues& s = o.sections[i];
@@ -114,13 +259,13 @@ QByteArray JsonObject(const ProjectOutcome& o) {
                ", \"stress\": " + ExactNumber(s.stress) + ", \"shear\": " + ExactNumber(s.shear) +
                ", \"moment\": " + ExactNumber(s.moment) + '}';
     }
-    out += "], \"error\": " + (o.error.isEmpty() ? QByteArray("null") : JsonQuoted(OneLineMessage(o.error))) +
-           '}';
+    out += "], \"error\": " + JsonError(o.error);
+    out += ", \"cases\": " + JsonCases(o) + ", \"envelope\": " + JsonEnvelope(o) + '}';
     return out;
 }
 
 QByteArray CsvHeader(char decimalSeparator) {
-    QList<QByteArray> names = {"file", "company", "work", "caisson"};
+    QList<QByteArray> names = {"file", "company", "work", "caisson", "case"};
     for (const char* name : kInputNames) {
         names.append(name);
     }
@@ -136,46 +281,16 @@ QByteArray CsvHeader(char decimalSeparator) {
     return names.join(CsvFieldSeparator(decimalSeparator)) + "\r\n";
 }
 
-QByteArray CsvRow(const ProjectOutcome& o, char decimalSeparator) {
-    // One growing row rather than a list of fields joined: a batch writes ten thousand of them.
-    const char separator = CsvFieldSeparator(decimalSeparator);
-    QByteArray row;
-    row.reserve(1024);
-    bool first = true;
-    auto add = [&](const QByteArray& field) {
-        if (!first) {
-            row += separator;
-        }
-        first = false;
-        row += field;
-    };
-    // A number in the decimal separator in effect; nothing for one that is missing or not finite.
-    auto addNumber = [&](bool present, Extended value) {
-        char text[kExactNumberSize];
-        const std::size_t length = present ? WriteCsvExactNumber(value, decimalSeparator, text) : 0;
-        if (!first) {
-            row += separator;
-        }
-        first = false;
-        row.append(text, qsizetype(length));
-    };
-    add(CsvField(o.file.toUtf8(), separator));
-    for (int line : {kCompanyLine, kWorkLine, kCaissonLine}) {
-        add(CsvField(o.read ? o.texts.value(line).toUtf8() : QByteArray(), separator));
+QByteArray CsvRows(const ProjectOutcome& o, char decimalSeparator) {
+    if (o.caseResults.empty()) {
+        return CsvRow(o, {}, ProjectFields(o), o.error, decimalSeparator);
     }
-    for (const auto& values : {Inputs(o.state.input), Results(o.state.solution)}) {
-        for (const Extended value : values) {
-            addNumber(o.solved, value);
-        }
+    QByteArray rows;
+    for (std::size_t k = 0; k < o.caseResults.size(); ++k) {
+        rows += CsvRow(o, CaseDisplayName(o.cases, k), CaseFields(o.caseResults[k]),
+                       o.caseErrors.value(qsizetype(k)), decimalSeparator);
     }
-    add(o.solved ? QByteArray(o.isShort ? "true" : "false") : QByteArray());
-    addNumber(o.solved, o.solved ? RotationDegrees(o.state) : 0);
-    for (std::size_t m = 0; m < kMaximumNames.size(); ++m) {
-        addNumber(o.maxima.has_value(), o.maxima ? (*o.maxima)[m].value : 0);
-        addNumber(o.maxima.has_value(), o.maxima ? (*o.maxima)[m].depth : 0);
-    }
-    add(CsvField(OneLineMessage(o.error).toUtf8(), separator));
-    return row + "\r\n";
+    return rows;
 }
 
 QByteArray CsvExactNumber(Extended value, char decimalSeparator) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "document/import_words.h"
 #include "document/result_cells.h"
 #include "document/study_texts.h"
 
@@ -45,6 +46,74 @@ bool ParseVary(const QString& value, CommandOptions& o) {
     return true;
 }
 
+// The words of `cases import` that take a value, read into the mapping; false when the value does not read.
+bool ParseImportOption(const QString& word, const QString& value, CommandOptions& o) {
+    if (word == QLatin1String("--into")) {
+        o.into = value;
+        return !value.isEmpty();
+    }
+    if (word == QLatin1String("--columns")) {
+        const std::optional<std::vector<ImportColumn>> columns = ReadImportColumns(value);
+        o.mapping.columns = columns.value_or(std::vector<ImportColumn>{});
+        return columns.has_value();
+    }
+    if (word == QLatin1String("--force-unit")) {
+        const std::optional<ForceUnit> unit = ReadForceUnit(value);
+        o.mapping.forceUnit = unit.value_or(ForceUnit::Kgf);
+        return unit.has_value();
+    }
+    if (word == QLatin1String("--moment-unit")) {
+        const std::optional<MomentUnit> unit = ReadMomentUnit(value);
+        o.mapping.momentUnit = unit.value_or(MomentUnit::KgfM);
+        return unit.has_value();
+    }
+    const std::optional<ImportDirections> directions = ReadImportDirections(value);  // --directions
+    o.mapping.directions = directions.value_or(ImportDirections::Separate);
+    return directions.has_value();
+}
+
+QString ImportOptionHint(const QString& word) {
+    if (word == QLatin1String("--columns")) {
+        return QStringLiteral("name, N, H, M, Hx, Hy, Mx, My ou -, separados por vírgulas");
+    }
+    if (word == QLatin1String("--force-unit")) {
+        return QStringLiteral("kgf, tf ou kN");
+    }
+    if (word == QLatin1String("--moment-unit")) {
+        return QStringLiteral("kgf.m, tf.m ou kN.m");
+    }
+    if (word == QLatin1String("--directions")) {
+        return QStringLiteral("separate ou resultant");
+    }
+    return QStringLiteral("o nome do projeto");
+}
+
+// What `cases import` needs besides well-formed words: one load report, the project it rewrites, the
+// columns and both units, and columns that can give cases.
+ParsedCommand CheckCasesImport(ParsedCommand parsed, bool forceUnitGiven, bool momentUnitGiven,
+                               bool columnsGiven) {
+    const CommandOptions& o = parsed.options;
+    QString& why = parsed.usageError;
+    if (o.files.size() != 1) {
+        why = o.files.isEmpty() ? QStringLiteral("falta o arquivo de cargas (.csv)")
+                                : QStringLiteral("o comando cases import lê um só arquivo de cargas");
+    } else if (o.into.isEmpty()) {
+        why = QStringLiteral("falta --into PROJETO.vrd, o projeto cujos casos de carga são substituídos");
+    } else if (o.into == QLatin1String("-")) {
+        why = QStringLiteral(
+            "--into precisa de um arquivo de projeto: a entrada padrão não pode ser regravada");
+    } else if (!columnsGiven) {
+        why = QStringLiteral("falta --columns, por exemplo --columns name,N,H,M");
+    } else if (!forceUnitGiven) {
+        why = QStringLiteral("falta --force-unit kgf, tf ou kN");
+    } else if (!momentUnitGiven) {
+        why = QStringLiteral("falta --moment-unit kgf.m, tf.m ou kN.m");
+    } else if (const QString mapping = ImportLoadCases({}, o.mapping, ',').error; !mapping.isEmpty()) {
+        why = QStringLiteral("--columns %1: %2").arg(ImportColumnsWords(o.mapping.columns), mapping);
+    }
+    return parsed;
+}
+
 }  // namespace
 
 ParsedCommand ParseCommand(const QStringList& arguments) {
@@ -70,6 +139,13 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
         o.form = CommandForm::Pdf;
     } else if (form == QLatin1String("study")) {
         o.form = CommandForm::Study;
+    } else if (form == QLatin1String("cases")) {
+        if (arguments.size() < 2 || arguments[1] != QLatin1String("import")) {
+            return fail(
+                QStringLiteral("o comando cases precisa de import: tubulao cases import CARGAS.csv "
+                               "--into PROJETO.vrd ..."));
+        }
+        o.form = CommandForm::CasesImport;
     } else {
         return fail(QStringLiteral("comando desconhecido: %1").arg(form));
     }
@@ -82,7 +158,8 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
 
     bool optionsEnded = false;
     bool varyGiven = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
+    bool forceUnitGiven = false, momentUnitGiven = false, columnsGiven = false;
+    for (qsizetype i = o.form == CommandForm::CasesImport ? 2 : 1; i < arguments.size(); ++i) {
         QString word = arguments[i];
         if (optionsEnded || !word.startsWith(QLatin1Char('-')) || word == QLatin1String("-")) {
             o.files.append(word);
@@ -107,6 +184,13 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
             }
             continue;
         }
+        if (word == QLatin1String("--skip-bad-rows")) {
+            if (o.form != CommandForm::CasesImport) {
+                return fail(QStringLiteral("%1 só vale para o comando cases import").arg(word));
+            }
+            o.skipBadRows = true;
+            continue;
+        }
         // Options with a value: "--name value" or "--name=value".
         std::optional<QString> inlineValue;
         if (word.startsWith(QLatin1String("--")) && word.contains(QLatin1Char('='))) {
@@ -127,11 +211,20 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
         static const QStringList studyOnly = {QStringLiteral("--vary"), QStringLiteral("--min-safety"),
                                               QStringLiteral("--max-displacement"),
                                               QStringLiteral("--price")};
-        if (!withValue.contains(word)) {
+        static const QStringList importOnly = {
+            QStringLiteral("--into"), QStringLiteral("--columns"), QStringLiteral("--force-unit"),
+            QStringLiteral("--moment-unit"), QStringLiteral("--directions")};
+        if (!withValue.contains(word) && !importOnly.contains(word)) {
             return fail(Unknown(word));
         }
         if (studyOnly.contains(word) && o.form != CommandForm::Study) {
             return fail(QStringLiteral("%1 só vale para o comando study").arg(word));
+        }
+        if (importOnly.contains(word) != (o.form == CommandForm::CasesImport) &&
+            word != QLatin1String("--decimal-separator")) {
+            return fail(o.form == CommandForm::CasesImport
+                            ? QStringLiteral("%1 não vale para o comando cases import").arg(word)
+                            : QStringLiteral("%1 só vale para o comando cases import").arg(word));
         }
         QString value;
         if (inlineValue) {
@@ -142,7 +235,15 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
             return fail(QStringLiteral("falta o valor de %1").arg(word));
         }
 
-        if (word == QLatin1String("-o") || word == QLatin1String("--output")) {
+        if (importOnly.contains(word)) {
+            if (!ParseImportOption(word, value, o)) {
+                return fail(
+                    QStringLiteral("%1 inválido: %2 (use %3)").arg(word, value, ImportOptionHint(word)));
+            }
+            forceUnitGiven |= word == QLatin1String("--force-unit");
+            momentUnitGiven |= word == QLatin1String("--moment-unit");
+            columnsGiven |= word == QLatin1String("--columns");
+        } else if (word == QLatin1String("-o") || word == QLatin1String("--output")) {
             if (value.isEmpty()) {
                 return fail(QStringLiteral("falta o nome do arquivo de saída"));
             }
@@ -201,6 +302,9 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
         }
     }
 
+    if (o.form == CommandForm::CasesImport) {
+        return CheckCasesImport(parsed, forceUnitGiven, momentUnitGiven, columnsGiven);
+    }
     if (o.files.isEmpty()) {
         return fail(QStringLiteral("falta o arquivo de projeto (.vrd)"));
     }
@@ -222,10 +326,10 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
 namespace {
 
 bool IsFormWord(const QString& word) {
-    static const QStringList forms = {QStringLiteral("report"),   QStringLiteral("export"),
-                                      QStringLiteral("pdf"),      QStringLiteral("study"),
-                                      QStringLiteral("--help"),   QStringLiteral("-h"),
-                                      QStringLiteral("--version")};
+    static const QStringList forms = {QStringLiteral("report"), QStringLiteral("export"),
+                                      QStringLiteral("pdf"),    QStringLiteral("study"),
+                                      QStringLiteral("cases"),  QStringLiteral("--help"),
+                                      QStringLiteral("-h"),     QStringLiteral("--version")};
     return forms.contains(word);
 }
 

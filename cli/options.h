@@ -10,11 +10,12 @@
 #include <functional>
 #include <optional>
 
+#include "document/load_import.h"
 #include "document/study_texts.h"
 #include "engine/caisson.h"
 #include "engine/sweep.h"
 
-enum class CommandForm { Help, Version, Report, Export, Pdf, Study };
+enum class CommandForm { Help, Version, Report, Export, Pdf, Study, CasesImport };
 enum class ExportFormat { Csv, Json };
 
 struct CommandOptions {
@@ -35,6 +36,11 @@ struct CommandOptions {
     Extended minSafety = kDefaultMinSafetyFactor;
     std::optional<Extended> maxDisplacementMm;
     std::optional<Extended> price;
+    // cases import: the project whose cases are replaced, and how the load report's columns map (its
+    // decimal separator is the one in effect when the form runs).
+    QString into;
+    ImportMapping mapping;
+    bool skipBadRows = false;
 };
 
 struct ParsedCommand {

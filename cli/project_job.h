@@ -13,6 +13,7 @@
 
 #include "document/project_reading.h"
 #include "engine/caisson.h"
+#include "engine/load_cases.h"
 #include "engine/profiles.h"
 
 struct JobSettings {
@@ -45,6 +46,10 @@ struct ProjectOutcome {
     std::vector<SectionValues> sections;  // sectionCount + 1 rows, when a count was given
     Extended tadm = 0;
     QString error;  // empty when everything succeeded
+    // Every case solved, in the order of `cases`, the first from the fields above, and why each that
+    // failed did (empty for one that solved); filled by SolveEveryCase, for the export.
+    std::vector<CaseResult> caseResults;
+    QStringList caseErrors;
 };
 
 ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings);

@@ -359,7 +359,7 @@ TEST_F(CommandFormsTest, CsvRowsHoldTheSameQuantitiesWithTheSeparatorsOfTheDecim
         const QList<QStringList> rows = ParseCsv(QString::fromUtf8(file.readAll()), c.separator);
         ASSERT_EQ(rows.size(), 3);
         const QStringList& header = rows[0];
-        ASSERT_EQ(header.size(), 49);
+        ASSERT_EQ(header.size(), 50);
         for (const QStringList& row : rows) {
             EXPECT_EQ(row.size(), header.size());
         }
@@ -568,8 +568,8 @@ TEST_F(CommandFormsTest, HelpShowsAnExamplePerCommandAndVersionItsNumber) {
     const ProgramRun help = RunProgram({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     const QString text = QString::fromUtf8(help.out);
-    for (const char* example :
-         {"Exemplo: tubulao report ", "Exemplo: tubulao export ", "Exemplo: tubulao pdf "}) {
+    for (const char* example : {"Exemplo: tubulao report ", "Exemplo: tubulao export ",
+                                "Exemplo: tubulao pdf ", "Exemplo: tubulao cases import "}) {
         EXPECT_TRUE(text.contains(QLatin1String(example))) << example;
     }
     EXPECT_TRUE(text.contains(QStringLiteral("Opções")));

@@ -293,6 +293,10 @@ TEST_F(InstalledFiles, ManualPageRendersCleanlyWithTheCommandForms) {
           "CR LF", "Tubulão Curto"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(form))) << form;
     }
+    for (const char* loadCases :
+         {"tubulao cases import LOADS.csv --into FILE.vrd", "[--skip-bad-rows]", "[casos de carga]"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(loadCases))) << loadCases;
+    }
     EXPECT_TRUE(text.contains(QStringLiteral("tubulao ") + kVersion));
 }
 

@@ -1,0 +1,171 @@
+#include "cli/cases_import.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+
+#include "cli/command_forms.h"
+#include "cli/options.h"
+#include "cli/output.h"
+#include "document/file_writing.h"
+#include "document/import_rows.h"
+#include "document/load_import.h"
+#include "document/messages.h"
+#include "document/project_contents.h"
+#include "document/project_reading.h"
+#include "document/system_error.h"
+
+namespace {
+
+// A load report of a thousand combinations is some hundred kilobytes; a file far larger (a device that
+// never ends, a wrong file) is refused rather than read into memory.
+constexpr qsizetype kLargestLoadReportBytes = 16 * 1024 * 1024;
+
+struct LoadReport {
+    QByteArray bytes;
+    QString error;
+};
+
+LoadReport ReadLoadReport(const QString& path, const QString& name) {
+    const bool standardInput = path == QLatin1String("-");
+    const int fd = standardInput
+                       ? STDIN_FILENO
+                       : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return {{}, OpenFailureMessage(name, SystemReason(errno))};
+    }
+    LoadReport report;
+    constexpr qsizetype kBlock = 65536;
+    for (;;) {
+        if (report.bytes.size() > kLargestLoadReportBytes) {
+            report = {{}, QStringLiteral("\"%1\" não é um relatório de cargas: passa de 16 MiB.").arg(name)};
+            break;
+        }
+        const qsizetype start = report.bytes.size();
+        report.bytes.resize(start + kBlock);
+        const ssize_t got = ::read(fd, report.bytes.data() + start, kBlock);
+        report.bytes.resize(start + (got > 0 ? got : 0));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            report = {{}, ReadFailureMessage(name, SystemReason(errno))};
+            break;
+        }
+        if (got == 0) {
+            break;
+        }
+    }
+    if (!standardInput) {
+        ::close(fd);
+    }
+    return report;
+}
+
+// Fields are separated by a tab or ';', or by ',' only when ',' is not the decimal separator.
+std::optional<QChar> FieldSeparator(const QString& text, char decimalSeparator) {
+    const QChar detected = DetectFieldSeparator(text);
+    if (detected == QLatin1Char(',') && decimalSeparator == ',') {
+        return std::nullopt;
+    }
+    return detected;
+}
+
+int Fail(const QString& message) {
+    PrintError(message);
+    return 1;
+}
+
+QString NothingWritten(const QString& project) {
+    return QStringLiteral("nada foi gravado em \"%1\"").arg(project);
+}
+
+}  // namespace
+
+int RunCasesImport(const CommandOptions& options, char decimalSeparator) {
+    const QString& csv = options.files.first();
+    const QString& project = options.into;
+    if (IsSameFile(csv, project)) {
+        return ReportUsageError(
+            QStringLiteral("o arquivo de cargas \"%1\" é o projeto \"%2\": escolha outro").arg(csv, project));
+    }
+    const QString csvName = csv == QLatin1String("-") ? QStringLiteral("entrada padrão") : csv;
+
+    ProjectReading reading = ReadProjectFile(project);
+    if (!reading.error.isEmpty()) {
+        return Fail(reading.error);
+    }
+    const LoadReport report = ReadLoadReport(csv, csvName);
+    if (!report.error.isEmpty()) {
+        return Fail(report.error);
+    }
+    const QString text = DecodeImportBytes(report.bytes);
+    const std::optional<QChar> separator = FieldSeparator(text, decimalSeparator);
+    if (!separator) {
+        return Fail(
+            QStringLiteral("\"%1\": com o separador decimal \",\" os campos se separam por \";\" ou por "
+                           "tabulação, e o arquivo não tem nenhum; para campos separados por \",\" "
+                           "use --decimal-separator .")
+                .arg(csvName));
+    }
+
+    ImportMapping mapping = options.mapping;
+    mapping.decimalSeparator = decimalSeparator;
+    const LoadImport imported =
+        ImportLoadCases(SplitImportText(text, *separator).rows, mapping, decimalSeparator);
+    if (!imported.error.isEmpty()) {
+        return Fail(imported.error + QLatin1Char(' ') + NothingWritten(project));
+    }
+    // Every row that does not convert is named, with its line, so the report can be mended in one pass.
+    for (const SkippedRow& row : imported.skipped) {
+        PrintError(QStringLiteral("%1, linha %2: %3%4")
+                       .arg(csvName)
+                       .arg(row.line)
+                       .arg(row.why, options.skipBadRows ? QStringLiteral(" (linha ignorada)") : QString()));
+    }
+    if (!imported.skipped.empty() && !options.skipBadRows) {
+        const std::size_t count = imported.skipped.size();
+        return Fail(NothingWritten(project) +
+                    (count == 1
+                         ? QStringLiteral(": 1 linha não foi convertida (use --skip-bad-rows para ignorá-la)")
+                         : QStringLiteral(": %1 linhas não foram convertidas (use --skip-bad-rows para "
+                                          "ignorá-las)")
+                               .arg(count)));
+    }
+    if (imported.cases.empty()) {
+        return Fail(QStringLiteral("nenhum caso de carga em \"%1\": ").arg(csvName) +
+                    NothingWritten(project));
+    }
+
+    reading.contents.cases = imported.cases;
+    const EncodedProjectContents encoded = EncodeProjectContents(reading.contents);
+    if (!encoded.blockError.isEmpty()) {
+        return Fail(encoded.blockError);
+    }
+    if (encoded.unencodableField >= 0) {
+        // Only a text read from the project can be the cause: the cases' own texts were checked by the
+        // import.
+        return Fail(
+            QStringLiteral("o caractere \"%1\" (U+%2) do projeto não pode ser guardado em Windows-1252: ")
+                .arg(QString(encoded.unencodableChar))
+                .arg(encoded.unencodableChar.unicode(), 4, 16, QLatin1Char('0')) +
+            NothingWritten(project));
+    }
+    if (const QString error = WriteWholeFile(project, encoded.bytes); !error.isEmpty()) {
+        return Fail(error);
+    }
+
+    const std::size_t count = imported.cases.size();
+    const QString done =
+        count == 1 ? QStringLiteral("1 caso de carga gravado em \"%1\"\n").arg(project)
+                   : QStringLiteral("%1 casos de carga gravados em \"%2\"\n").arg(count).arg(project);
+    OutputFile output(QString{});
+    if (!output.open() || !output.write(done.toUtf8()) || !output.finish()) {
+        return Fail(output.error());
+    }
+    return 0;
+}
