@@ -38,7 +38,7 @@ struct ProjectOutcome {
     bool isShort = false;
     QStringList texts;                   // with the options' texts in lines 22 and 23
     std::vector<LoadCase> cases;         // as read: the first case's loads are lines 14–16
-    std::optional<ProjectBlock> checks;  // the design checks' limits, as read
+    CheckLimits checks;                  // the design checks' limits, as read
     CaissonState state{};
     std::optional<std::array<ScanResult, 3>> maxima;  // moment, shear, stress: largest magnitudes
     std::uint16_t sectionCount = 0;
