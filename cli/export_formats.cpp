@@ -8,6 +8,7 @@
 #include "document/csv_fields.h"
 #include "document/messages.h"
 #include "document/project_fields.h"
+#include "engine/design_checks.h"
 
 namespace {
 
@@ -20,6 +21,30 @@ constexpr std::array<const char*, 18> kResultNames = {"Inertia",         "Stiffn
                                                       "ZeroStressDepth", "MaxStressDepth",  "MaxShaftStress",
                                                       "ActingForce",     "ResistingForce",  "SafetyFactor"};
 constexpr std::array<const char*, 3> kMaximumNames = {"max_moment", "max_shear", "max_stress"};
+// In the order of the checks' table.
+constexpr std::array<const char*, kCheckCount> kCheckNames = {
+    "shaft_diameter",   "bell_height",     "foot_step",         "bell_angle",    "mean_base_stress",
+    "edge_base_stress", "compressed_base", "shaft_compression", "shaft_tension", "short",
+    "safety_factor"};
+
+// The checks of the first case, as the results window shows them.
+std::array<CheckResult, kCheckCount> ChecksOf(const ProjectOutcome& o) {
+    std::optional<ScanResult> maxMoment;
+    if (o.maxima) {
+        maxMoment = (*o.maxima)[0];
+    }
+    return RunDesignChecks({o.solved ? &o.state : nullptr, maxMoment, o.checksTadm}, o.checks);
+}
+
+QByteArray JsonNumber(const std::optional<Extended>& value) {
+    return value ? ExactNumber(*value) : QByteArray("null");
+}
+
+QByteArray JsonPasses(const CheckResult& r) {
+    return r.status == CheckStatus::NotComputable ? "null"
+           : r.status == CheckStatus::Passes      ? "true"
+                                                  : "false";
+}
 
 std::array<Extended, 18> Inputs(const CaissonInput& input) {
     std::array<Extended, 18> values;
@@ -114,6 +139,14 @@ QByteArray JsonObject(const ProjectOutcome& o) {
                ", \"stress\": " + ExactNumber(s.stress) + ", \"shear\": " + ExactNumber(s.shear) +
                ", \"moment\": " + ExactNumber(s.moment) + '}';
     }
+    out += "], \"checks\": [";
+    const std::array<CheckResult, kCheckCount> checks = ChecksOf(o);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const CheckResult& r = checks[i];
+        out += (i ? ", {\"key\": \"" : "{\"key\": \"") + QByteArray(kCheckNames[std::size_t(r.key)]) +
+               "\", \"value\": " + JsonNumber(r.value) + ", \"limit\": " + JsonNumber(r.limit) +
+               ", \"passes\": " + JsonPasses(r) + '}';
+    }
     out += "], \"error\": " + (o.error.isEmpty() ? QByteArray("null") : JsonQuoted(OneLineMessage(o.error))) +
            '}';
     return out;
@@ -131,6 +164,9 @@ QByteArray CsvHeader(char decimalSeparator) {
     for (const char* name : kMaximumNames) {
         names.append(QByteArray(name) + "_value");
         names.append(QByteArray(name) + "_depth");
+    }
+    for (const char* name : kCheckNames) {
+        names.append(QByteArray("check_") + name);
     }
     names.append("error");
     return names.join(CsvFieldSeparator(decimalSeparator)) + "\r\n";
@@ -173,6 +209,10 @@ QByteArray CsvRow(const ProjectOutcome& o, char decimalSeparator) {
     for (std::size_t m = 0; m < kMaximumNames.size(); ++m) {
         addNumber(o.maxima.has_value(), o.maxima ? (*o.maxima)[m].value : 0);
         addNumber(o.maxima.has_value(), o.maxima ? (*o.maxima)[m].depth : 0);
+    }
+    // Each check's verdict: empty where it cannot be computed.
+    for (const CheckResult& r : ChecksOf(o)) {
+        add(r.status == CheckStatus::NotComputable ? QByteArray() : JsonPasses(r));
     }
     add(CsvField(OneLineMessage(o.error).toUtf8(), separator));
     return row + "\r\n";

@@ -193,6 +193,7 @@ void TFormDados::ShowProject(const ProjectContents& contents, const QString& pat
     }
     m_loadCases = contents.cases.empty() ? std::vector<LoadCase>{LoadCase{}} : contents.cases;
     m_checkLimits = contents.checks;
+    emit checkLimitsChanged();
     CurrentFileName = path;
     setCaptions(kTitle + QStringLiteral(" - ") + path);
     DataChanged = false;
@@ -223,6 +224,7 @@ void TFormDados::setCheckLimits(const CheckLimits& limits) {
     }
     m_checkLimits = limits;
     DataChanged = true;
+    emit checkLimitsChanged();
 }
 
 ProjectContents TFormDados::projectContents() const {
@@ -241,6 +243,7 @@ void TFormDados::ClearProject() {
     }
     m_loadCases = {LoadCase{}};
     m_checkLimits = {};
+    emit checkLimitsChanged();
     setWindowTitle(kTitle + QStringLiteral(" - SemNome.vrd"));
     CurrentFileName.clear();
     if (FormRes != nullptr) {

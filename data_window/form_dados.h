@@ -48,6 +48,9 @@ public:
     // The results window's recalculation writes these before it runs the analysis again.
     void setDimensionTexts(const QString& df, const QString& db, const QString& l);
 
+signals:
+    void checkLimitsChanged();  // a project opened or cleared, or an edit: the checks read them again
+
 public slots:
     void BitBtnValClick();
     bool BitBtnSaveClick();
