@@ -59,7 +59,9 @@ CheckResult BellAngle(const CaissonInput& in, const CheckLimits& limits) {
         limits.minBellAngle < 90) {
         const Checked slope = std::tan(Radians(limits.minBellAngle));
         result.minBellHeight = ((Checked(in.Db) - in.Df) / 2 * slope).value();
-        result.maxBaseDiameter = (Checked(in.Df) + Checked(in.s) * 2 / slope).value();
+        if (in.s > 0) {  // a flat cone has no base wider than the shaft that passes
+            result.maxBaseDiameter = (Checked(in.Df) + Checked(in.s) * 2 / slope).value();
+        }
     }
     return result;
 }

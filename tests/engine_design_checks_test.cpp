@@ -183,6 +183,12 @@ TEST(DesignChecks, AFlatBellSaysWhatWouldPass) {
     EXPECT_NEAR(double(*flat.minBellHeight), 0.952628, 1e-6);    // 0,55 · tan 60°
     EXPECT_NEAR(double(*flat.maxBaseDiameter), 2.023760, 1e-6);  // 1,1 + 2 · 0,8 / tan 60°
 
+    state.input.s = 0;  // no cone: only a taller one passes
+    const CheckResult cone = Row(RunDesignChecks({&state, {}, {}}, CheckLimits{}), CheckKey::BellAngle);
+    EXPECT_EQ(*cone.value, 0);
+    EXPECT_NEAR(double(*cone.minBellHeight), 0.952628, 1e-6);
+    EXPECT_FALSE(cone.maxBaseDiameter.has_value());
+
     state.input.s = 0.96L;
     const CheckResult steep = Row(RunDesignChecks({&state, {}, {}}, CheckLimits{}), CheckKey::BellAngle);
     EXPECT_EQ(steep.status, CheckStatus::Passes);
