@@ -8,6 +8,7 @@
 #include "document/csv_fields.h"
 #include "document/messages.h"
 #include "document/project_fields.h"
+#include "engine/design_checks.h"
 
 namespace {
 
@@ -20,6 +21,21 @@ constexpr std::array<const char*, 18> kResultNames = {"Inertia",         "Stiffn
                                                       "ZeroStressDepth", "MaxStressDepth",  "MaxShaftStress",
                                                       "ActingForce",     "ResistingForce",  "SafetyFactor"};
 constexpr std::array<const char*, 3> kMaximumNames = {"max_moment", "max_shear", "max_stress"};
+// In the order of the checks' table.
+constexpr std::array<const char*, kCheckCount> kCheckNames = {
+    "shaft_diameter",   "bell_height",     "foot_step",         "bell_angle",    "mean_base_stress",
+    "edge_base_stress", "compressed_base", "shaft_compression", "shaft_tension", "short",
+    "safety_factor"};
+
+QByteArray JsonNumber(const std::optional<Extended>& value) {
+    return value ? ExactNumber(*value) : QByteArray("null");
+}
+
+QByteArray JsonPasses(const CheckResult& r) {
+    return r.status == CheckStatus::NotComputable ? "null"
+           : r.status == CheckStatus::Passes      ? "true"
+                                                  : "false";
+}
 
 std::array<Extended, 18> Inputs(const CaissonInput& input) {
     std::array<Extended, 18> values;
@@ -75,6 +91,26 @@ SolvedFields CaseFields(const CaseResult& r) {
     return f;
 }
 
+// The checks of one case's solution against the project's limits, as the results window shows them.
+std::array<CheckResult, kCheckCount> ChecksOf(const ProjectOutcome& o, const SolvedFields& f) {
+    std::optional<ScanResult> maxMoment;
+    if (f.maxima) {
+        maxMoment = (*f.maxima)[0];
+    }
+    return RunDesignChecks({f.solved ? f.state : nullptr, maxMoment, o.checksTadm}, o.checks);
+}
+
+QByteArray JsonChecks(const std::array<CheckResult, kCheckCount>& checks) {
+    QByteArray out = "[";
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const CheckResult& r = checks[i];
+        out += (i ? ", {\"key\": \"" : "{\"key\": \"") + QByteArray(kCheckNames[std::size_t(r.key)]) +
+               "\", \"value\": " + JsonNumber(r.value) + ", \"limit\": " + JsonNumber(r.limit) +
+               ", \"passes\": " + JsonPasses(r) + '}';
+    }
+    return out + ']';
+}
+
 QByteArray JsonNumbers(const char* const* names, const Extended* values, std::size_t count) {
     QByteArray object = "{";
     for (std::size_t i = 0; i < count; ++i) {
@@ -117,7 +153,8 @@ QByteArray JsonCases(const ProjectOutcome& o) {
         out += (k ? ", {\"name\": " : "{\"name\": ") + JsonQuoted(CaseDisplayName(o.cases, k));
         out += ", \"inputs\": " +
                (f.solved ? JsonNumbers(kLoadNames.data(), loads.data(), loads.size()) : QByteArray("null"));
-        out += JsonSolvedFields(f) + ", \"error\": " + JsonError(o.caseErrors.value(qsizetype(k))) + '}';
+        out += JsonSolvedFields(f) + ", \"checks\": " + JsonChecks(ChecksOf(o, f)) +
+               ", \"error\": " + JsonError(o.caseErrors.value(qsizetype(k))) + '}';
     }
     return out + ']';
 }
@@ -211,6 +248,10 @@ QByteArray CsvRow(const ProjectOutcome& o, const QString& caseName, const Solved
         addNumber(f.maxima.has_value(), f.maxima ? (*f.maxima)[m].value : 0);
         addNumber(f.maxima.has_value(), f.maxima ? (*f.maxima)[m].depth : 0);
     }
+    // Each check's verdict: empty where it cannot be computed.
+    for (const CheckResult& r : ChecksOf(o, f)) {
+        add(r.status == CheckStatus::NotComputable ? QByteArray() : JsonPasses(r));
+    }
     add(CsvField(OneLineMessage(error).toUtf8(), separator));
     return row + "\r\n";
 }
@@ -259,7 +300,8 @@ QByteArray JsonObject(const ProjectOutcome& o) {
                ", \"stress\": " + ExactNumber(s.stress) + ", \"shear\": " + ExactNumber(s.shear) +
                ", \"moment\": " + ExactNumber(s.moment) + '}';
     }
-    out += "], \"error\": " + JsonError(o.error);
+    out += "], \"checks\": " + JsonChecks(ChecksOf(o, ProjectFields(o)));
+    out += ", \"error\": " + JsonError(o.error);
     out += ", \"cases\": " + JsonCases(o) + ", \"envelope\": " + JsonEnvelope(o) + '}';
     return out;
 }
@@ -276,6 +318,9 @@ QByteArray CsvHeader(char decimalSeparator) {
     for (const char* name : kMaximumNames) {
         names.append(QByteArray(name) + "_value");
         names.append(QByteArray(name) + "_depth");
+    }
+    for (const char* name : kCheckNames) {
+        names.append(QByteArray("check_") + name);
     }
     names.append("error");
     return names.join(CsvFieldSeparator(decimalSeparator)) + "\r\n";

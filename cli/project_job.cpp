@@ -43,6 +43,7 @@ ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings) {
     if (settings.tadmText) {
         outcome.texts[kAllowableStressLine] = *settings.tadmText;
     }
+    outcome.checksTadm = AllowableStressFor(settings.tadm, outcome.texts, settings.decimalSeparator).value;
 
     CaissonState& state = outcome.state;
     if (!SolveCaisson(SolverTexts(outcome.texts), settings.decimalSeparator, state)) {

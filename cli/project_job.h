@@ -37,14 +37,17 @@ struct ProjectOutcome {
     bool read = false;    // texts hold the project's 23 texts
     bool solved = false;  // state holds its inputs and solution
     bool isShort = false;
-    QStringList texts;                   // with the options' texts in lines 22 and 23
-    std::vector<LoadCase> cases;         // as read: the first case's loads are lines 14–16
-    std::optional<ProjectBlock> checks;  // the design checks' limits, as read
+    QStringList texts;            // with the options' texts in lines 22 and 23
+    std::vector<LoadCase> cases;  // as read: the first case's loads are lines 14–16
+    CheckLimits checks;           // the design checks' limits, as read
     CaissonState state{};
     std::optional<std::array<ScanResult, 3>> maxima;  // moment, shear, stress: largest magnitudes
     std::uint16_t sectionCount = 0;
     std::vector<SectionValues> sections;  // sectionCount + 1 rows, when a count was given
     Extended tadm = 0;
+    // The allowable stress the design checks use: the one given on the command line, else line 23 when
+    // it reads; absent otherwise, and the stress checks cannot be computed.
+    std::optional<Extended> checksTadm;
     QString error;  // empty when everything succeeded
     // Every case solved, in the order of `cases`, the first from the fields above, and why each that
     // failed did (empty for one that solved); filled by SolveEveryCase, for the export.

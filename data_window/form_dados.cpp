@@ -192,7 +192,8 @@ void TFormDados::ShowProject(const ProjectContents& contents, const QString& pat
         fields[i]->setText(contents.texts[i]);
     }
     m_loadCases = contents.cases.empty() ? std::vector<LoadCase>{LoadCase{}} : contents.cases;
-    m_checks = contents.checks;
+    m_checkLimits = contents.checks;
+    emit checkLimitsChanged();
     CurrentFileName = path;
     setCaptions(kTitle + QStringLiteral(" - ") + path);
     DataChanged = false;
@@ -217,13 +218,22 @@ void TFormDados::setLoadCases(const std::vector<LoadCase>& cases) {
     DataChanged = true;
 }
 
+void TFormDados::setCheckLimits(const CheckLimits& limits) {
+    if (limits == m_checkLimits) {
+        return;
+    }
+    m_checkLimits = limits;
+    DataChanged = true;
+    emit checkLimitsChanged();
+}
+
 ProjectContents TFormDados::projectContents() const {
     ProjectContents contents;
     for (const QLineEdit* field : ProjectFields()) {
         contents.texts.append(field->text());
     }
     contents.cases = loadCases();
-    contents.checks = m_checks;
+    contents.checks = m_checkLimits;
     return contents;
 }
 
@@ -232,7 +242,8 @@ void TFormDados::ClearProject() {
         field->clear();
     }
     m_loadCases = {LoadCase{}};
-    m_checks.reset();
+    m_checkLimits = {};
+    emit checkLimitsChanged();
     setWindowTitle(kTitle + QStringLiteral(" - SemNome.vrd"));
     CurrentFileName.clear();
     if (FormRes != nullptr) {

@@ -37,6 +37,9 @@ public:
     std::vector<LoadCase> loadCases() const;
     // Replaces the cases: the first one's loads go to the fields H, M and N. An edit of the project.
     void setLoadCases(const std::vector<LoadCase>& cases);
+    // The design checks' limits of the project; setting different ones is an edit of the project.
+    const CheckLimits& checkLimits() const { return m_checkLimits; }
+    void setCheckLimits(const CheckLimits& limits);
     void ClearProject();
     // Opens a project given without the open dialog (a dropped file, the command line) as "Abrir..."
     // opens the one chosen in it, the save prompt first.
@@ -44,6 +47,9 @@ public:
 
     // The results window's recalculation writes these before it runs the analysis again.
     void setDimensionTexts(const QString& df, const QString& db, const QString& l);
+
+signals:
+    void checkLimitsChanged();  // a project opened or cleared, or an edit: the checks read them again
 
 public slots:
     void BitBtnValClick();
@@ -72,5 +78,5 @@ private:
     // The cases beyond what the fields show: every name, and the loads of the second case on; the first
     // case's loads here are stale, the fields hold them.
     std::vector<LoadCase> m_loadCases{LoadCase{}};
-    std::optional<ProjectBlock> m_checks;  // the design checks' limits, kept as read
+    CheckLimits m_checkLimits;  // the design checks' limits of the project
 };

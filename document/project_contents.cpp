@@ -15,11 +15,14 @@ ProjectContentsReading DecodeProjectContents(const QByteArray& fileBytes) {
         reading.error = cases.error;
         return reading;
     }
+    const CheckLimitsReading limits = ReadCheckLimits(blocks.blocks);
+    if (!limits.error.isEmpty()) {
+        reading.error = limits.error;
+        return reading;
+    }
     reading.contents.texts = std::move(texts);
     reading.contents.cases = std::move(cases.cases);
-    if (const ProjectBlock* checks = FindBlock(blocks.blocks, ChecksHeader())) {
-        reading.contents.checks = *checks;
-    }
+    reading.contents.checks = limits.limits;
     return reading;
 }
 
@@ -41,8 +44,8 @@ EncodedProjectContents EncodeProjectContents(const ProjectContents& contents) {
     if (cases.block) {
         blocks.push_back(std::move(*cases.block));
     }
-    if (contents.checks) {
-        blocks.push_back(*contents.checks);
+    if (std::optional<ProjectBlock> limits = WriteCheckLimitsBlock(contents.checks)) {
+        blocks.push_back(std::move(*limits));
     }
     if (blocks.empty()) {
         encoded.bytes = fields.bytes;
@@ -50,7 +53,7 @@ EncodedProjectContents EncodeProjectContents(const ProjectContents& contents) {
     }
     const EncodedProject all = EncodeProjectWithBlocks(texts, blocks);
     if (all.unencodableField >= 0) {
-        // Only a block read from a file reaches here, and it was read from Windows-1252.
+        // The blocks' names and numbers are ASCII and the cases were checked: nothing reaches here.
         encoded.blockError = QStringLiteral(
                                  "O caractere \"%1\" (U+%2) de um bloco não pode ser guardado no "
                                  "arquivo de projeto. Nada foi gravado.")

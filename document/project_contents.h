@@ -1,5 +1,6 @@
 #pragma once
-// A whole project file both ways: its field texts, its load cases and the blocks after the fields. The one
+// A whole project file both ways: its field texts, its load cases and the checks' limits in the blocks
+// after the fields. The one
 // place where bytes become a project and back, for the windows and the command line alike.
 
 #include <QByteArray>
@@ -10,13 +11,14 @@
 #include <optional>
 #include <vector>
 
+#include "document/check_limits_block.h"
 #include "document/load_cases_block.h"
 #include "document/project_blocks.h"
 
 struct ProjectContents {
     QStringList texts;            // kProjectFieldCount texts; lines 14–16 hold the first case's loads
     std::vector<LoadCase> cases;  // at least one
-    std::optional<ProjectBlock> checks;  // the design checks' limits, kept as read
+    CheckLimits checks;           // the design checks' limits; the defaults without their block
 };
 
 struct ProjectContentsReading {

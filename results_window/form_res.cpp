@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTableView>
 
 #include "app/forms.h"
@@ -15,6 +16,7 @@
 #include "platform/one_line_edit.h"
 #include "platform/screen.h"
 #include "platform/screen_fit.h"
+#include "results_window/checks_tab.h"
 #include "results_window/column_sizer.h"
 #include "results_window/frozen_headers.h"
 #include "results_window/grid_cell_delegate.h"
@@ -110,6 +112,22 @@ void TFormRes::buildForScreen() {
     m_studyPlaceholder = new QWidget;
     m_ui->PageControlRes->setTabEnabled(
         m_ui->PageControlRes->addTab(m_studyPlaceholder, QStringLiteral("Estudo")), false);
+    // The design checks after the study; they read the allowable stress and the project's limits.
+    m_checksTab = new ChecksTab(*m_ui->EditTadm, *FormDados, nullptr);
+    m_checksTab->setSolved(m_checksSolved);
+    m_ui->PageControlRes->addTab(m_checksTab, QStringLiteral("Verificações"));
+}
+
+ChecksTab& TFormRes::checksTab() {
+    buildForScreen();
+    return *m_checksTab;
+}
+
+void TFormRes::setChecksSolved(bool solved) {
+    m_checksSolved = solved;
+    if (m_checksTab != nullptr) {
+        m_checksTab->setSolved(solved);
+    }
 }
 
 StudyTab& TFormRes::studyTab() {
@@ -117,10 +135,12 @@ StudyTab& TFormRes::studyTab() {
     if (m_studyTab == nullptr) {
         QTabWidget& tabs = *m_ui->PageControlRes;
         const bool wasCurrent = tabs.currentWidget() == m_studyPlaceholder;
-        tabs.removeTab(tabs.indexOf(m_studyPlaceholder));
+        const int place = tabs.indexOf(m_studyPlaceholder);
+        tabs.removeTab(place);
         delete m_studyPlaceholder;
         m_studyPlaceholder = nullptr;
-        m_studyTab = new StudyTab(tabs, FormDados, *m_ui->EditTadm);  // the last tab, where the page was
+        m_studyTab = new StudyTab(tabs, FormDados, *m_ui->EditTadm);  // added last: back where the page was
+        tabs.tabBar()->moveTab(tabs.indexOf(m_studyTab), place);
         if (wasCurrent) {
             tabs.setCurrentWidget(m_studyTab);
         }
@@ -213,6 +233,7 @@ void TFormRes::setResultControlsEnabled(bool enabled) {
 
 void TFormRes::showShortCaisson(const QString& df, const QString& db, const QString& l) {
     SolutionValid = true;
+    setChecksSolved(true);
     setResultControlsEnabled(true);
     bringToFront();
     m_gridRecal->setCell(1, 1, df);
@@ -235,6 +256,7 @@ void TFormRes::bringToFront() {
 
 void TFormRes::showNotShortCaisson() {
     m_notShortNoticed = false;  // the diagrams may say once that this new solution is not short
+    setChecksSolved(true);      // the checks say it is not short, with what the base gives
     clearReadouts();
     m_gridEsf->clearOutsideFixed();
     m_gridValNot->clearOutsideFixed();
@@ -247,6 +269,7 @@ void TFormRes::showNotShortCaisson() {
 
 void TFormRes::showSolveFailure() {
     SolutionValid = false;
+    setChecksSolved(false);
     clearReadouts();
     setResultControlsEnabled(false);
     m_gridValNot->clearAll();
@@ -261,6 +284,7 @@ void TFormRes::clearForNewProject() {
     }
     m_gridEsf->clearAll();
     m_gridValNot->clearAll();
+    setChecksSolved(false);
 }
 
 void TFormRes::BtnRecalClick() {
@@ -294,6 +318,7 @@ void TFormRes::StringGridRecalKeyPress() {
     m_gridEsf->clearAll();
     m_ui->StaticTextVol->clear();
     SolutionValid = false;
+    setChecksSolved(false);
     setResultControlsEnabled(false);
     repaintDiagrams();
 }

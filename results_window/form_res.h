@@ -11,6 +11,7 @@ class QLineEdit;
 class QPainter;
 class DiagramBox;
 class StudyTab;
+class ChecksTab;
 struct LabelSizes;
 namespace Ui {
 class TFormRes;
@@ -30,6 +31,8 @@ public:
     QLineEdit* allowableStressEdit() const;
     // The "Estudo" tab, built on first need: the window's first show, or a call here.
     StudyTab& studyTab();
+    // The "Verificações" tab after "Estudo", built with the window's layout on its first show or here.
+    ChecksTab& checksTab();
 
     // What the data window's analysis does to this window.
     void showShortCaisson(const QString& df, const QString& db, const QString& l);
@@ -76,12 +79,16 @@ private:
     const LabelSizes& labelSizes();
     // Empties the six readout fields of the diagrams: what they read belongs to a solution now gone.
     void clearReadouts();
+    // Whether the current solution is one the checks may judge; the tab follows when it exists.
+    void setChecksSolved(bool solved);
 
     std::unique_ptr<Ui::TFormRes> m_ui;
     StringGridModel* m_gridEsf;
     StringGridModel* m_gridValNot;
     StringGridModel* m_gridRecal;
     StudyTab* m_studyTab = nullptr;
+    ChecksTab* m_checksTab = nullptr;
+    bool m_checksSolved = false;
     QWidget* m_studyPlaceholder = nullptr;     // holds the study's place among the tabs until it is built
     bool m_builtForScreen = false;             // what only a shown window needs is made
     bool m_notShortNoticed = false;            // "Não é Tubulão Curto..." already shown for this solution

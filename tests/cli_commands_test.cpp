@@ -359,7 +359,7 @@ TEST_F(CommandFormsTest, CsvRowsHoldTheSameQuantitiesWithTheSeparatorsOfTheDecim
         const QList<QStringList> rows = ParseCsv(QString::fromUtf8(file.readAll()), c.separator);
         ASSERT_EQ(rows.size(), 3);
         const QStringList& header = rows[0];
-        ASSERT_EQ(header.size(), 50);
+        ASSERT_EQ(header.size(), 61);
         for (const QStringList& row : rows) {
             EXPECT_EQ(row.size(), header.size());
         }

@@ -227,7 +227,7 @@ TEST_F(ProjectFileTest, LoadCasesAndKeptBlocksSurviveOpenAndSave) {
     }
     bytes +=
         "[verifica\xE7\xF5"
-        "es]\r\nangulo_minimo;55\r\n[casos de carga]\r\nELU-1\r\nELU-2;1;2;3\r\n\r\n";
+        "es]\r\nangulo_base_minimo;55\r\n[casos de carga]\r\nELU-1\r\nELU-2;1;2;3\r\n\r\n";
     const QString path = folder.filePath(QStringLiteral("cases.vrd"));
     WriteBytes(path, bytes);
     ASSERT_TRUE(FormDados->LoadProjectFile(path));
@@ -246,8 +246,7 @@ TEST_F(ProjectFileTest, LoadCasesAndKeptBlocksSurviveOpenAndSave) {
     EXPECT_EQ(back.contents.texts[13], QStringLiteral("140"));
     EXPECT_EQ(back.contents.cases[0].h, QStringLiteral("140"));
     EXPECT_EQ(back.contents.cases[1], read[1]);
-    ASSERT_TRUE(back.contents.checks.has_value());
-    EXPECT_EQ(back.contents.checks->lines, QStringList{QStringLiteral("angulo_minimo;55")});
+    EXPECT_EQ(back.contents.checks.minBellAngle, 55);
 
     // "Novo" forgets the cases and the blocks: the empty project is the 23 line ends again.
     FormDados->ClearProject();

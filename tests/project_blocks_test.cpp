@@ -141,7 +141,7 @@ std::vector<LoadCase> ThreeCases() {
 }
 
 TEST(LoadCasesBlock, OneUnnamedCaseIsSavedByteForByteAsTheFields) {
-    ProjectContents contents{FieldTexts(), {{"", "5000", "2000", "100000"}}, std::nullopt};
+    ProjectContents contents{FieldTexts(), {{"", "5000", "2000", "100000"}}, CheckLimits{}};
     const EncodedProjectContents encoded = EncodeProjectContents(contents);
     EXPECT_EQ(encoded.bytes, FieldBytes());
     EXPECT_EQ(encoded.bytes, EncodeProject(FieldTexts()).bytes);
@@ -150,7 +150,7 @@ TEST(LoadCasesBlock, OneUnnamedCaseIsSavedByteForByteAsTheFields) {
     EXPECT_EQ(Show(reading.error), "");
     EXPECT_EQ(reading.contents.texts, FieldTexts());
     EXPECT_EQ(reading.contents.cases, contents.cases);
-    EXPECT_FALSE(reading.contents.checks.has_value());
+    EXPECT_EQ(reading.contents.checks, CheckLimits{});
 }
 
 TEST(LoadCasesBlock, CasesAreWrittenAsTypedAndReadBackEqual) {
@@ -168,7 +168,7 @@ TEST(LoadCasesBlock, CasesAreWrittenAsTypedAndReadBackEqual) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProjectContents contents{FieldTexts(), c.cases, std::nullopt};
+        ProjectContents contents{FieldTexts(), c.cases, CheckLimits{}};
         const EncodedProjectContents encoded = EncodeProjectContents(contents);
         EXPECT_EQ(Show(encoded.blockError), "");
         EXPECT_EQ(encoded.bytes, FieldBytes() + c.block);
@@ -184,7 +184,7 @@ TEST(LoadCasesBlock, FirstCaseLoadsAreLines14To16) {
     cases[0].h = "7";
     cases[0].m = "8";
     cases[0].n = "9";
-    const EncodedProjectContents encoded = EncodeProjectContents({FieldTexts(), cases, std::nullopt});
+    const EncodedProjectContents encoded = EncodeProjectContents({FieldTexts(), cases, CheckLimits{}});
     const QStringList texts = DecodeProject(encoded.bytes);
     EXPECT_EQ(texts.mid(13, 3), QStringList({"7", "8", "9"}));
     EXPECT_EQ(texts[12], "t13");
@@ -205,8 +205,7 @@ TEST(LoadCasesBlock, ChecksBlockIsKeptAsReadAndWrittenAfterTheCases) {
                              "es]\r\nfck;25\r\n[casos de carga]\r\nA\r\nB;1;2;3\r\n";
     const ProjectContentsReading reading = DecodeProjectContents(bytes);
     ASSERT_EQ(Show(reading.error), "");
-    ASSERT_TRUE(reading.contents.checks.has_value());
-    EXPECT_EQ(reading.contents.checks->lines, QStringList{"fck;25"});
+    EXPECT_EQ(reading.contents.checks.fck, 25);
     EXPECT_EQ(EncodeProjectContents(reading.contents).bytes,
               FieldBytes() +
                   "[casos de carga]\r\nA\r\nB;1;2;3\r\n[verifica\xE7\xF5"
@@ -290,7 +289,7 @@ TEST(LoadCasesBlock, SavingRefusesTextsTheBlockCannotHoldNamingTheCase) {
          QStringLiteral("Um projeto guarda até 1 000 casos de carga, e este tem 1001. Nada foi gravado.")},
     };
     for (const Case& c : cases) {
-        const EncodedProjectContents encoded = EncodeProjectContents({FieldTexts(), c.cases, std::nullopt});
+        const EncodedProjectContents encoded = EncodeProjectContents({FieldTexts(), c.cases, CheckLimits{}});
         EXPECT_EQ(Show(encoded.blockError), Show(c.error));
         EXPECT_TRUE(encoded.bytes.isEmpty());
     }
@@ -299,7 +298,7 @@ TEST(LoadCasesBlock, SavingRefusesTextsTheBlockCannotHoldNamingTheCase) {
 TEST(LoadCasesBlock, OneUnnamedCaseIsCheckedNoMoreThanToday) {
     // Without a block the loads are field texts only, which hold ';' as they always could.
     const EncodedProjectContents encoded =
-        EncodeProjectContents({FieldTexts(), {{"", "1;5", "2", "3"}}, std::nullopt});
+        EncodeProjectContents({FieldTexts(), {{"", "1;5", "2", "3"}}, CheckLimits{}});
     EXPECT_EQ(Show(encoded.blockError), "");
     EXPECT_EQ(DecodeProject(encoded.bytes)[13], "1;5");
 }
@@ -307,7 +306,7 @@ TEST(LoadCasesBlock, OneUnnamedCaseIsCheckedNoMoreThanToday) {
 TEST(LoadCasesBlock, UnencodableFieldIsReportedAsTheFieldsAre) {
     QStringList texts = FieldTexts();
     texts[19] = QStringLiteral("Obra ≤");
-    const EncodedProjectContents encoded = EncodeProjectContents({texts, ThreeCases(), std::nullopt});
+    const EncodedProjectContents encoded = EncodeProjectContents({texts, ThreeCases(), CheckLimits{}});
     EXPECT_EQ(encoded.unencodableField, 19);
     EXPECT_EQ(encoded.unencodableChar, QChar(0x2264));
     EXPECT_TRUE(encoded.bytes.isEmpty());

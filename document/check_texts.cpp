@@ -1,0 +1,101 @@
+#include "document/check_texts.h"
+
+#include "document/number_format.h"
+
+namespace {
+
+// How a value is shown: as computed, a stress in kgf/m² as kgf/cm² like the other tables, a share in per
+// cent.
+enum class Shown { Plain, Stress, Percent };
+
+struct RowShape {
+    const char* what;  // UTF-8, with the unit of the value and limit
+    Shown shown;
+};
+
+constexpr RowShape kShapes[kCheckCount] = {
+    {"Diâmetro do fuste, Df (m)", Shown::Plain},
+    {"Altura do cone da base, s (m)", Shown::Plain},
+    {"Rodapé da base, d (m)", Shown::Plain},
+    {"Ângulo da base com a horizontal (°)", Shown::Plain},
+    {"Tensão média na base (kgf/cm²)", Shown::Stress},
+    {"Maior tensão na borda da base (kgf/cm²)", Shown::Stress},
+    {"Parte comprimida da base (%)", Shown::Percent},
+    {"Compressão no concreto do fuste (kgf/cm²)", Shown::Stress},
+    {"Menor tensão no concreto do fuste (kgf/cm²)", Shown::Stress},
+    {"Tubulão curto, Z", Shown::Plain},
+    {"Fator de segurança", Shown::Plain},
+};
+
+QString ShownText(Extended value, Shown shown) {
+    const Extended scaled = shown == Shown::Stress    ? value / 10000
+                            : shown == Shown::Percent ? value * 100
+                                                      : value;
+    return FormatTable(scaled).trimmed();
+}
+
+QString Verdict(const CheckResult& r) {
+    switch (r.status) {
+        case CheckStatus::Passes:
+            return QStringLiteral("Atende");
+        case CheckStatus::Fails:
+            if (r.note == CheckNote::BaseSmallerThanShaft) {
+                return QStringLiteral("NÃO ATENDE: base menor que o fuste");
+            }
+            if (r.note == CheckNote::ShaftInTension) {
+                return QStringLiteral("NÃO ATENDE: fuste tracionado, requer armadura");
+            }
+            return QStringLiteral("NÃO ATENDE");
+        case CheckStatus::NotComputable:
+            break;
+    }
+    return r.note == CheckNote::NoAllowableStress
+               ? QStringLiteral("Não calculada: falta a tensão admissível (Tadm)")
+               : QStringLiteral("Não calculada: sem solução");
+}
+
+QString Hint(const CheckResult& r, const CaissonInput* input) {
+    if (!r.limit || input == nullptr) {
+        return {};
+    }
+    QStringList parts;
+    const QString angle = TypedNumber(*r.limit) + QStringLiteral("°");
+    if (r.minBellHeight) {
+        parts.append(QStringLiteral("s mínimo para %1: %2 m").arg(angle, FormatDiagram(*r.minBellHeight)));
+    }
+    if (r.maxBaseDiameter) {
+        parts.append(QStringLiteral("Db máximo para %1 com s = %2 m: %3 m")
+                         .arg(angle, TypedNumber(input->s), FormatDiagram(*r.maxBaseDiameter)));
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+QStringList CheckHeadings() {
+    return {QStringLiteral("Verificação"), QStringLiteral("Valor"), QStringLiteral("Limite"),
+            QStringLiteral("Resultado"), QStringLiteral("Para atender")};
+}
+
+std::array<CheckRowTexts, kCheckCount> CheckRows(const std::array<CheckResult, kCheckCount>& results,
+                                                 const CaissonInput* input) {
+    std::array<CheckRowTexts, kCheckCount> rows;
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        const CheckResult& r = results[i];
+        const RowShape& shape = kShapes[std::size_t(r.key)];
+        CheckRowTexts& row = rows[i];
+        row.what = QString::fromUtf8(shape.what);
+        if (r.value) {
+            row.value = ShownText(*r.value, shape.shown);
+        }
+        if (r.limit) {
+            row.limit =
+                (BoundOf(r.key) == CheckBound::AtLeast ? QStringLiteral("≥ ") : QStringLiteral("≤ ")) +
+                ShownText(*r.limit, shape.shown);
+        }
+        row.verdict = Verdict(r);
+        row.fails = r.status == CheckStatus::Fails;
+        row.hint = Hint(r, input);
+    }
+    return rows;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The texts of the design checks' table, for the window and the command line alike: what is checked,
+// the value and the limit in the program's number patterns (stresses in kgf/cm², the compressed share in
+// per cent), the verdict, and what would pass where that is one number.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+#include "engine/design_checks.h"
+
+QStringList CheckHeadings();  // "Verificação", "Valor", "Limite", "Resultado", "Para atender"
+
+struct CheckRowTexts {
+    QString what, value, limit, verdict, hint;
+    bool fails = false;  // the verdict is a "NÃO ATENDE"
+};
+
+// One row per result, in the order of the results. `input` gives the s a hint names; null when nothing
+// solved.
+std::array<CheckRowTexts, kCheckCount> CheckRows(const std::array<CheckResult, kCheckCount>& results,
+                                                 const CaissonInput* input);

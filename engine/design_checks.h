@@ -1,0 +1,88 @@
+#pragma once
+// The checks a reviewer makes of a short caisson against the rules of practice: the bell's shape, the
+// shaft's diameter, the stresses under the base, how much of the base stays compressed and the stress in
+// the plain-concrete shaft. Each one a pure function of the solved state, the largest moment along the
+// shaft, the allowable stress and the project's limits; the limits are the engineer's, these are defaults.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "engine/caisson.h"
+#include "engine/constants.h"
+#include "engine/profiles.h"
+
+// In the order of the table.
+enum class CheckKey {
+    ShaftDiameter,     // Df ≥ limit (m)
+    BellHeight,        // s ≤ limit (m)
+    FootStep,          // d ≥ limit (m)
+    BellAngle,         // atan(s / ((Db − Df)/2)) ≥ limit (degrees)
+    MeanBaseStress,    // (N + CaissonWeight + SoilWeight) / BaseArea ≤ factor × Tadm (kgf/m²)
+    EdgeBaseStress,    // max(StressA, StressB) ≤ factor × Tadm (kgf/m²)
+    CompressedBase,    // compressed share of the base's circle ≥ limit (0–1)
+    ShaftCompression,  // concrete stress at the largest moment ≤ fck / (γf · γc) (kgf/m²)
+    ShaftTension,      // least concrete stress at the largest moment ≥ limit (kgf/m²)
+    ShortCaisson,      // Z ≤ limit
+    SafetyFactor,      // SafetyFactor ≥ limit
+};
+inline constexpr std::size_t kCheckCount = 11;
+
+// Whether a check's value must reach its limit from above or stay below it. The limit itself passes.
+enum class CheckBound { AtLeast, AtMost };
+CheckBound BoundOf(CheckKey key);
+
+// The project's limits, in the units a user types them; the defaults are common Brazilian practice.
+struct CheckLimits {
+    Extended minShaftDiameter = 0.9L;  // m: workers go down the shaft to open the bell
+    Extended maxBellHeight = 1.8L;     // m
+    Extended minFootStep = 0.2L;       // m
+    Extended minBellAngle = 60;        // degrees from the horizontal
+    Extended meanStressFactor = 1;     // of Tadm
+    Extended edgeStressFactor = 1.3L;  // of Tadm
+    Extended minCompressedShare = kTwoThirds;
+    Extended fck = 200;           // kgf/cm²
+    Extended gammaF = 1.4L;       // load factor
+    Extended gammaC = 1.8L;       // concrete factor of a plain-concrete shaft cast in the ground
+    Extended minShaftStress = 0;  // kgf/cm²: 0 allows no tension in the unreinforced shaft
+    Extended maxZ = 4;
+    Extended minSafetyFactor = 1.5L;
+    friend bool operator==(const CheckLimits&, const CheckLimits&) = default;
+};
+
+enum class CheckStatus { Passes, Fails, NotComputable };
+
+// Why a check fails in a way of its own, or why it cannot be computed.
+enum class CheckNote {
+    None,
+    NoSolution,         // nothing solved, or the value's arithmetic fails
+    NoAllowableStress,  // Tadm empty or not a number
+    BaseSmallerThanShaft,
+    ShaftInTension,
+};
+
+struct CheckResult {
+    CheckKey key{};
+    std::optional<Extended> value;  // in the units of CheckKey's comment
+    std::optional<Extended> limit;  // likewise; absent when it cannot be computed
+    CheckStatus status = CheckStatus::NotComputable;
+    CheckNote note = CheckNote::NoSolution;
+    // A bell angle that fails: the least s that reaches the limit with this Db, and the largest Db that
+    // reaches it with this s.
+    std::optional<Extended> minBellHeight, maxBaseDiameter;
+};
+
+struct CheckSubject {
+    const CaissonState* state = nullptr;  // null when nothing solved
+    std::optional<ScanResult> maxMoment;  // the scan's largest |moment| (kgm) and its depth
+    std::optional<Extended> tadm;         // kgf/cm²; absent when not typed or not a number
+};
+
+std::array<CheckResult, kCheckCount> RunDesignChecks(const CheckSubject& subject, const CheckLimits& limits);
+
+// The share (0–1) of a circular base that stays compressed when the stress varies linearly across it
+// from stressA at one edge to stressB at the opposite one; compression is positive.
+Extended CompressedShare(Extended stressA, Extended stressB);
+
+// The bell's angle with the horizontal in degrees: 90 without a bell (Db = Df); absent when Db < Df.
+std::optional<Extended> BellAngleDegrees(const CaissonInput& input);

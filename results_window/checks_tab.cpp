@@ -1,0 +1,120 @@
+#include "results_window/checks_tab.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "data_window/form_dados.h"
+#include "document/check_texts.h"
+#include "document/number_format.h"
+#include "results_window/check_limits_dialog.h"
+#include "results_window/results_state.h"
+
+namespace {
+
+const QColor kFailRed(192, 0, 0);
+
+}  // namespace
+
+ChecksTab::ChecksTab(QLineEdit& tadm, TFormDados& dataWindow, QWidget* parent)
+    : QWidget(parent), m_tadm(tadm), m_dataWindow(dataWindow) {
+    setObjectName(QStringLiteral("TabSheetVerif"));
+    m_table = new QTableWidget(int(kCheckCount), CheckHeadings().size(), this);
+    m_table->setObjectName(QStringLiteral("StringGridVerif"));
+    m_table->setHorizontalHeaderLabels(CheckHeadings());
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setWordWrap(true);
+    QHeaderView& header = *m_table->horizontalHeader();
+    header.setSectionResizeMode(QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(4, QHeaderView::Stretch);  // the hint wraps in what is left
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        for (int c = 0; c < m_table->columnCount(); ++c) {
+            m_table->setItem(r, c, new QTableWidgetItem);
+        }
+    }
+
+    m_limits = new QPushButton(QStringLiteral("Limites..."), this);
+    m_limits->setObjectName(QStringLiteral("BtnLimites"));
+    connect(m_limits, &QPushButton::clicked, this, &ChecksTab::BtnLimitesClick);
+    auto* note = new QLabel(QStringLiteral("Limites usuais (NBR 6122, NR-18 e a prática corrente): cabe ao "
+                                           "engenheiro ajustá-los e confirmá-los para cada obra."),
+                            this);
+    note->setObjectName(QStringLiteral("LabelVerifNota"));
+    note->setWordWrap(true);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(note, 1);
+    bottom->addWidget(m_limits);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table);
+    layout->addLayout(bottom);
+
+    connect(&m_tadm, &QLineEdit::textChanged, this, &ChecksTab::refresh);
+    connect(&m_dataWindow, &TFormDados::checkLimitsChanged, this, &ChecksTab::refresh);
+    refresh();
+}
+
+void ChecksTab::setSolved(bool solved) {
+    m_solved = solved;
+    refresh();
+}
+
+void ChecksTab::refresh() {
+    CheckSubject subject;
+    const CaissonState& state = CurrentCaisson();
+    if (m_solved) {
+        subject.state = &state;
+        // The moment profile describes a short caisson only, as the other tabs show it.
+        if (IsShortCaisson(state)) {
+            try {
+                subject.maxMoment = ScanMaxAbs(state, Profile::Moment, ScanSteps);
+            } catch (const ArithmeticFailure&) {
+            }
+        }
+    }
+    if (!m_tadm.text().isEmpty()) {
+        subject.tadm = ParseNumber(m_tadm.text().toStdString(), DecimalSeparator());
+    }
+    const auto rows =
+        CheckRows(RunDesignChecks(subject, m_dataWindow.checkLimits()), m_solved ? &state.input : nullptr);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const CheckRowTexts& row = rows[std::size_t(r)];
+        const QString cells[] = {row.what, row.value, row.limit, row.verdict, row.hint};
+        for (int c = 0; c < 5; ++c) {
+            QTableWidgetItem& item = *m_table->item(r, c);
+            item.setText(cells[c]);
+            if (c == 1 || c == 2) {
+                item.setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            if (c == 3) {
+                item.setForeground(row.fails ? QBrush(kFailRed) : palette().text());
+                QFont font = item.font();
+                font.setBold(row.fails);
+                item.setFont(font);
+            }
+        }
+    }
+}
+
+void ChecksTab::BtnLimitesClick() {
+    if (m_dialog != nullptr) {
+        m_dialog->raise();
+        return;
+    }
+    m_dialog = new CheckLimitsDialog(m_dataWindow.checkLimits(), this);
+    m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_dialog, &QDialog::accepted, this, [this] {
+        m_dataWindow.setCheckLimits(m_dialog->limits());  // the table follows through its signal
+    });
+    connect(m_dialog, &QObject::destroyed, this, [this] { m_dialog = nullptr; });
+    m_dialog->open();
+}
+
+void ChecksTab::showEvent(QShowEvent* event) {
+    refresh();  // the limits or the allowable stress may have come with a project opened since
+    QWidget::showEvent(event);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The results window's "Verificações" tab: one row per design check of the current solution against the
+// project's limits (what is checked, value, limit, verdict in red when it fails, what would pass) and
+// "Limites..." to edit them. It reads CurrentCaisson(), the allowable stress field and the data window's
+// limits whenever it refreshes: after each analysis, on an edit of Tadm or of a limit, and when shown.
+
+#include <QWidget>
+
+class CheckLimitsDialog;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class TFormDados;
+
+class ChecksTab : public QWidget {
+    Q_OBJECT
+public:
+    // `tadm` is the results window's allowable stress field; `dataWindow` holds the project's limits.
+    ChecksTab(QLineEdit& tadm, TFormDados& dataWindow, QWidget* parent);
+
+    // Whether CurrentCaisson() holds the solution of the last analysis; false before any and after one
+    // that failed or a dimension edited since. Refreshes.
+    void setSolved(bool solved);
+    // Recomputes the table from what it reads now.
+    void refresh();
+    // The dialog "Limites..." while it is open, else null.
+    CheckLimitsDialog* limitsDialog() const { return m_dialog; }
+
+public slots:
+    void BtnLimitesClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit& m_tadm;
+    TFormDados& m_dataWindow;
+    QTableWidget* m_table;
+    QPushButton* m_limits;
+    CheckLimitsDialog* m_dialog = nullptr;
+    bool m_solved = false;
+};

@@ -1,0 +1,127 @@
+// The design checks in the export: the JSON "checks" parsed back against the checks computed here, in the
+// table's order, with the project's own limits, null where a value cannot be computed; the CSV's verdict
+// columns.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+#include "engine/design_checks.h"
+#include "support/program_run.h"
+
+namespace {
+
+const char* const kKeys[] = {"shaft_diameter",  "bell_height",       "foot_step",
+                             "bell_angle",      "mean_base_stress",  "edge_base_stress",
+                             "compressed_base", "shaft_compression", "shaft_tension",
+                             "short",           "safety_factor"};
+
+// The belled caisson of the engine tests in the windows' line order, then the results fields.
+QByteArray ProjectBytes(const QByteArray& tadm, const QByteArray& after = {}) {
+    const QByteArray lines[] = {"0,333", "3",   "1800", "1000", "2100000000", "770000", "6000000", "1740000",
+                                "2500",  "2",   "6",    "2",    "1",          "5000",   "2000",    "100000",
+                                "0,2",   "0,8", "E",    "O",    "T1",         "4",      tadm};
+    QByteArray bytes;
+    for (const QByteArray& line : lines) {
+        bytes += line + "\r\n";
+    }
+    return bytes + after;
+}
+
+class ChecksExport : public ::testing::Test {
+protected:
+    QString write(const char* name, const QByteArray& bytes) {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QTemporaryDir m_dir;
+};
+
+std::optional<Extended> Number(const QJsonValue& value) {
+    if (value.isNull()) {
+        return std::nullopt;
+    }
+    return Extended(value.toDouble());
+}
+
+TEST_F(ChecksExport, JsonChecksAreTheEnginesInTheTablesOrderWithTheProjectsLimits) {
+    const QStringList files = {
+        write("limits.vrd", ProjectBytes("3",
+                                         "[verifica\xE7\xF5"
+                                         "es]\r\nangulo_base_minimo;55\r\nfck;250\r\n")),
+        write("no_tadm.vrd", ProjectBytes("")),
+    };
+    const ProgramRun run = RunProgram(QStringList{"export", "--format", "json"} + files);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray objects = QJsonDocument::fromJson(run.out).array();
+    ASSERT_EQ(objects.size(), 2);
+
+    CaissonState state{};
+    ASSERT_TRUE(SolveCaisson({"0,333", "3", "1800", "1000", "2500", "2100000000", "770000", "6000000",
+                              "1740000", "2", "6", "2", "1", "0,2", "0,8", "5000", "2000", "100000"},
+                             ',', state));
+    CheckLimits limits;
+    limits.minBellAngle = 55;
+    limits.fck = 250;
+    const std::optional<Extended> tadms[] = {Extended(3), std::nullopt};
+    for (int f = 0; f < 2; ++f) {
+        SCOPED_TRACE(files[f].toStdString());
+        const auto expected = RunDesignChecks({&state, ScanMaxAbs(state, Profile::Moment, 1000), tadms[f]},
+                                              f == 0 ? limits : CheckLimits{});
+        const QJsonArray checks = objects[f].toObject()["checks"].toArray();
+        ASSERT_EQ(checks.size(), qsizetype(kCheckCount));
+        for (std::size_t i = 0; i < kCheckCount; ++i) {
+            SCOPED_TRACE(kKeys[i]);
+            const QJsonObject check = checks[qsizetype(i)].toObject();
+            const CheckResult& e = expected[i];
+            EXPECT_EQ(check["key"].toString(), QLatin1String(kKeys[i]));
+            for (const auto& [name, value] : {std::pair{"value", e.value}, std::pair{"limit", e.limit}}) {
+                const std::optional<Extended> got = Number(check[QLatin1String(name)]);
+                ASSERT_EQ(got.has_value(), value.has_value()) << name;
+                if (value) {
+                    EXPECT_NEAR(double(*got), double(*value), 1e-15 * std::fabs(double(*value))) << name;
+                }
+            }
+            const QJsonValue passes = check["passes"];
+            if (e.status == CheckStatus::NotComputable) {
+                EXPECT_TRUE(passes.isNull());
+            } else {
+                EXPECT_EQ(passes.toBool(), e.status == CheckStatus::Passes);
+            }
+        }
+    }
+    // The typed limit decides: 58° passes 55°, and the stresses need Tadm.
+    EXPECT_TRUE(objects[0].toObject()["checks"].toArray()[3].toObject()["passes"].toBool());
+    EXPECT_TRUE(objects[1].toObject()["checks"].toArray()[4].toObject()["limit"].isNull());
+}
+
+TEST_F(ChecksExport, CsvHasOneVerdictColumnPerCheck) {
+    const QString out = m_dir.filePath("out.csv");
+    const ProgramRun run =
+        RunProgram({"export", write("no_tadm.vrd", ProjectBytes("")), "--format", "csv", "-o", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> header = lines[0].trimmed().split(';');
+    const QList<QByteArray> row = lines[1].trimmed().split(';');
+    const qsizetype first = header.indexOf("check_shaft_diameter");
+    ASSERT_GE(first, 0);
+    const char* const verdicts[] = {"true", "true", "true", "false", "",    "",
+                                    "true", "true", "true", "true",  "true"};
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        EXPECT_EQ(header[first + qsizetype(i)], QByteArray("check_") + kKeys[i]);
+        EXPECT_EQ(row[first + qsizetype(i)], verdicts[i]) << kKeys[i];
+    }
+}
+
+}  // namespace
