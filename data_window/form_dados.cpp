@@ -192,6 +192,7 @@ void TFormDados::ShowProject(const ProjectContents& contents, const QString& pat
         fields[i]->setText(contents.texts[i]);
     }
     m_loadCases = contents.cases.empty() ? std::vector<LoadCase>{LoadCase{}} : contents.cases;
+    emit loadCasesChanged();
     m_checks = contents.checks;
     CurrentFileName = path;
     setCaptions(kTitle + QStringLiteral(" - ") + path);
@@ -215,6 +216,7 @@ void TFormDados::setLoadCases(const std::vector<LoadCase>& cases) {
     m_ui->EditM->setText(cases.front().m);
     m_ui->EditN->setText(cases.front().n);
     DataChanged = true;
+    emit loadCasesChanged();
 }
 
 ProjectContents TFormDados::projectContents() const {
@@ -232,6 +234,7 @@ void TFormDados::ClearProject() {
         field->clear();
     }
     m_loadCases = {LoadCase{}};
+    emit loadCasesChanged();
     m_checks.reset();
     setWindowTitle(kTitle + QStringLiteral(" - SemNome.vrd"));
     CurrentFileName.clear();
