@@ -157,7 +157,8 @@ TEST_F(StudyTabTest, StudiesEveryLoadCaseAndNamesTheGoverningOnes) {
     EXPECT_EQ(table()->model()->index(0, kStudyStressB).data(Qt::ToolTipRole).toString(),
               QStringLiteral("Caso: ELU-2"));
     const QString summary = Find<QLabel>(tab, "LabelStudyRecommendation")->text();
-    EXPECT_TRUE(summary.startsWith(QStringLiteral("Menor comprimento que atende: L = 3,50 m"))) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Menor comprimento que atende: L = 3,50 m")))
+        << summary.toStdString();
     EXPECT_TRUE(summary.endsWith(QLatin1Char('\n') + GoverningCasesText(expected.rows[1], SweepQuantity::L,
                                                                         expected.valueDecimals, names)))
         << summary.toStdString();
