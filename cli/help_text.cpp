@@ -26,6 +26,8 @@ QString HelpText() {
         "      tensão na base (≤ 1,3 × Tadm) e, se pedido, o deslocamento do topo em mm; --price dá o\n"
         "      custo do concreto por m³.\n"
         "      Uma linha CSV (padrão) por valor, ou um objeto JSON com o valor recomendado.\n"
+        "      Com casos de carga, estuda todos: um valor atende só se atende em todos, os números\n"
+        "      são os do caso mais desfavorável e a verificação diz o caso que falha.\n"
         "      Exemplo: tubulao study P1.vrd --vary L=3:6:0,25 --price 450 --format json\n"
         "  tubulao cases import CARGAS.csv --into ARQUIVO.vrd --force-unit kgf|tf|kN\n"
         "                --moment-unit kgf.m|tf.m|kN.m --columns COLUNAS\n"

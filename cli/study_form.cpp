@@ -24,6 +24,14 @@ int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
         PrintError(SolveFailureText(reading.contents.texts, decimalSeparator));
         return 1;
     }
+    // Every case of the project, as the tab studies them; the first case's loads are lines 14–16.
+    const std::vector<LoadCase>& projectCases = reading.contents.cases;
+    const SweepCases cases = ParseSweepCases(StudyCaseLoads(projectCases), decimalSeparator);
+    if (!cases.ok()) {
+        PrintError(CaseLoadsNotNumberText(CaseDisplayName(projectCases, *cases.badCase)));
+        return 1;
+    }
+    const QStringList caseNames = StudyCaseNames(projectCases);
 
     SweepCriteria criteria;
     criteria.shortCaisson = true;
@@ -50,11 +58,13 @@ int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
 
     SweepOptions sweepOptions;
     sweepOptions.concretePrice = options.price;
-    const SweepResult result = RunSweep(base.input, options.vary, values.values, criteria, sweepOptions);
+    const SweepResult result =
+        RunSweep(base.input, cases.loads, options.vary, values.values, criteria, sweepOptions);
 
     OutputFile output(options.output);
-    const QByteArray bytes = options.format == ExportFormat::Json ? StudyJson(result, options.vary)
-                                                                  : StudyCsv(result, decimalSeparator);
+    const QByteArray bytes = options.format == ExportFormat::Json
+                                 ? StudyJson(result, options.vary, caseNames)
+                                 : StudyCsv(result, decimalSeparator, caseNames);
     if (!output.open() || !output.write(bytes) || !output.finish()) {
         PrintError(output.error());
         return 1;

@@ -9,6 +9,47 @@
 
 namespace {
 
+// The figures a case governs, by their names in the output.
+struct GovernedFigure {
+    const char* key;
+    StudyColumn column;
+};
+constexpr GovernedFigure kGovernedFigures[] = {
+    {"SafetyFactor", kStudySafetyFactor}, {"StressA", kStudyStressA},
+    {"StressB", kStudyStressB},           {"TopDisplacement", kStudyTopDisplacement},
+    {"RotationDegrees", kStudyRotation},  {"max_moment", kStudyMaxMoment},
+};
+
+QByteArray JsonName(const QString& name) {
+    return name.isEmpty() ? QByteArray("null") : JsonQuoted(name);
+}
+
+// The rows' case fields, when there are cases to name.
+QByteArray CasesJson(const SweepRow& row, const QStringList& caseNames) {
+    const bool solved = row.failure == SweepFailure::None;
+    QByteArray out = ", \"governing\": ";
+    if (solved) {
+        out += '{';
+        for (std::size_t i = 0; i < std::size(kGovernedFigures); ++i) {
+            out += (i ? ", " : "") + JsonQuoted(QString::fromLatin1(kGovernedFigures[i].key)) + ": " +
+                   JsonName(StudyCellCase(row, kGovernedFigures[i].column, caseNames));
+        }
+        out += '}';
+    } else {
+        out += "null";
+    }
+    out += ", \"failing_cases\": [";
+    for (std::size_t i = 0; i < row.failing.size(); ++i) {
+        const Criterion c = row.failing[i];
+        out += (i ? ", " : "") + (c == Criterion::ShortCaisson
+                                      ? QByteArray("null")
+                                      : JsonQuoted(caseNames[qsizetype(FailingCase(row, c))]));
+    }
+    out += "], \"error_case\": " +
+           (solved ? QByteArray("null") : JsonQuoted(caseNames[qsizetype(row.failureCase)]));
+    return out;
+}
+
 // A value of the varied quantity as the study checked it: the decimal itself ("0.45"), which reads back
 // as that value, rather than the 21 digits of its binary neighbour.
 QByteArray ValueNumber(Extended value, unsigned decimals, char decimalSeparator = '.') {
@@ -25,7 +66,7 @@ QByteArray FailingJson(const SweepRow& row) {
     return out + ']';
 }
 
-QByteArray RowJson(const SweepRow& row, unsigned valueDecimals) {
+QByteArray RowJson(const SweepRow& row, unsigned valueDecimals, const QStringList& caseNames) {
     const bool solved = row.failure == SweepFailure::None;
     auto number = [solved](Extended value) { return solved ? ExactNumber(value) : QByteArray("null"); };
     QByteArray out = "{\"value\": " + ValueNumber(row.value, valueDecimals);
@@ -43,16 +84,27 @@ QByteArray RowJson(const SweepRow& row, unsigned valueDecimals) {
     out += ", \"cost\": " + (row.cost ? ExactNumber(*row.cost) : QByteArray("null"));
     out += ", \"passes\": " + QByteArray(row.passes ? "true" : "false");
     out += ", \"failing\": " + FailingJson(row);
-    out += ", \"error\": " + (solved ? QByteArray("null") : JsonQuoted(RowFailureText(row.failure)));
+    out += ", \"error\": " + (solved ? QByteArray("null") : JsonQuoted(VerdictText(row, caseNames)));
+    if (caseNames.size() > 1) {
+        out += CasesJson(row, caseNames);
+    }
     return out + '}';
 }
 
 }  // namespace
 
-QByteArray StudyJson(const SweepResult& result, SweepQuantity quantity) {
-    QByteArray out = "{\"vary\": " + JsonQuoted(QuantitySymbol(quantity)) + ", \"rows\": [";
+QByteArray StudyJson(const SweepResult& result, SweepQuantity quantity, const QStringList& caseNames) {
+    QByteArray out = "{\"vary\": " + JsonQuoted(QuantitySymbol(quantity));
+    if (caseNames.size() > 1) {
+        out += ", \"cases\": [";
+        for (qsizetype i = 0; i < caseNames.size(); ++i) {
+            out += (i ? ", " : "") + JsonQuoted(caseNames[i]);
+        }
+        out += ']';
+    }
+    out += ", \"rows\": [";
     for (std::size_t i = 0; i < result.rows.size(); ++i) {
-        out += (i ? ",\n  " : "\n  ") + RowJson(result.rows[i], result.valueDecimals);
+        out += (i ? ",\n  " : "\n  ") + RowJson(result.rows[i], result.valueDecimals, caseNames);
     }
     out += result.rows.empty() ? "]" : "\n]";
     out += ", \"recommended\": " +
@@ -62,23 +114,29 @@ QByteArray StudyJson(const SweepResult& result, SweepQuantity quantity) {
     return out + "}\n";
 }
 
-QByteArray StudyCsv(const SweepResult& result, char decimalSeparator) {
+QByteArray StudyCsv(const SweepResult& result, char decimalSeparator, const QStringList& caseNames) {
     const char separator = CsvFieldSeparator(decimalSeparator);
-    const QList<QByteArray> names = {"value",
-                                     "Z",
-                                     "SafetyFactor",
-                                     "StressA",
-                                     "StressB",
-                                     "TopDisplacement",
-                                     "RotationDegrees",
-                                     "max_moment_value",
-                                     "max_moment_depth",
-                                     "Volume",
-                                     "cost",
-                                     "passes",
-                                     "failing",
-                                     "error",
-                                     "recommended"};
+    const bool named = caseNames.size() > 1;
+    QList<QByteArray> names = {"value",
+                               "Z",
+                               "SafetyFactor",
+                               "StressA",
+                               "StressB",
+                               "TopDisplacement",
+                               "RotationDegrees",
+                               "max_moment_value",
+                               "max_moment_depth",
+                               "Volume",
+                               "cost",
+                               "passes",
+                               "failing",
+                               "error",
+                               "recommended"};
+    if (named) {
+        for (const GovernedFigure& figure : kGovernedFigures) {
+            names.append(QByteArray(figure.key) + "_case");
+        }
+    }
     QByteArray out = names.join(separator) + "\r\n";
     for (std::size_t i = 0; i < result.rows.size(); ++i) {
         const SweepRow& row = result.rows[i];
@@ -98,13 +156,16 @@ QByteArray StudyCsv(const SweepResult& result, char decimalSeparator) {
         fields.append(number(row.Volume));
         fields.append(row.cost ? CsvExactNumber(*row.cost, decimalSeparator) : QByteArray());
         fields.append(row.passes ? "true" : "false");
-        QStringList failing;
-        for (const Criterion c : row.failing) {
-            failing.append(CriterionName(c));
-        }
-        fields.append(CsvField(failing.join(QStringLiteral(", ")).toUtf8(), separator));
-        fields.append(CsvField(solved ? QByteArray() : RowFailureText(row.failure).toUtf8(), separator));
+        // The verdict's words: the criteria's names, each with its case when there are several.
+        fields.append(
+            CsvField(solved && !row.passes ? VerdictText(row, caseNames).toUtf8() : QByteArray(), separator));
+        fields.append(CsvField(solved ? QByteArray() : VerdictText(row, caseNames).toUtf8(), separator));
         fields.append(result.recommended == i ? "true" : "false");
+        if (named) {
+            for (const GovernedFigure& figure : kGovernedFigures) {
+                fields.append(CsvField(StudyCellCase(row, figure.column, caseNames).toUtf8(), separator));
+            }
+        }
         out += fields.join(separator) + "\r\n";
     }
     return out;

@@ -194,6 +194,7 @@ void TFormDados::ShowProject(const ProjectContents& contents, const QString& pat
     m_loadCases = contents.cases.empty() ? std::vector<LoadCase>{LoadCase{}} : contents.cases;
     m_checkLimits = contents.checks;
     emit checkLimitsChanged();
+    emit loadCasesChanged();
     CurrentFileName = path;
     setCaptions(kTitle + QStringLiteral(" - ") + path);
     DataChanged = false;
@@ -216,6 +217,7 @@ void TFormDados::setLoadCases(const std::vector<LoadCase>& cases) {
     m_ui->EditM->setText(cases.front().m);
     m_ui->EditN->setText(cases.front().n);
     DataChanged = true;
+    emit loadCasesChanged();
 }
 
 void TFormDados::setCheckLimits(const CheckLimits& limits) {
@@ -244,6 +246,7 @@ void TFormDados::ClearProject() {
     m_loadCases = {LoadCase{}};
     m_checkLimits = {};
     emit checkLimitsChanged();
+    emit loadCasesChanged();
     setWindowTitle(kTitle + QStringLiteral(" - SemNome.vrd"));
     CurrentFileName.clear();
     if (FormRes != nullptr) {

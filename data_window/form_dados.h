@@ -60,6 +60,11 @@ public slots:
     void BitBtnFimClick();
     void BtnImpFigClick();
 
+signals:
+    // The list of cases was replaced (edited, opened, cleared); edits of the first case's loads in the
+    // fields H, M and N are those fields' own changes.
+    void loadCasesChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -26,6 +26,20 @@ QString QuantityNoun(SweepQuantity quantity) {
     return QStringLiteral("comprimento");
 }
 
+QString CaseName(const QStringList& names, std::size_t index) {
+    return index < std::size_t(names.size()) ? names[qsizetype(index)] : QString();
+}
+
+// The figures a case can govern, as the table heads them without their units.
+struct GovernedColumn {
+    StudyColumn column;
+    const char* label;
+};
+constexpr GovernedColumn kGovernedColumns[] = {
+    {kStudySafetyFactor, "Coef. Seg."},    {kStudyStressA, "Tensão a"}, {kStudyStressB, "Tensão b"},
+    {kStudyTopDisplacement, "Desl. Topo"}, {kStudyRotation, "Rotação"}, {kStudyMaxMoment, "|M| Máx."},
+};
+
 QString NameList(const std::vector<Criterion>& criteria) {
     QStringList names;
     for (const Criterion c : criteria) {
@@ -128,11 +142,48 @@ QString StudyFailedText(const std::exception& failure) {
     return QStringLiteral("O estudo não pôde ser concluído: %1.").arg(reason);
 }
 
-QString VerdictText(const SweepRow& row) {
-    if (row.failure != SweepFailure::None) {
-        return RowFailureText(row.failure);
+std::vector<CaseLoads> StudyCaseLoads(const std::vector<LoadCase>& cases) {
+    std::vector<CaseLoads> loads;
+    loads.reserve(cases.size());
+    for (const LoadCase& c : cases) {
+        loads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString()});
     }
-    return row.passes ? QStringLiteral("OK") : NameList(row.failing);
+    return loads;
+}
+
+QStringList StudyCaseNames(const std::vector<LoadCase>& cases) {
+    QStringList names;
+    for (std::size_t i = 0; cases.size() > 1 && i < cases.size(); ++i) {
+        names.append(CaseDisplayName(cases, i));
+    }
+    return names;
+}
+
+QString CaseLoadsNotNumberText(const QString& caseName) {
+    return QStringLiteral("%1: as cargas não são números.").arg(caseName);
+}
+
+QString VerdictText(const SweepRow& row, const QStringList& caseNames) {
+    const bool named = caseNames.size() > 1;
+    if (row.failure != SweepFailure::None) {
+        const QString failure = RowFailureText(row.failure);
+        return named ? QStringLiteral("%1 (%2)").arg(failure, CaseName(caseNames, row.failureCase)) : failure;
+    }
+    if (row.passes) {
+        return QStringLiteral("OK");
+    }
+    if (!named) {
+        return NameList(row.failing);
+    }
+    QStringList items;
+    for (const Criterion c : row.failing) {
+        // A long caisson is long under every load: no case to blame.
+        items.append(
+            c == Criterion::ShortCaisson
+                ? CriterionName(c)
+                : QStringLiteral("%1 em %2").arg(CriterionName(c), CaseName(caseNames, FailingCase(row, c))));
+    }
+    return items.join(QStringLiteral(", "));
 }
 
 StudyRange DefaultStudyRange(SweepQuantity quantity, Extended current) {
@@ -191,12 +242,13 @@ QString StudyValueText(Extended value, unsigned valueDecimals) {
     return FormatDecimals(value, std::max(2u, valueDecimals));
 }
 
-QString StudyCellText(const SweepRow& row, StudyColumn column, unsigned valueDecimals) {
+QString StudyCellText(const SweepRow& row, StudyColumn column, unsigned valueDecimals,
+                      const QStringList& caseNames) {
     if (column == kStudyValue) {
         return StudyValueText(row.value, valueDecimals);
     }
     if (column == kStudyVerdict) {
-        return VerdictText(row);
+        return VerdictText(row, caseNames);
     }
     if (row.failure != SweepFailure::None) {
         return {};
@@ -227,13 +279,54 @@ QString StudyCellText(const SweepRow& row, StudyColumn column, unsigned valueDec
     }
 }
 
-QStringList StudyRowTexts(const SweepRow& row, unsigned valueDecimals) {
+QStringList StudyRowTexts(const SweepRow& row, unsigned valueDecimals, const QStringList& caseNames) {
     QStringList cells;
     cells.reserve(kStudyColumns);
     for (int column = 0; column < kStudyColumns; ++column) {
-        cells.append(StudyCellText(row, StudyColumn(column), valueDecimals));
+        cells.append(StudyCellText(row, StudyColumn(column), valueDecimals, caseNames));
     }
     return cells;
+}
+
+QString StudyCellCase(const SweepRow& row, StudyColumn column, const QStringList& caseNames) {
+    if (caseNames.size() < 2 || row.failure != SweepFailure::None) {
+        return {};
+    }
+    const SweepGoverning& g = row.governing;
+    switch (column) {
+        case kStudySafetyFactor:
+            return CaseName(caseNames, g.SafetyFactor);
+        case kStudyStressA:
+            return CaseName(caseNames, g.StressA);
+        case kStudyStressB:
+            return CaseName(caseNames, g.StressB);
+        case kStudyTopDisplacement:
+            return CaseName(caseNames, g.TopDisplacement);
+        case kStudyRotation:
+            return CaseName(caseNames, g.RotationDegrees);
+        case kStudyMaxMoment:
+        case kStudyMaxMomentDepth:
+            return row.maxMoment ? CaseName(caseNames, g.maxMoment) : QString();
+        default:
+            return {};
+    }
+}
+
+QString GoverningCasesText(const SweepRow& row, SweepQuantity quantity, unsigned valueDecimals,
+                           const QStringList& caseNames) {
+    QStringList entries;
+    for (const GovernedColumn& g : kGovernedColumns) {
+        const QString name = StudyCellCase(row, g.column, caseNames);
+        if (!name.isEmpty()) {
+            entries.append(QString::fromUtf8(g.label) + QLatin1Char(' ') + name);
+        }
+    }
+    if (entries.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("Casos que governam em %1 = %2 m: %3")
+        .arg(QuantitySymbol(quantity), StudyValueText(row.value, valueDecimals),
+             entries.join(QStringLiteral("; ")));
 }
 
 bool RecommendedAtRangeEnd(const SweepResult& result) {
@@ -267,13 +360,14 @@ QString RecommendationText(const SweepResult& result, SweepQuantity quantity) {
                      : QStringLiteral("Nenhum valor pôde ser calculado.");
 }
 
-QString StudyReadoutText(const SweepRow& row, SweepQuantity quantity, unsigned valueDecimals) {
+QString StudyReadoutText(const SweepRow& row, SweepQuantity quantity, unsigned valueDecimals,
+                         const QStringList& caseNames) {
     const QString value =
         QStringLiteral("%1 = %2 m").arg(QuantitySymbol(quantity), StudyValueText(row.value, valueDecimals));
     if (row.failure != SweepFailure::None) {
-        return value + QStringLiteral(" — ") + VerdictText(row);
+        return value + QStringLiteral(" — ") + VerdictText(row, caseNames);
     }
     return QStringLiteral("%1 — Coef. Seg. %2 — Tensão a %3 kgf/cm² — Desl. Topo %4 mm — %5")
         .arg(value, Number(row.SafetyFactor), Number(row.StressA / 10000), Number(row.TopDisplacement * 1000),
-             VerdictText(row));
+             VerdictText(row, caseNames));
 }

@@ -9,7 +9,9 @@
 
 #include <exception>
 #include <optional>
+#include <vector>
 
+#include "document/load_cases_block.h"
 #include "engine/sweep.h"
 #include "engine/sweep_range.h"
 
@@ -42,8 +44,17 @@ QString StudyProblemText(StudyProblem problem);
 // A sweep that failed on its way (memory ran out): the study says so instead of showing rows.
 QString StudyFailedText(const std::exception& failure);
 
-// "OK", the failing criteria's names joined by ", ", or the failure of a value that did not solve.
-QString VerdictText(const SweepRow& row);
+// A project's load cases as the study takes them: their loads as typed, and the names it shows
+// (CaseDisplayName). A study of one case names none.
+std::vector<CaseLoads> StudyCaseLoads(const std::vector<LoadCase>& cases);
+QStringList StudyCaseNames(const std::vector<LoadCase>& cases);
+// Why a study cannot run: the loads of this case are no numbers.
+QString CaseLoadsNotNumberText(const QString& caseName);
+
+// "OK", the failing criteria's names joined by ", ", or the failure of a value that did not solve. With
+// more than one case name, each criterion names the case that fails it worst ("Coef. de segurança em
+// ELU-3"), except the short caisson, which no load changes; a failure names its case in brackets.
+QString VerdictText(const SweepRow& row, const QStringList& caseNames = {});
 
 struct StudyRange {
     Extended from = 0, to = 0, step = 0;
@@ -77,9 +88,18 @@ QString StudyValueText(Extended value, unsigned valueDecimals);
 // kgf/cm², the top displacement in mm, the rotation in degrees; the value itself as StudyValueText. A
 // value that did not solve shows only its value and its failure; a long caisson has no moment scan, and
 // no price gives no cost.
-QStringList StudyRowTexts(const SweepRow& row, unsigned valueDecimals);
+// With several cases every figure is the worst case's (see SweepGoverning) and the verdict names cases.
+QStringList StudyRowTexts(const SweepRow& row, unsigned valueDecimals, const QStringList& caseNames = {});
 // One cell of that row.
-QString StudyCellText(const SweepRow& row, StudyColumn column, unsigned valueDecimals);
+QString StudyCellText(const SweepRow& row, StudyColumn column, unsigned valueDecimals,
+                      const QStringList& caseNames = {});
+// The case whose figure a cell shows; empty with one case, for a value that did not solve and for the
+// columns no load changes (the value, Z, the volume, the cost, the verdict).
+QString StudyCellCase(const SweepRow& row, StudyColumn column, const QStringList& caseNames);
+// "Casos que governam em L = 4,75 m: Coef. Seg. ELU-3; Tensão a ELU-1; …", one entry per figure a case
+// governs; empty with one case or for a value that did not solve.
+QString GoverningCasesText(const SweepRow& row, SweepQuantity quantity, unsigned valueDecimals,
+                           const QStringList& caseNames);
 
 // Whether the recommended value is the first or the last of the range: a better one may lie beyond.
 bool RecommendedAtRangeEnd(const SweepResult& result);
@@ -90,4 +110,5 @@ QString RecommendationText(const SweepResult& result, SweepQuantity quantity);
 
 // The chart's readout of one row: "L = 4,75 m — Coef. Seg. 2,10 — Tensão a 2,30 kgf/cm² — Desl. Topo
 // 3,20 mm — OK", or the value and its failure.
-QString StudyReadoutText(const SweepRow& row, SweepQuantity quantity, unsigned valueDecimals);
+QString StudyReadoutText(const SweepRow& row, SweepQuantity quantity, unsigned valueDecimals,
+                         const QStringList& caseNames = {});

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
+#include <iterator>
 #include <system_error>
 
 #include "engine/checked.h"
@@ -26,53 +28,89 @@ Extended CaissonInput::*SweepField(SweepQuantity quantity) {
     return &CaissonInput::L;
 }
 
-SweepRow FailedRow(Extended value, SweepFailure failure) {
+SweepRow FailedRow(SweepFailure failure) {
     SweepRow row;
-    row.value = value;
     row.failure = failure;
     return row;
 }
 
-SweepRow SolveRow(const CaissonInput& base, Extended CaissonInput::*field, Extended value,
-                  const SweepCriteria& criteria, const SweepOptions& options) {
+// Keeps the first case among equals: a later case governs only when strictly worse.
+void Govern(Extended& worst, std::size_t& governing, Extended value, std::size_t caseIndex, bool worse) {
+    if (worse) {
+        worst = value;
+        governing = caseIndex;
+    }
+}
+
+void Largest(Extended& worst, std::size_t& governing, Extended value, std::size_t caseIndex) {
+    Govern(worst, governing, value, caseIndex, value > worst);
+}
+
+void Smallest(Extended& worst, std::size_t& governing, Extended value, std::size_t caseIndex) {
+    Govern(worst, governing, value, caseIndex, value < worst);
+}
+
+void LargestMagnitude(Extended& worst, std::size_t& governing, Extended value, std::size_t caseIndex) {
+    Govern(worst, governing, value, caseIndex, std::fabs(value) > std::fabs(worst));
+}
+
+void LargestMagnitude(std::optional<ScanResult>& worst, std::size_t& governing,
+                      const std::optional<ScanResult>& scan, std::size_t caseIndex) {
+    if (scan && (!worst || std::fabs(scan->value) > std::fabs(worst->value))) {
+        worst = scan;
+        governing = caseIndex;
+    }
+}
+
+// Folds a further case's row into the worst of the cases before it. Each figure takes the direction its
+// criterion bounds it in, so the figure shown is the one a criterion fails on first.
+void FoldCase(SweepRow& worst, const SweepRow& next, std::size_t caseIndex) {
+    SweepGoverning& g = worst.governing;
+    Largest(worst.Z, g.Z, next.Z, caseIndex);
+    Smallest(worst.SafetyFactor, g.SafetyFactor, next.SafetyFactor, caseIndex);
+    Largest(worst.StressA, g.StressA, next.StressA, caseIndex);
+    Smallest(worst.StressB, g.StressB, next.StressB, caseIndex);
+    LargestMagnitude(worst.TopDisplacement, g.TopDisplacement, next.TopDisplacement, caseIndex);
+    LargestMagnitude(worst.RotationDegrees, g.RotationDegrees, next.RotationDegrees, caseIndex);
+    LargestMagnitude(worst.maxMoment, g.maxMoment, next.maxMoment, caseIndex);
+    LargestMagnitude(worst.maxShear, g.maxShear, next.maxShear, caseIndex);
+    LargestMagnitude(worst.maxStress, g.maxStress, next.maxStress, caseIndex);
+    std::vector<Criterion> failing;
+    std::set_union(worst.failing.begin(), worst.failing.end(), next.failing.begin(), next.failing.end(),
+                   std::back_inserter(failing));
+    worst.failing = std::move(failing);
+    worst.passes = worst.failing.empty();
+}
+
+SweepRow SolveRow(const CaissonInput& base, std::span<const SweepLoads> cases, Extended CaissonInput::*field,
+                  Extended value, const SweepCriteria& criteria, const SweepOptions& options) {
     CaissonInput input = base;
     input.*field = value;
-    CaissonState state{};
-    if (!SolveParsedCaisson(input, state)) {
-        return FailedRow(value, SweepFailure::Solve);
-    }
-    const CaissonSolution& s = state.solution;
-    SweepRow row;
-    row.value = value;
-    row.Z = s.Z;
-    row.SafetyFactor = s.SafetyFactor;
-    row.StressA = s.StressA;
-    row.StressB = s.StressB;
-    row.TopDisplacement = s.TopDisplacement;
-    row.Volume = s.Volume;
-    try {
-        row.RotationDegrees = RotationDegrees(state);
-        if (IsShortCaisson(state)) {
-            // In the order the notable values table runs them.
-            row.maxMoment = ScanMaxAbs(state, Profile::Moment, options.scanSteps);
-            row.maxShear = ScanMaxAbs(state, Profile::Shear, options.scanSteps);
-            row.maxStress = ScanMaxAbs(state, Profile::Stress, options.scanSteps);
+    SweepRow worst;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        input.H = cases[i].H;
+        input.M = cases[i].M;
+        input.N = cases[i].N;
+        SweepRow row = EvaluateSweepCase(input, criteria, options);
+        row.value = value;
+        if (row.failure != SweepFailure::None) {
+            row.failureCase = i;
+            return row;
         }
-        if (options.concretePrice) {
-            row.cost = (Checked(s.Volume) * *options.concretePrice).value();
+        if (i == 0) {
+            worst = std::move(row);
+        } else {
+            FoldCase(worst, row, i);
         }
-        row.failing = FailingCriteria(state, criteria);
-    } catch (const ArithmeticFailure&) {
-        return FailedRow(value, SweepFailure::Results);
     }
-    row.passes = row.failing.empty();
-    return row;
+    return worst;
 }
 
 // Rows are handed out in small chunks from a shared counter rather than split in fixed halves: long
 // caissons cost no scans, so one end of a sweep can be far cheaper than the other, and on a shared
-// machine one core may be busy with something else.
-constexpr std::size_t kChunk = 8;
+// machine one core may be busy with something else. A chunk holds about this many solves: a value with
+// many load cases is a chunk of its own, so a short range of many cases still spreads over the cores.
+constexpr std::size_t kChunkSolves = 8;
 
 std::optional<std::size_t> Recommended(const std::vector<SweepRow>& rows) {
     std::optional<std::size_t> best;
@@ -120,6 +158,72 @@ unsigned ValueDecimals(std::span<const Extended> values) {
 
 }  // namespace
 
+SweepRow EvaluateSweepCase(const CaissonInput& input, const SweepCriteria& criteria,
+                           const SweepOptions& options) {
+    CaissonState state{};
+    if (!SolveParsedCaisson(input, state)) {
+        return FailedRow(SweepFailure::Solve);
+    }
+    const CaissonSolution& s = state.solution;
+    SweepRow row;
+    row.Z = s.Z;
+    row.SafetyFactor = s.SafetyFactor;
+    row.StressA = s.StressA;
+    row.StressB = s.StressB;
+    row.TopDisplacement = s.TopDisplacement;
+    row.Volume = s.Volume;
+    try {
+        row.RotationDegrees = RotationDegrees(state);
+        if (IsShortCaisson(state)) {
+            // In the order the notable values table runs them.
+            row.maxMoment = ScanMaxAbs(state, Profile::Moment, options.scanSteps);
+            row.maxShear = ScanMaxAbs(state, Profile::Shear, options.scanSteps);
+            row.maxStress = ScanMaxAbs(state, Profile::Stress, options.scanSteps);
+        }
+        if (options.concretePrice) {
+            row.cost = (Checked(s.Volume) * *options.concretePrice).value();
+        }
+        row.failing = FailingCriteria(state, criteria);
+    } catch (const ArithmeticFailure&) {
+        return FailedRow(SweepFailure::Results);
+    }
+    row.passes = row.failing.empty();
+    return row;
+}
+
+std::size_t FailingCase(const SweepRow& row, Criterion criterion) {
+    switch (criterion) {
+        case Criterion::SafetyFactor:
+            return row.governing.SafetyFactor;
+        case Criterion::BaseStress:
+            return row.governing.StressA;
+        case Criterion::TopDisplacement:
+            return row.governing.TopDisplacement;
+        case Criterion::NoUplift:
+            return row.governing.StressB;
+        case Criterion::ShortCaisson:
+            break;
+    }
+    return row.governing.Z;
+}
+
+SweepCases ParseSweepCases(std::span<const CaseLoads> cases, char decimalSeparator) {
+    SweepCases parsed;
+    parsed.loads.reserve(cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto h = ParseNumber(cases[i].H, decimalSeparator),
+                   m = ParseNumber(cases[i].M, decimalSeparator),
+                   n = ParseNumber(cases[i].N, decimalSeparator);
+        if (!h || !m || !n) {
+            parsed.badCase = i;
+            parsed.loads.clear();
+            return parsed;
+        }
+        parsed.loads.push_back({*h, *m, *n});
+    }
+    return parsed;
+}
+
 std::size_t SweepFieldIndex(SweepQuantity quantity) {
     const auto field = SweepField(quantity);
     return static_cast<std::size_t>(
@@ -147,7 +251,18 @@ SweepBase ParseSweepBase(const std::array<std::string, 18>& texts, char decimalS
 
 SweepResult RunSweep(const CaissonInput& base, SweepQuantity quantity, std::span<const Extended> values,
                      const SweepCriteria& criteria, const SweepOptions& options) {
+    return RunSweep(base, {}, quantity, values, criteria, options);
+}
+
+SweepResult RunSweep(const CaissonInput& base, std::span<const SweepLoads> cases, SweepQuantity quantity,
+                     std::span<const Extended> values, const SweepCriteria& criteria,
+                     const SweepOptions& options) {
     const auto field = SweepField(quantity);
+    const SweepLoads ownLoads{base.H, base.M, base.N};
+    if (cases.empty()) {
+        cases = std::span(&ownLoads, 1);
+    }
+    const std::size_t chunk = std::max<std::size_t>(1, kChunkSolves / cases.size());
     SweepResult result;
     result.rows.resize(values.size());
 
@@ -155,16 +270,16 @@ SweepResult RunSweep(const CaissonInput& base, SweepQuantity quantity, std::span
     auto work = [&](std::exception_ptr& error) noexcept {
         try {
             for (;;) {
-                const std::size_t begin = nextChunk.fetch_add(kChunk, std::memory_order_relaxed);
+                const std::size_t begin = nextChunk.fetch_add(chunk, std::memory_order_relaxed);
                 if (begin >= values.size()) {
                     return;
                 }
-                const std::size_t end = std::min(values.size(), begin + kChunk);
+                const std::size_t end = std::min(values.size(), begin + chunk);
                 for (std::size_t i = begin; i < end; ++i) {
                     if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
                         return;
                     }
-                    result.rows[i] = SolveRow(base, field, values[i], criteria, options);
+                    result.rows[i] = SolveRow(base, cases, field, values[i], criteria, options);
                 }
             }
         } catch (...) {

@@ -8,6 +8,10 @@
 // and every criterion is tested on them (it fails the short-caisson test when that is asked for). It gets
 // no profile scans: the rigid-body profiles do not describe a long caisson and the program never shows
 // them for one, so a study does not either.
+//
+// With several load cases a value passes only when it passes for every case: each case is evaluated
+// alone, exactly as a one-case study evaluates its value, and the row keeps for each figure the value
+// of the case it is worst for, and which case that is.
 
 #include <array>
 #include <atomic>
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "engine/caisson.h"
+#include "engine/load_cases.h"
 #include "engine/profiles.h"
 #include "engine/sweep_criteria.h"
 
@@ -45,6 +50,19 @@ struct SweepOptions {
     const std::atomic<bool>* cancel = nullptr;
 };
 
+// One load case's H, M and N, which replace the base input's.
+struct SweepLoads {
+    Extended H = 0, M = 0, N = 0;
+};
+
+// The cases' typed loads parsed by the one parsing rule; the first case whose loads do not parse.
+struct SweepCases {
+    std::vector<SweepLoads> loads;
+    std::optional<std::size_t> badCase;
+    bool ok() const { return !badCase; }
+};
+SweepCases ParseSweepCases(std::span<const CaseLoads> cases, char decimalSeparator);
+
 enum class SweepFailure {
     None,
     Solve,    // the solver fails for this value, as SolveCaisson would
@@ -52,8 +70,18 @@ enum class SweepFailure {
               // of the profiles, the cost, or a criterion whose limit leaves the extended range
 };
 
-// One value of the study. When failure is not None only value and failure mean anything: every number
-// is 0, nothing passes and no criterion is listed.
+// The case (index into the cases) whose figure a row shows, for each figure that depends on the loads:
+// the least safety factor, the largest stress at a, the least stress at b, the largest magnitudes of
+// the top displacement, the rotation and the three profiles. Z, the volume and the cost are the same
+// for every case. Among cases that give equal figures the first one governs.
+struct SweepGoverning {
+    std::size_t Z = 0, SafetyFactor = 0, StressA = 0, StressB = 0, TopDisplacement = 0, RotationDegrees = 0,
+                maxMoment = 0, maxShear = 0, maxStress = 0;
+    friend bool operator==(const SweepGoverning&, const SweepGoverning&) = default;
+};
+
+// One value of the study. When failure is not None only value, failure and failureCase mean anything:
+// every number is 0, nothing passes and no criterion is listed.
 struct SweepRow {
     Extended value = 0;
     SweepFailure failure = SweepFailure::None;
@@ -63,8 +91,19 @@ struct SweepRow {
     std::optional<ScanResult> maxMoment, maxShear, maxStress;
     std::optional<Extended> cost;  // present when a price is given
     bool passes = false;
-    std::vector<Criterion> failing;  // in the order of Criterion
+    std::vector<Criterion> failing;  // failed by at least one case, in the order of Criterion
+    SweepGoverning governing;        // all 0 with one case
+    std::size_t failureCase = 0;     // the first case whose evaluation failed
 };
+
+// The case that fails `criterion` worst in a row that fails it: the case governing its figure (each
+// criterion is a bound on one figure, so the worst figure fails whenever any case fails).
+std::size_t FailingCase(const SweepRow& row, Criterion criterion);
+
+// One case at one value: the input solved in its own state, scanned, costed and tested. Every row of a
+// study, whatever its number of cases, is made of these.
+SweepRow EvaluateSweepCase(const CaissonInput& input, const SweepCriteria& criteria,
+                           const SweepOptions& options);
 
 struct SweepResult {
     std::vector<SweepRow> rows;              // one per value, in the order of the values
@@ -79,5 +118,11 @@ struct SweepResult {
     bool cancelled = false;  // stopped by SweepOptions::cancel: the rows mean nothing
 };
 
+// Every value under every case: the cases' loads replace the base's H, M and N (no cases: the base's
+// own loads are the one case).
+SweepResult RunSweep(const CaissonInput& base, std::span<const SweepLoads> cases, SweepQuantity quantity,
+                     std::span<const Extended> values, const SweepCriteria& criteria,
+                     const SweepOptions& options = {});
+// The study of one case, the base's loads.
 SweepResult RunSweep(const CaissonInput& base, SweepQuantity quantity, std::span<const Extended> values,
                      const SweepCriteria& criteria, const SweepOptions& options = {});

@@ -128,6 +128,7 @@ void StudyChart::setOutcome(const StudyOutcome& outcome) {
     m_rows = outcome.result.rows;
     m_quantity = outcome.quantity;
     m_valueDecimals = outcome.result.valueDecimals;
+    m_caseNames = outcome.caseNames;
     m_readout->clear();
 
     const SweepCriteria& criteria = outcome.criteria;
@@ -226,7 +227,7 @@ void StudyChart::showReadoutAt(const QPointF& position) {
         std::min_element(m_rows.begin(), m_rows.end(), [x](const SweepRow& a, const SweepRow& b) {
             return std::fabs(double(a.value) - x) < std::fabs(double(b.value) - x);
         });
-    m_readout->setText(StudyReadoutText(*nearest, m_quantity, m_valueDecimals));
+    m_readout->setText(StudyReadoutText(*nearest, m_quantity, m_valueDecimals, m_caseNames));
 }
 
 void StudyChart::render(QPainter& painter, const QRectF& target) {

@@ -3,6 +3,7 @@
 // top displacement ÷ its limit against the varied value, the limit line at 1, the passing ranges shaded,
 // the recommended value marked and a readout of the row under the mouse.
 
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -56,4 +57,5 @@ private:
     std::vector<SweepRow> m_rows;  // for the readout, made when the mouse asks for it
     SweepQuantity m_quantity = SweepQuantity::L;
     unsigned m_valueDecimals = 0;
+    QStringList m_caseNames;  // the verdict of the readout names the failing cases
 };

@@ -85,9 +85,17 @@ StudyOutcome SweepStudy(const StudyRequest& r, const std::atomic<bool>* cancel, 
     outcome.quantity = r.quantity;
     CaissonState own{};
     outcome.baseSolves = SolveCaisson(r.texts, r.decimalSeparator, own);
+    outcome.cases = r.cases;
+    outcome.caseNames = StudyCaseNames(r.cases);
     const SweepBase base = ParseSweepBase(r.texts, r.decimalSeparator, r.quantity);
     if (!base.ok()) {
         outcome.problem = StudyProblemText(StudyProblem::DataNotNumber);
+        return outcome;
+    }
+    const std::vector<CaseLoads> caseLoads = StudyCaseLoads(r.cases);
+    const SweepCases cases = ParseSweepCases(caseLoads, r.decimalSeparator);
+    if (!cases.ok()) {
+        outcome.problem = CaseLoadsNotNumberText(CaseDisplayName(r.cases, *cases.badCase));
         return outcome;
     }
     const auto from = Parse(r.from, r.decimalSeparator), to = Parse(r.to, r.decimalSeparator),
@@ -134,11 +142,36 @@ StudyOutcome SweepStudy(const StudyRequest& r, const std::atomic<bool>* cancel, 
         outcome.problem = SweepRangeErrorText(range.error);
         return outcome;
     }
-    outcome.result = sweep(base.input, r.quantity, range.values, criteria, options);
+    outcome.result = sweep(base.input, cases.loads, r.quantity, range.values, criteria, options);
     return outcome;
 }
 
 }  // namespace
+
+QString StudySummaryText(const StudyOutcome& outcome) {
+    if (!outcome.problem.isEmpty()) {
+        return outcome.problem;
+    }
+    const SweepResult& result = outcome.result;
+    QString text = RecommendationText(result, outcome.quantity);
+    if (result.recommended) {
+        const QString governing = GoverningCasesText(result.rows[*result.recommended], outcome.quantity,
+                                                     result.valueDecimals, outcome.caseNames);
+        if (!governing.isEmpty()) {
+            text += QLatin1Char('\n') + governing;
+        }
+    }
+    return text;
+}
+
+QString StudyPageTitle(const StudyOutcome& outcome) {
+    QString title = QStringLiteral("Estudo — ") + StudySummaryText(outcome);
+    if (outcome.caseNames.size() > 1) {
+        title += QStringLiteral("\nCasos de carga: %1 — cada número é o do caso mais desfavorável")
+                     .arg(outcome.caseNames.join(QStringLiteral(", ")));
+    }
+    return title;
+}
 
 StudyOutcome RunStudy(const StudyRequest& r, const std::atomic<bool>* cancel, SweepFunction sweep) {
     try {
@@ -280,6 +313,10 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
         connect(c, &QCheckBox::toggled, this, &StudyTab::scheduleSweep);
     }
     connect(m_vary, &QComboBox::currentIndexChanged, this, &StudyTab::quantityChanged);
+    m_dataWindow = qobject_cast<TFormDados*>(dataWindow);
+    if (m_dataWindow) {
+        connect(m_dataWindow, &TFormDados::loadCasesChanged, this, &StudyTab::scheduleSweep);
+    }
     if (dataWindow) {
         for (std::size_t i = 0; i < kInputLines.size(); ++i) {
             const QString name = QString::fromLatin1(kProjectFieldNames[std::size_t(kInputLines[i])]);
@@ -321,6 +358,9 @@ void StudyTab::changeEvent(QEvent* event) {
 
 void StudyTab::showEvent(QShowEvent* event) {
     chart();
+    if (m_dataWindow && m_dataWindow->loadCases() != m_outcome.cases) {
+        scheduleSweep();  // the cases changed where no signal tells of it
+    }
     QWidget::showEvent(event);
 }
 
@@ -368,6 +408,9 @@ StudyRequest StudyTab::request() const {
         if (m_inputs[i]) {
             r.texts[i] = m_inputs[i]->text().toStdString();
         }
+    }
+    if (m_dataWindow) {
+        r.cases = m_dataWindow->loadCases();
     }
     r.decimalSeparator = DecimalSeparator();
     r.quantity = static_cast<SweepQuantity>(m_vary->currentIndex());
@@ -429,12 +472,11 @@ void StudyTab::refreshNow() {
 void StudyTab::showOutcome(StudyOutcome outcome) {
     m_outcome = std::move(outcome);
     m_tabs.setTabEnabled(m_tabs.indexOf(this), m_outcome.baseSolves);
-    m_model->setRows(m_outcome.quantity, m_outcome.result.rows, m_outcome.result.valueDecimals);
+    m_model->setRows(m_outcome.quantity, m_outcome.result.rows, m_outcome.result.valueDecimals,
+                     m_outcome.caseNames);
     FitColumns(*m_table);
     arrangeTableAndChart();
-    m_recommendation->setText(m_outcome.problem.isEmpty()
-                                  ? RecommendationText(m_outcome.result, m_outcome.quantity)
-                                  : m_outcome.problem);
+    m_recommendation->setText(StudySummaryText(m_outcome));
     if (m_chart != nullptr) {
         m_chart->setOutcome(m_outcome);
     }
@@ -469,6 +511,5 @@ void StudyTab::BtnStudyUseClick() {
 
 void StudyTab::BtnStudyPrintClick() {
     refreshNow();  // the page shows what the fields say now, not a sweep still on its way
-    PrintStudy(QStringLiteral("Estudo — ") + m_recommendation->text(), m_model->headings(), m_model->texts(),
-               chart(), this);
+    PrintStudy(StudyPageTitle(m_outcome), m_model->headings(), m_model->texts(), chart(), this);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "document/load_cases_block.h"
 #include "engine/sweep.h"
 
 class QCheckBox;
@@ -28,6 +29,8 @@ class StudyTableModel;
 // Everything a sweep needs, copied from the controls, so it can run on another thread.
 struct StudyRequest {
     std::array<std::string, 18> texts;  // the solver's inputs as typed, CaissonInput order
+    // The project's load cases, the first one's loads those of `texts`; none: the loads of `texts` alone.
+    std::vector<LoadCase> cases;
     char decimalSeparator = ',';
     SweepQuantity quantity = SweepQuantity::L;
     QString from, to, step, minSafety, maxDisplacement, tadm, price;
@@ -41,15 +44,23 @@ struct StudyOutcome {
                               // range) or failed on its way (memory ran out)
     SweepResult result;
     SweepQuantity quantity = SweepQuantity::L;
-    SweepCriteria criteria;  // as read from the controls
+    SweepCriteria criteria;       // as read from the controls
+    std::vector<LoadCase> cases;  // as requested
+    QStringList caseNames;        // the names the verdicts give; none with one case
 };
 // Never throws: a sweep that fails ends in `problem`. A `cancel` set by another thread stops the sweep
 // between values; its outcome says result.cancelled and is not to be shown.
 // `sweep` is the engine's, or a stand-in that fails for a test.
-using SweepFunction = SweepResult (*)(const CaissonInput&, SweepQuantity, std::span<const Extended>,
-                                      const SweepCriteria&, const SweepOptions&);
+using SweepFunction = SweepResult (*)(const CaissonInput&, std::span<const SweepLoads>, SweepQuantity,
+                                      std::span<const Extended>, const SweepCriteria&, const SweepOptions&);
 StudyOutcome RunStudy(const StudyRequest& request, const std::atomic<bool>* cancel = nullptr,
-                      SweepFunction sweep = RunSweep);
+                      SweepFunction sweep = static_cast<SweepFunction>(RunSweep));
+
+// What the tab says under its table: why there are no rows, or the recommendation; with several load
+// cases, followed by the cases that govern the recommended value.
+QString StudySummaryText(const StudyOutcome& outcome);
+// The printed page's title: the summary and, with several cases, the cases studied.
+QString StudyPageTitle(const StudyOutcome& outcome);
 
 class StudyTab : public QWidget {
     Q_OBJECT
@@ -91,7 +102,8 @@ private:
     void arrangeTableAndChart();
 
     QTabWidget& m_tabs;
-    std::array<QLineEdit*, 18> m_inputs{};  // the data window's fields of the solver's inputs, in order
+    class TFormDados* m_dataWindow = nullptr;  // the load cases' source, when the fields are its
+    std::array<QLineEdit*, 18> m_inputs{};     // the data window's fields of the solver's inputs, in order
     QLineEdit& m_tadm;
     QComboBox* m_vary;
     QLineEdit *m_from, *m_to, *m_step, *m_minSafety, *m_maxDisplacement, *m_price;

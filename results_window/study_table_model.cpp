@@ -5,11 +5,13 @@
 
 #include "document/study_texts.h"
 
-void StudyTableModel::setRows(SweepQuantity quantity, std::vector<SweepRow> rows, unsigned valueDecimals) {
+void StudyTableModel::setRows(SweepQuantity quantity, std::vector<SweepRow> rows, unsigned valueDecimals,
+                              QStringList caseNames) {
     beginResetModel();
     m_headings = StudyHeadings(quantity);
     m_rows = std::move(rows);
     m_valueDecimals = valueDecimals;
+    m_caseNames = std::move(caseNames);
     endResetModel();
 }
 
@@ -17,7 +19,7 @@ QVector<QStringList> StudyTableModel::texts() const {
     QVector<QStringList> texts;
     texts.reserve(qsizetype(m_rows.size()));
     for (const SweepRow& row : m_rows) {
-        texts.append(StudyRowTexts(row, m_valueDecimals));
+        texts.append(StudyRowTexts(row, m_valueDecimals, m_caseNames));
     }
     return texts;
 }
@@ -36,7 +38,11 @@ QVariant StudyTableModel::data(const QModelIndex& index, int role) const {
     }
     const SweepRow& row = m_rows[std::size_t(index.row())];
     if (role == Qt::DisplayRole) {
-        return StudyCellText(row, StudyColumn(index.column()), m_valueDecimals);
+        return StudyCellText(row, StudyColumn(index.column()), m_valueDecimals, m_caseNames);
+    }
+    if (role == Qt::ToolTipRole) {
+        const QString name = StudyCellCase(row, StudyColumn(index.column()), m_caseNames);
+        return name.isEmpty() ? QVariant() : QVariant(QStringLiteral("Caso: ") + name);
     }
     if (role == Qt::TextAlignmentRole) {
         return int((index.column() == kStudyVerdict ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);

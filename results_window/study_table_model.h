@@ -17,8 +17,11 @@ class StudyTableModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // `valueDecimals`: the sweep's, so each value is shown as exactly the value checked.
-    void setRows(SweepQuantity quantity, std::vector<SweepRow> rows, unsigned valueDecimals);
+    // `valueDecimals`: the sweep's, so each value is shown as exactly the value checked. `caseNames`: the
+    // load cases', when there are several: the verdicts name them and each figure's tip names the case
+    // it comes from.
+    void setRows(SweepQuantity quantity, std::vector<SweepRow> rows, unsigned valueDecimals,
+                 QStringList caseNames = {});
     const QStringList& headings() const { return m_headings; }
     // Every cell of every row, for the printed page.
     QVector<QStringList> texts() const;
@@ -32,4 +35,5 @@ private:
     QStringList m_headings;
     std::vector<SweepRow> m_rows;
     unsigned m_valueDecimals = 0;
+    QStringList m_caseNames;
 };

@@ -256,6 +256,121 @@ TEST_F(StudyCommandTest, CsvHoldsTheSameRowsWithTheSeparatorsOfTheDecimalPoint) 
     }
 }
 
+// A project with load cases: every case is studied; each figure is the single solve of the case the
+// row names as governing it, the failing criteria name their case, and the CSV says the same.
+TEST_F(StudyCommandTest, EveryLoadCaseIsStudiedAndTheGoverningCasesAreNamed) {
+    QFile file(m_dir.filePath(QStringLiteral("casos.vrd")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(FileBytes(kInputs, QStringLiteral("6")) +
+               "[casos de carga]\r\nELU-1\r\nELU-2;0;14000;20000\r\nELU-3;5000;2000;186000\r\n");
+    file.close();
+    const QStringList names = {"ELU-1", "ELU-2", "ELU-3"};
+    const std::array<std::array<const char*, 3>, 3> loads = {
+        {{"5000", "2000", "100000"}, {"0", "14000", "20000"}, {"5000", "2000", "186000"}}};
+    const QStringList arguments = {QStringLiteral("study"),
+                                   file.fileName(),
+                                   QStringLiteral("--vary"),
+                                   QStringLiteral("L=3:7:0,5"),
+                                   QStringLiteral("--max-displacement"),
+                                   QStringLiteral("6,9")};
+    const ProgramRun run =
+        RunProgram(arguments + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonParseError error;
+    const QJsonObject study = QJsonDocument::fromJson(run.out, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    EXPECT_EQ(study[QStringLiteral("cases")].toArray(), QJsonArray::fromStringList(names));
+
+    SweepCriteria criteria;
+    criteria.shortCaisson = true;
+    criteria.minSafetyFactor = 1.5L;
+    criteria.allowableStress = 6;
+    criteria.maxTopDisplacementMm = 6.9L;
+    const QJsonArray rows = study[QStringLiteral("rows")].toArray();
+    ASSERT_EQ(rows.size(), 9);
+    for (const QJsonValue& item : rows) {
+        const QJsonObject row = item.toObject();
+        const double value = row[QStringLiteral("value")].toDouble();
+        SCOPED_TRACE(value);
+        std::array<Single, 3> singles;
+        QJsonArray failing, failingCases;
+        for (std::size_t c = 0; c < loads.size(); ++c) {
+            std::array<std::string, 18> texts;
+            for (std::size_t k = 0; k < texts.size(); ++k) {
+                texts[k] = kInputs[k].toStdString();
+            }
+            texts[10] = QString::number(value).replace('.', ',').toStdString();
+            std::copy(loads[c].begin(), loads[c].end(), texts.begin() + 15);
+            ASSERT_TRUE(SolveCaisson(texts, ',', singles[c].state));
+        }
+        const QJsonObject governing = row[QStringLiteral("governing")].toObject();
+        auto single = [&](const char* figure) -> const CaissonState& {
+            const qsizetype index = names.indexOf(governing[QLatin1String(figure)].toString());
+            EXPECT_GE(index, 0) << figure;
+            return singles[std::size_t(std::max<qsizetype>(index, 0))].state;
+        };
+        ExpectSame(row[QStringLiteral("SafetyFactor")].toDouble(),
+                   single("SafetyFactor").solution.SafetyFactor, "SafetyFactor");
+        ExpectSame(row[QStringLiteral("StressA")].toDouble(), single("StressA").solution.StressA, "StressA");
+        ExpectSame(row[QStringLiteral("StressB")].toDouble(), single("StressB").solution.StressB, "StressB");
+        ExpectSame(row[QStringLiteral("TopDisplacement")].toDouble(),
+                   single("TopDisplacement").solution.TopDisplacement, "TopDisplacement");
+        ExpectSame(row[QStringLiteral("RotationDegrees")].toDouble(),
+                   RotationDegrees(single("RotationDegrees")), "rotation");
+        ExpectSame(row[QStringLiteral("max_moment")].toObject()[QStringLiteral("value")].toDouble(),
+                   ScanMaxAbs(single("max_moment"), Profile::Moment).value, "max moment");
+        // No case is worse than the one named.
+        for (const Single& s : singles) {
+            EXPECT_GE(s.state.solution.SafetyFactor, single("SafetyFactor").solution.SafetyFactor);
+            EXPECT_LE(s.state.solution.StressA, single("StressA").solution.StressA);
+            EXPECT_LE(std::fabs(s.state.solution.TopDisplacement),
+                      std::fabs(single("TopDisplacement").solution.TopDisplacement));
+        }
+        for (const Criterion c : {Criterion::ShortCaisson, Criterion::SafetyFactor, Criterion::BaseStress,
+                                  Criterion::TopDisplacement, Criterion::NoUplift}) {
+            for (std::size_t k = 0; k < singles.size(); ++k) {
+                const auto f = FailingCriteria(singles[k].state, criteria);
+                if (std::find(f.begin(), f.end(), c) != f.end()) {
+                    failing.append(CriterionName(c));
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(row[QStringLiteral("failing")].toArray(), failing);
+        EXPECT_EQ(row[QStringLiteral("passes")].toBool(), failing.isEmpty());
+        const QJsonArray cases = row[QStringLiteral("failing_cases")].toArray();
+        ASSERT_EQ(cases.size(), failing.size());
+        for (qsizetype i = 0; i < failing.size(); ++i) {
+            const qsizetype named = names.indexOf(cases[i].toString());
+            ASSERT_GE(named, 0);
+            const auto f = FailingCriteria(singles[std::size_t(named)].state, criteria);
+            EXPECT_NE(std::find_if(f.begin(), f.end(),
+                                   [&](Criterion c) { return CriterionName(c) == failing[i].toString(); }),
+                      f.end());
+        }
+    }
+    // 4 to 5,5 m overload the base under ELU-3, 5 m moves the top too far under ELU-1 (and ELU-3).
+    EXPECT_EQ(rows[2].toObject()[QStringLiteral("failing_cases")].toArray(),
+              QJsonArray{QStringLiteral("ELU-3")});
+    EXPECT_EQ(study[QStringLiteral("recommended")].toDouble(), 3.0);
+
+    const ProgramRun csv = RunProgram(arguments, QStringLiteral("C.UTF-8"));
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    const QList<QByteArray> lines = csv.out.split('\n');
+    const QList<QByteArray> header = lines[0].chopped(1).split(';');
+    ASSERT_EQ(header.size(), 21);
+    EXPECT_EQ(header[15], "SafetyFactor_case");
+    EXPECT_EQ(header[20], "max_moment_case");
+    const QList<QByteArray> fields = lines[3].chopped(1).split(';');  // L = 4 m
+    ASSERT_EQ(fields.size(), 21);
+    EXPECT_EQ(fields[12], "Tensão na base em ELU-3");
+    EXPECT_EQ(fields[16], rows[2]
+                              .toObject()[QStringLiteral("governing")]
+                              .toObject()[QStringLiteral("StressA")]
+                              .toString()
+                              .toUtf8());
+}
+
 TEST_F(StudyCommandTest, WrongUseEndsWithStatusTwoAndAnUnreadableProjectWithOne) {
     const QStringList usage[] = {
         {QStringLiteral("study"), m_file},

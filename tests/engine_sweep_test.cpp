@@ -569,6 +569,185 @@ TEST(Sweep, LeavesTheProgramsSolutionAlone) {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Load cases: a value passes only when every case passes it, and each figure is the governing case's.
+
+struct StudiedCase {
+    const char* name;
+    Extended H, M, N;
+    std::vector<Extended> fails;  // the values this case alone fails, pinned so the table keeps its point
+};
+
+// The belled caisson with L from 3 to 7 m: each case fails values no other case fails.
+const StudiedCase kStudiedCases[] = {
+    {"ELU-1: the top moves too far at 5 m", 5000, 2000, 100000, {5}},
+    {"ELU-2: uplift at 3 m", 0, 14000, 20000, {3}},
+    {"ELU-3: the base is overloaded from 4 to 5,5 m", 5000, 2000, 186000, {4, 4.5L, 5, 5.5L}},
+    {"W: reversed, passes everywhere", -3000, -2000, 100000, {}},
+};
+
+SweepCriteria CaseCriteria() {
+    SweepCriteria c;
+    c.shortCaisson = true;
+    c.minSafetyFactor = 1.5L;
+    c.allowableStress = 6;
+    c.maxTopDisplacementMm = 6.9L;
+    c.noUplift = true;
+    return c;
+}
+
+// The worst of the single-case rows, written out from what each column means: the first case wins ties.
+template <typename Worse>
+std::size_t Governing(const std::vector<SweepRow>& singles, Extended SweepRow::*figure, Worse worse) {
+    std::size_t governing = 0;
+    for (std::size_t i = 1; i < singles.size(); ++i) {
+        if (worse(singles[i].*figure, singles[governing].*figure)) {
+            governing = i;
+        }
+    }
+    return governing;
+}
+
+TEST(SweepOverLoadCases, PassesOnlyWhatEveryCasePassesAndShowsTheGoverningCasesFigures) {
+    const SweepBase base = ParseSweepBase(BelledCaissonTexts(), ',', SweepQuantity::L);
+    const std::vector<Extended> values = Range(3, 7, 0.5L);
+    SweepOptions options;
+    options.concretePrice = 450;
+    std::vector<SweepLoads> loads;
+    std::vector<SweepResult> singles;
+    for (const StudiedCase& c : kStudiedCases) {
+        SCOPED_TRACE(c.name);
+        loads.push_back({c.H, c.M, c.N});
+        CaissonInput input = base.input;
+        input.H = c.H;
+        input.M = c.M;
+        input.N = c.N;
+        singles.push_back(RunSweep(input, SweepQuantity::L, values, CaseCriteria(), options));
+        std::vector<Extended> fails;
+        for (const SweepRow& row : singles.back().rows) {
+            ASSERT_EQ(row.failure, SweepFailure::None);
+            if (!row.passes) {
+                fails.push_back(row.value);
+            }
+        }
+        EXPECT_EQ(fails, c.fails);
+    }
+
+    for (unsigned threads : {1u, 3u}) {
+        SCOPED_TRACE(threads);
+        options.threads = threads;
+        const SweepResult result =
+            RunSweep(base.input, loads, SweepQuantity::L, values, CaseCriteria(), options);
+        ASSERT_EQ(result.rows.size(), values.size());
+        for (std::size_t v = 0; v < values.size(); ++v) {
+            SCOPED_TRACE("L = " + Show(values[v]));
+            const SweepRow& row = result.rows[v];
+            std::vector<SweepRow> single;
+            std::vector<Criterion> failing;
+            for (const SweepResult& s : singles) {
+                single.push_back(s.rows[v]);
+                failing.insert(failing.end(), s.rows[v].failing.begin(), s.rows[v].failing.end());
+            }
+            std::sort(failing.begin(), failing.end());
+            failing.erase(std::unique(failing.begin(), failing.end()), failing.end());
+            ASSERT_EQ(row.failure, SweepFailure::None);
+            EXPECT_SAME(row.value, values[v]);
+            EXPECT_EQ(row.failing, failing);
+            EXPECT_EQ(row.passes,
+                      std::all_of(single.begin(), single.end(), [](const SweepRow& r) { return r.passes; }));
+
+            const auto less = [](Extended a, Extended b) { return a < b; };
+            const auto more = [](Extended a, Extended b) { return a > b; };
+            const auto larger = [](Extended a, Extended b) { return std::fabs(a) > std::fabs(b); };
+            const struct {
+                const char* what;
+                Extended SweepRow::*figure;
+                std::size_t governing, expected;
+            } figures[] = {
+                {"safety factor", &SweepRow::SafetyFactor, row.governing.SafetyFactor,
+                 Governing(single, &SweepRow::SafetyFactor, less)},
+                {"stress a", &SweepRow::StressA, row.governing.StressA,
+                 Governing(single, &SweepRow::StressA, more)},
+                {"stress b", &SweepRow::StressB, row.governing.StressB,
+                 Governing(single, &SweepRow::StressB, less)},
+                {"top displacement", &SweepRow::TopDisplacement, row.governing.TopDisplacement,
+                 Governing(single, &SweepRow::TopDisplacement, larger)},
+                {"rotation", &SweepRow::RotationDegrees, row.governing.RotationDegrees,
+                 Governing(single, &SweepRow::RotationDegrees, larger)},
+                {"Z", &SweepRow::Z, row.governing.Z, 0},
+                {"volume", &SweepRow::Volume, 0, 0},
+            };
+            for (const auto& f : figures) {
+                SCOPED_TRACE(f.what);
+                EXPECT_EQ(f.governing, f.expected);
+                EXPECT_SAME(row.*f.figure, single[f.expected].*f.figure);
+            }
+            std::size_t moment = 0;
+            for (std::size_t i = 1; i < single.size(); ++i) {
+                if (std::fabs(single[i].maxMoment->value) > std::fabs(single[moment].maxMoment->value)) {
+                    moment = i;
+                }
+            }
+            EXPECT_EQ(row.governing.maxMoment, moment);
+            ExpectSameScan(row.maxMoment, *single[moment].maxMoment, "moment");
+            ASSERT_TRUE(row.cost);
+            EXPECT_SAME(*row.cost, *single[0].cost);
+            // The case a verdict names fails the criterion itself.
+            for (const Criterion c : row.failing) {
+                const auto& named = single[FailingCase(row, c)].failing;
+                EXPECT_NE(std::find(named.begin(), named.end(), c), named.end()) << int(c);
+            }
+        }
+        // 3 m fails ELU-2 and 4 to 5,5 m fail ELU-3: the smallest value every case passes is 3,5 m, where
+        // ELU-1 alone would have taken 3 m.
+        ASSERT_TRUE(result.recommended);
+        EXPECT_SAME(result.rows[*result.recommended].value, 3.5L);
+        ASSERT_TRUE(singles[0].recommended);
+        EXPECT_SAME(singles[0].rows[*singles[0].recommended].value, 3);
+        EXPECT_EQ(FailingCase(result.rows[0], Criterion::NoUplift), 1u);
+        EXPECT_EQ(FailingCase(result.rows[2], Criterion::BaseStress), 2u);
+    }
+}
+
+// A case that does not solve fails the value and is the one named; the cases before it do not hide it.
+TEST(SweepOverLoadCases, AFailingCaseFailsTheValueAndIsNamed) {
+    const SweepBase base = ParseSweepBase(BelledCaissonTexts(), ',', SweepQuantity::L);
+    const std::vector<SweepLoads> loads = {{5000, 2000, 100000}, {5000, 2000, 100000}, {1e4930L, 0, 0}};
+    const std::vector<Extended> values = {4, 6};
+    const SweepResult result = RunSweep(base.input, loads, SweepQuantity::L, values, CaseCriteria());
+    for (const SweepRow& row : result.rows) {
+        EXPECT_EQ(row.failure, SweepFailure::Solve);
+        EXPECT_EQ(row.failureCase, 2u);
+        EXPECT_FALSE(row.passes);
+    }
+    EXPECT_FALSE(result.recommended);
+}
+
+// Cases with equal figures: the first governs, so a study of one case repeated is that case's study.
+TEST(SweepOverLoadCases, RepeatedCasesAreTheOneCase) {
+    const SweepBase base = ParseSweepBase(BelledCaissonTexts(), ',', SweepQuantity::L);
+    const SweepLoads own{base.input.H, base.input.M, base.input.N};
+    const std::vector<Extended> values = Range(3, 12, 0.75L);
+    const SweepResult one = RunSweep(base.input, SweepQuantity::L, values, AllCriteria());
+    const SweepResult three =
+        RunSweep(base.input, std::vector<SweepLoads>(3, own), SweepQuantity::L, values, AllCriteria());
+    ExpectSameRows(one, three);
+    for (const SweepRow& row : three.rows) {
+        EXPECT_EQ(row.governing, SweepGoverning{});
+    }
+}
+
+TEST(SweepOverLoadCases, ParsesEveryCasesLoadsOrNamesTheFirstThatDoesNot) {
+    const std::vector<CaseLoads> good = {{"5000", "2000", "100000"}, {"-1,5", "0", "2e3"}};
+    const SweepCases parsed = ParseSweepCases(good, ',');
+    ASSERT_TRUE(parsed.ok());
+    ASSERT_EQ(parsed.loads.size(), 2u);
+    EXPECT_SAME(parsed.loads[1].H, -1.5L);
+    EXPECT_SAME(parsed.loads[1].N, 2000);
+    const std::vector<CaseLoads> bad = {{"1", "2", "3"}, {"1", "x", "3"}, {"", "2", "3"}};
+    EXPECT_EQ(ParseSweepCases(bad, ',').badCase, 1u);
+}
+
+// ---------------------------------------------------------------------------------------------------
 // The typed inputs a study starts from.
 
 TEST(SweepBase, ParsesEveryTextButTheVariedOne) {

@@ -32,7 +32,9 @@
 #include <cstring>
 #include <new>
 
+#include "app/forms.h"
 #include "data_window/document_state.h"
+#include "data_window/form_dados.h"
 #include "document/number_format.h"
 #include "document/study_texts.h"
 #include "engine/sweep_range.h"
@@ -118,6 +120,68 @@ TEST_F(StudyTabTest, RowsAndRecommendationAreTheSweepOfTheTypedValuesOverTheDefa
     DataField("EditKp")->setText(QStringLiteral("3"));
     tab->refreshNow();
     EXPECT_TRUE(tabs->isTabEnabled(index));
+}
+
+// Every load case of the project is studied: the rows are the sweep over the cases, each verdict names
+// the case that fails, the recommendation says which cases govern it, and an edit of the cases sweeps
+// again by itself.
+TEST_F(StudyTabTest, StudiesEveryLoadCaseAndNamesTheGoverningOnes) {
+    const std::vector<LoadCase> cases = {{"ELU-1", "5000", "2000", "100000"},
+                                         {"ELU-2", "0", "14000", "20000"},
+                                         {"ELU-3", "5000", "2000", "186000"}};
+    FormDados->setLoadCases(cases);
+    Find(tab, "EditStudyFrom")->setText(QStringLiteral("3"));
+    Find(tab, "EditStudyTo")->setText(QStringLiteral("7"));
+    Find(tab, "EditStudyStep")->setText(QStringLiteral("0,5"));
+    Find(tab, "EditStudyDisplacement")->setText(QStringLiteral("6,9"));
+    Find<QCheckBox>(tab, "CheckStudyUplift")->setChecked(true);
+    tab->refreshNow();
+
+    SweepCriteria criteria = Defaults();
+    criteria.maxTopDisplacementMm = 6.9L;
+    criteria.noUplift = true;
+    const std::vector<SweepLoads> loads = {{5000, 2000, 100000}, {0, 14000, 20000}, {5000, 2000, 186000}};
+    const SweepBase base = ParseSweepBase(tab->request().texts, ',', SweepQuantity::L);
+    const SweepResult expected =
+        RunSweep(base.input, loads, SweepQuantity::L, SweepValues(3, 7, 0.5L).values, criteria);
+    const QStringList names = {"ELU-1", "ELU-2", "ELU-3"};
+    ASSERT_EQ(tab->outcome().result.rows.size(), expected.rows.size());
+    for (std::size_t r = 0; r < expected.rows.size(); ++r) {
+        const QStringList texts = StudyRowTexts(expected.rows[r], expected.valueDecimals, names);
+        for (int c = 0; c < kStudyColumns; ++c) {
+            EXPECT_EQ(cell(int(r), c), texts[c]) << r << ", " << c;
+        }
+    }
+    EXPECT_EQ(cell(0, kStudyVerdict), QStringLiteral("Sem tração na base em ELU-2"));
+    EXPECT_EQ(cell(2, kStudyVerdict), QStringLiteral("Tensão na base em ELU-3"));
+    EXPECT_EQ(table()->model()->index(0, kStudyStressB).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Caso: ELU-2"));
+    const QString summary = Find<QLabel>(tab, "LabelStudyRecommendation")->text();
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Menor comprimento que atende: L = 3,50 m")))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.endsWith(QLatin1Char('\n') + GoverningCasesText(expected.rows[1], SweepQuantity::L,
+                                                                        expected.valueDecimals, names)))
+        << summary.toStdString();
+    EXPECT_EQ(StudyPageTitle(tab->outcome()),
+              QStringLiteral("Estudo — ") + summary +
+                  QStringLiteral("\nCasos de carga: ELU-1, ELU-2, ELU-3 — cada número é o do caso mais "
+                                 "desfavorável"));
+
+    // A case whose loads are no numbers stops the study and is named.
+    std::vector<LoadCase> bad = cases;
+    bad[2].n = QStringLiteral("muito");
+    FormDados->setLoadCases(bad);
+    tab->refreshNow();
+    EXPECT_EQ(Find<QLabel>(tab, "LabelStudyRecommendation")->text(),
+              QStringLiteral("ELU-3: as cargas não são números."));
+    EXPECT_EQ(table()->model()->rowCount(), 0);
+
+    // Back to the first case alone, without asking: the cases' edit sweeps again, and 3 m passes.
+    QSignalSpy refreshed(tab, &StudyTab::refreshed);
+    FormDados->setLoadCases({cases[0]});
+    ASSERT_TRUE(refreshed.wait(10000));
+    EXPECT_EQ(cell(0, kStudyVerdict), QStringLiteral("OK"));
+    EXPECT_EQ(tab->outcome().caseNames, QStringList());
 }
 
 TEST_F(StudyTabTest, CriteriaToggledChangeTheVerdictsAndTheRecommendation) {
@@ -498,8 +562,8 @@ TEST_F(StudyTabTest, RecommendationFollowsTheTabsFontSize) {
     tab->setFont(before);
 }
 
-SweepResult FailingSweep(const CaissonInput&, SweepQuantity, std::span<const Extended>, const SweepCriteria&,
-                         const SweepOptions&) {
+SweepResult FailingSweep(const CaissonInput&, std::span<const SweepLoads>, SweepQuantity,
+                         std::span<const Extended>, const SweepCriteria&, const SweepOptions&) {
     throw std::bad_alloc();
 }
 

@@ -58,6 +58,78 @@ TEST_F(StudyTextsTest, RowCellsUseTheTablesPatternInTheirUnits) {
     EXPECT_EQ(StudyHeadings(SweepQuantity::L).size(), kStudyColumns);
 }
 
+// With several load cases the verdict names, for each criterion, the case that fails it worst; the short
+// caisson, which no load changes, names none; a value that does not solve names the case that failed.
+TEST_F(StudyTextsTest, VerdictsAndCellTipsNameTheGoverningCases) {
+    const QStringList names = {"ELU-1", "ELU-2", "ELU-3"};
+    SweepRow row = Solved(4.5L, 6);
+    row.governing.SafetyFactor = 2;
+    row.governing.StressA = 1;
+    row.governing.StressB = 0;
+    row.governing.TopDisplacement = 1;
+    row.governing.RotationDegrees = 2;
+    row.governing.maxMoment = 2;
+    const struct {
+        std::vector<Criterion> failing;
+        QStringList names;
+        QString verdict;
+    } verdicts[] = {
+        {{}, names, "OK"},
+        {{Criterion::SafetyFactor}, names, "Coef. de segurança em ELU-3"},
+        {{Criterion::ShortCaisson, Criterion::BaseStress, Criterion::TopDisplacement, Criterion::NoUplift},
+         names,
+         "Tubulão curto, Tensão na base em ELU-2, Deslocamento do topo em ELU-2, Sem tração na base em "
+         "ELU-1"},
+        // One case: the verdict of a study without cases.
+        {{Criterion::SafetyFactor, Criterion::BaseStress}, {"ELU-1"}, "Coef. de segurança, Tensão na base"},
+        {{Criterion::SafetyFactor, Criterion::BaseStress}, {}, "Coef. de segurança, Tensão na base"},
+    };
+    for (const auto& v : verdicts) {
+        row.failing = v.failing;
+        row.passes = v.failing.empty();
+        EXPECT_EQ(VerdictText(row, v.names), v.verdict);
+        EXPECT_EQ(StudyCellText(row, kStudyVerdict, 2, v.names), v.verdict);
+        EXPECT_EQ(StudyReadoutText(row, SweepQuantity::L, 2, v.names).section(QStringLiteral(" — "), -1),
+                  v.verdict);
+    }
+
+    EXPECT_EQ(StudyCellCase(row, kStudySafetyFactor, names), QStringLiteral("ELU-3"));
+    EXPECT_EQ(StudyCellCase(row, kStudyStressA, names), QStringLiteral("ELU-2"));
+    EXPECT_EQ(StudyCellCase(row, kStudyStressB, names), QStringLiteral("ELU-1"));
+    EXPECT_EQ(StudyCellCase(row, kStudyMaxMomentDepth, names), QStringLiteral("ELU-3"));
+    EXPECT_EQ(StudyCellCase(row, kStudyVolume, names), QString());
+    EXPECT_EQ(StudyCellCase(row, kStudySafetyFactor, {"ELU-1"}), QString());
+    EXPECT_EQ(
+        GoverningCasesText(row, SweepQuantity::L, 2, names),
+        QStringLiteral("Casos que governam em L = 4,50 m: Coef. Seg. ELU-3; Tensão a ELU-2; Tensão b ELU-1; "
+                       "Desl. Topo ELU-2; Rotação ELU-3; |M| Máx. ELU-3"));
+    EXPECT_EQ(GoverningCasesText(row, SweepQuantity::L, 2, {}), QString());
+
+    SweepRow failed;
+    failed.value = 3;
+    failed.failure = SweepFailure::Solve;
+    failed.failureCase = 1;
+    EXPECT_EQ(VerdictText(failed, names),
+              QStringLiteral("Não calcula: dados inconsistentes para este valor (ELU-2)"));
+    EXPECT_EQ(StudyCellCase(failed, kStudySafetyFactor, names), QString());
+    EXPECT_EQ(GoverningCasesText(failed, SweepQuantity::L, 2, names), QString());
+}
+
+// The names a study gives its cases: none for one case, "Caso N" for a case without a name.
+TEST_F(StudyTextsTest, CaseNamesAndLoadsOfTheProject) {
+    const std::vector<LoadCase> one = {{"ELU-1", "5000", "2000", "100000"}};
+    EXPECT_EQ(StudyCaseNames(one), QStringList());
+    const std::vector<LoadCase> three = {
+        {"ELU-1", "5000", "2000", "100000"}, {"", "1,5", "0", "2"}, {"Vento x", "1", "2", "3"}};
+    EXPECT_EQ(StudyCaseNames(three), (QStringList{"ELU-1", "Caso 2", "Vento x"}));
+    const std::vector<CaseLoads> loads = StudyCaseLoads(three);
+    ASSERT_EQ(loads.size(), 3u);
+    EXPECT_EQ(loads[1].H, "1,5");
+    EXPECT_EQ(loads[2].N, "3");
+    EXPECT_EQ(CaseLoadsNotNumberText(QStringLiteral("Caso 2")),
+              QStringLiteral("Caso 2: as cargas não são números."));
+}
+
 TEST_F(StudyTextsTest, RecommendationNamesTheSmallestPassingValueOrWhatFailsEverywhere) {
     SweepResult result;
     result.rows = {Solved(4.5L, 5.9L), Solved(4.75L, 6.02L), Solved(5, 6.5L)};
