@@ -5,16 +5,20 @@
 
 namespace {
 
-// The cases' table is wide: the name takes a column of the report, each number half of one (a number of
-// the report's pattern is nine characters, well within), and the verdict starts where the envelope's
-// observations do, so the page is no wider than the notable values.
-int CaseColumnX(const ReportMetrics& m, int column) {
-    return m.LeftMargin + (column == 0 ? 0 : m.ColumnWidth + (column - 1) * (m.ColumnWidth / 2));
+// Widths in "W" (a twelfth of a report column): the page has room for about 75 of them. The cases' table
+// gives the name 10, each load and value 5 (a number of the report's pattern takes about 4.5) and the
+// verdict what is left from 55 on; the envelope keeps the notable values' wide first column, then 10 for
+// the depth, the value and the case each, and the observation from 60 on.
+int Widths(const ReportMetrics& m, int count) {
+    return m.ColumnWidth * count / 12;
 }
 
-// The envelope's columns are the notable values' with the case between the value and the observation.
+int CaseColumnX(const ReportMetrics& m, int column) {
+    return m.LeftMargin + (column == 0 ? 0 : Widths(m, 10 + 5 * (column - 1)));
+}
+
 int GoverningColumnX(const ReportMetrics& m, int column) {
-    return m.LeftMargin + (column == 0 ? 0 : m.FirstColumnWidth + (column - 1) * m.ColumnWidth);
+    return m.LeftMargin + (column == 0 ? 0 : m.FirstColumnWidth + Widths(m, 10 * (column - 1)));
 }
 
 struct Position {

@@ -98,9 +98,21 @@ QStringList ReportTextLines(const ReportTexts& texts) {
 
     std::vector<ReportLine> cases;
     LayOutCasesPage(metrics, endless, texts.casesPage, 0, cases);
-    if (!cases.empty()) {
+    if (cases.empty()) {
+        return lines;
+    }
+    // The cases' table and the envelope line up each on its own: their columns differ.
+    auto envelope = cases.end();
+    for (auto it = cases.begin(); it != cases.end(); ++it) {
+        if (it->x == metrics.LeftMargin && it->text == texts.casesPage.envelopeTitle) {
+            envelope = it;  // the last one: a case's name cannot come after it
+        }
+    }
+    lines.append(QString());
+    lines += AlignedTextLines({cases.begin(), envelope}, metrics);
+    if (envelope != cases.end()) {
         lines.append(QString());
-        lines += AlignedTextLines(cases, metrics);
+        lines += AlignedTextLines({envelope, cases.end()}, metrics);
     }
     return lines;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "document/messages.h"
 #include "document/project_fields.h"
 #include "document/result_cells.h"
 
@@ -14,16 +13,15 @@ constexpr int kRotationRow = 2, kTopDisplacementRow = 3, kSettlementRow = 4, kSt
 constexpr int kValueColumn = 2;
 
 const QString kOk = QStringLiteral("OK");
-const QString kSolveFailed = QStringLiteral("Falha no cálculo: verifique os valores");
-
+// Short enough for the end of a row: the windows' messages would run off the page.
 QString FailureText(CaseFailure failure) {
     switch (failure) {
         case CaseFailure::Solve:
-            return kSolveFailed;
+            return QStringLiteral("Falha no cálculo");
         case CaseFailure::Long:
-            return EnlargeShaftMessage();
+            return QStringLiteral("Tubulão longo (Z > 4)");
         default:
-            return CheckValuesMessage();
+            return QStringLiteral("Falha nos resultados");
     }
 }
 
@@ -83,14 +81,16 @@ CasesPageTexts ComputeCasesPageTexts(const std::vector<LoadCase>& cases, std::sp
     if (reportCase < cases.size()) {
         page.reportCase = QStringLiteral("Caso do relatório acima: ") + CaseDisplayName(cases, reportCase);
     }
+    // Two lines, each text no wider than a number of the table.
     page.header = {
         CaseRowTexts{QStringLiteral("CASO"), QStringLiteral("H"), QStringLiteral("M"), QStringLiteral("N"),
-                     QStringLiteral("Rotação"), QStringLiteral("Desl. Horiz."), QStringLiteral("Tensão a"),
-                     QStringLiteral("Tensão b"), QStringLiteral("Maior |M|"), QStringLiteral("Coef. Seg."),
+                     QStringLiteral("Rotação"), QStringLiteral("Desloc."), QStringLiteral("Tensão a"),
+                     QStringLiteral("Tensão b"), QStringLiteral("Maior |M|"), QStringLiteral("Coef."),
                      QStringLiteral("VERIFICAÇÃO")},
         CaseRowTexts{QString(), QStringLiteral("(kgf)"), QStringLiteral("(kgm)"), QStringLiteral("(kgf)"),
                      QStringLiteral("(graus)"), QStringLiteral("(mm)"), QStringLiteral("(kgf/cm²)"),
-                     QStringLiteral("(kgf/cm²)"), QStringLiteral("(kgm)"), QString(), QString()}};
+                     QStringLiteral("(kgf/cm²)"), QStringLiteral("(kgm)"), QStringLiteral("Seg."),
+                     QString()}};
     const QStringList headings = NotableHeadings();
     page.envelopeTitle = QStringLiteral("ENVOLTÓRIA: O VALOR MAIS DESFAVORÁVEL E O CASO QUE O DÁ");
     page.envelopeHeader = {headings[0], headings[1], headings[2], QStringLiteral("CASO"), headings[3]};
