@@ -114,16 +114,13 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
             inlineValue = word.mid(equals + 1);
             word = word.left(equals);
         }
-        static const QStringList withValue = {QStringLiteral("-o"),
-                                              QStringLiteral("--output"),
-                                              QStringLiteral("--format"),
-                                              QStringLiteral("--sections"),
-                                              QStringLiteral("--tadm"),
-                                              QStringLiteral("--decimal-separator"),
-                                              QStringLiteral("--vary"),
-                                              QStringLiteral("--min-safety"),
-                                              QStringLiteral("--max-displacement"),
-                                              QStringLiteral("--price")};
+        static const QStringList withValue = {
+            QStringLiteral("-o"),           QStringLiteral("--output"),
+            QStringLiteral("--format"),     QStringLiteral("--sections"),
+            QStringLiteral("--tadm"),       QStringLiteral("--decimal-separator"),
+            QStringLiteral("--case"),       QStringLiteral("--vary"),
+            QStringLiteral("--min-safety"), QStringLiteral("--max-displacement"),
+            QStringLiteral("--price")};
         static const QStringList studyOnly = {QStringLiteral("--vary"), QStringLiteral("--min-safety"),
                                               QStringLiteral("--max-displacement"),
                                               QStringLiteral("--price")};
@@ -142,7 +139,15 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
             return fail(QStringLiteral("falta o valor de %1").arg(word));
         }
 
-        if (word == QLatin1String("-o") || word == QLatin1String("--output")) {
+        if (word == QLatin1String("--case")) {
+            if (o.form != CommandForm::Report && o.form != CommandForm::Pdf) {
+                return fail(QStringLiteral("--case só vale para os comandos report e pdf"));
+            }
+            if (value.isEmpty()) {
+                return fail(QStringLiteral("falta o nome ou o número do caso de carga em --case"));
+            }
+            o.caseChoice = value;
+        } else if (word == QLatin1String("-o") || word == QLatin1String("--output")) {
             if (value.isEmpty()) {
                 return fail(QStringLiteral("falta o nome do arquivo de saída"));
             }

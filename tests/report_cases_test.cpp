@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "document/messages.h"
 #include "document/report_layout.h"
 #include "document/report_texts.h"
 #include "document/report_texts_cases.h"
@@ -20,8 +19,8 @@
 
 namespace {
 
-// Round numbers make every expected position easy to read off: "W" is 25 × 10 / 1.8 dots.
-const ReportMetrics kMetrics{40, 40, 40, 10, 100, 300};
+// Round numbers make every expected position easy to read off: "W" is 10 dots wide.
+const ReportMetrics kMetrics{40, 40, 40, 10, 120, 300};
 
 // Every text names its own place: "T" the title, "R" the case reported, "H<row>.<column>" the header,
 // "C<case>.<column>" the rows, "E" the envelope's title, "G.<column>" its header, "G<row>.<column>" its rows.
@@ -97,8 +96,8 @@ std::vector<std::pair<int, int>> PagesAndYs(const ReportLayout& layout, const QS
 TEST(CasesPageLayoutTest, StartsAPageOfItsOwnWithTheCasesThenTheEnvelope) {
     const ReportLayout layout = LayOutReport(kMetrics, 10000, ReportWithCases(NamedCasesPage(2, 2)));
     EXPECT_EQ(layout.pages, 2);
-    // The name takes a report column, every number half of one, the verdict the rest; the envelope has
-    // the notable values' columns with the case before the observation.
+    // In widths of "W": the name 10, every load and value 5, the verdict from 55 on; the envelope the
+    // notable values' wide first column, then 10 each for depth, value and case, the observation last.
     const int caseX[kCaseColumns] = {40, 140, 190, 240, 290, 340, 390, 440, 490, 540, 590};
     const int governingX[kGoverningColumns] = {40, 340, 440, 540, 640};
     std::vector<ReportLine> expected = {{2, 40, 50, QStringLiteral("T")}, {2, 40, 60, QStringLiteral("R")}};
@@ -298,7 +297,7 @@ TEST_F(CasesPageTextsTest, EachRowIsWhatItsCasesOwnReportShows) {
             for (int c = 4; c < 10; ++c) {
                 EXPECT_TRUE(row[c].isEmpty()) << c;
             }
-            EXPECT_EQ(row[10], QStringLiteral("Falha no cálculo: verifique os valores"));
+            EXPECT_EQ(row[10], QStringLiteral("Falha no cálculo"));
             continue;
         }
         const CaissonState alone = SolveAlone(project, kCases[i]);
@@ -355,9 +354,8 @@ TEST_F(CasesPageTextsTest, OneCaseGivesNoPageAndNoCaseSolvedGivesNoGoverningValu
     const CasesPageTexts page = SolveCasesPage(BelledProject(QStringLiteral("0,3")), kCases, 0, ',', 3, 1000);
     ASSERT_EQ(page.rows.size(), kCases.size());
     for (std::size_t i = 0; i < kCases.size(); ++i) {
-        EXPECT_EQ(page.rows[i][10], i == kUnreadable
-                                        ? QStringLiteral("Falha no cálculo: verifique os valores")
-                                        : EnlargeShaftMessage())
+        EXPECT_EQ(page.rows[i][10], i == kUnreadable ? QStringLiteral("Falha no cálculo")
+                                                     : QStringLiteral("Tubulão longo (Z > 4)"))
             << i;
         EXPECT_TRUE(page.rows[i][4].isEmpty());
     }
