@@ -114,13 +114,17 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
             inlineValue = word.mid(equals + 1);
             word = word.left(equals);
         }
-        static const QStringList withValue = {
-            QStringLiteral("-o"),           QStringLiteral("--output"),
-            QStringLiteral("--format"),     QStringLiteral("--sections"),
-            QStringLiteral("--tadm"),       QStringLiteral("--decimal-separator"),
-            QStringLiteral("--case"),       QStringLiteral("--vary"),
-            QStringLiteral("--min-safety"), QStringLiteral("--max-displacement"),
-            QStringLiteral("--price")};
+        static const QStringList withValue = {QStringLiteral("-o"),
+                                              QStringLiteral("--output"),
+                                              QStringLiteral("--format"),
+                                              QStringLiteral("--sections"),
+                                              QStringLiteral("--tadm"),
+                                              QStringLiteral("--decimal-separator"),
+                                              QStringLiteral("--vary"),
+                                              QStringLiteral("--min-safety"),
+                                              QStringLiteral("--max-displacement"),
+                                              QStringLiteral("--price"),
+                                              QStringLiteral("--case")};
         static const QStringList studyOnly = {QStringLiteral("--vary"), QStringLiteral("--min-safety"),
                                               QStringLiteral("--max-displacement"),
                                               QStringLiteral("--price")};
