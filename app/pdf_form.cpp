@@ -1,14 +1,20 @@
 #include "app/pdf_form.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QScreen>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "app/forms.h"
 #include "cli/output.h"
 #include "cli/project_job.h"
 #include "data_window/form_dados.h"
+#include "document/load_cases_block.h"
 #include "document/number_format.h"
 #include "document/project_fields.h"
 #include "platform/dialogs.h"
@@ -16,6 +22,26 @@
 #include "platform/unattended_dialogs.h"
 #include "results_window/form_res.h"
 #include "results_window/printing.h"
+
+namespace {
+
+// Without the results window's case selector the report printed is the first case's: the case chosen is
+// put first. Every case keeps the name it is shown by, so an unnamed one does not become another's
+// "Caso N" on the cases' page.
+std::vector<LoadCase> WithCaseFirst(const std::vector<LoadCase>& cases, std::size_t chosen) {
+    std::vector<LoadCase> named = cases;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        named[i].name = CaseDisplayName(cases, i);
+    }
+    if (chosen == 0 || chosen >= named.size()) {
+        return cases;
+    }
+    std::rotate(named.begin(), named.begin() + std::ptrdiff_t(chosen),
+                named.begin() + std::ptrdiff_t(chosen) + 1);
+    return named;
+}
+
+}  // namespace
 
 int RunPdfForm(const CommandOptions& options, const char* argv0) {
     const char decimalSeparator = DecimalSeparator();
@@ -54,10 +80,19 @@ int RunPdfForm(const CommandOptions& options, const char* argv0) {
     // Read once already: the texts shown as "Abrir..." shows them, with the options' count and allowable
     // stress in their fields.
     const QString& file = options.files.first();
+    auto* selector = FormRes->findChild<QComboBox*>(QStringLiteral("ComboCaso"));
+    const std::vector<LoadCase> cases =
+        selector != nullptr ? outcome.cases : WithCaseFirst(outcome.cases, outcome.caseIndex);
+    // The fields hold the first case's loads, as a project opened shows them.
     FormDados->ShowProject(
-        {outcome.texts, outcome.cases, outcome.checks},
+        {WithFirstCaseLoads(outcome.texts, cases), cases, outcome.checks},
         file == QLatin1String("-") ? QStringLiteral("SemNome.vrd") : QFileInfo(file).absoluteFilePath());
     FormDados->BitBtnAvancarClick();
+    if (selector != nullptr) {
+        // Chosen as a user chooses it: the index changes, then the choice is reported.
+        selector->setCurrentIndex(int(outcome.caseIndex));
+        emit selector->activated(int(outcome.caseIndex));
+    }
     FormRes->setGeometry(screen);
     // Written as every output of the program is: a device stays a device, "-" is standard output, a
     // regular file appears whole or not at all.

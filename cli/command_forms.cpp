@@ -20,6 +20,7 @@
 #include "document/number_format.h"
 #include "document/program_locale.h"
 #include "document/report_texts.h"
+#include "document/report_texts_cases.h"
 
 namespace {
 
@@ -69,8 +70,11 @@ int Report(const CommandOptions& options, char decimalSeparator) {
     }
     QStringList lines;
     try {
-        lines = ReportTextLines(ComputeReportTexts(outcome.texts, outcome.state, outcome.sectionCount,
-                                                   outcome.tadm, settings.scanSteps));
+        ReportTexts texts = ComputeReportTexts(outcome.texts, outcome.state, outcome.sectionCount,
+                                               outcome.tadm, settings.scanSteps);
+        texts.casesPage = SolveCasesPage(outcome.texts, outcome.cases, outcome.caseIndex, decimalSeparator,
+                                         outcome.tadm, settings.scanSteps);
+        lines = ReportTextLines(texts);
     } catch (const ArithmeticFailure&) {
         PrintError(CheckValuesMessage());
         return 1;

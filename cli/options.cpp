@@ -207,7 +207,8 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
                                               QStringLiteral("--vary"),
                                               QStringLiteral("--min-safety"),
                                               QStringLiteral("--max-displacement"),
-                                              QStringLiteral("--price")};
+                                              QStringLiteral("--price"),
+                                              QStringLiteral("--case")};
         static const QStringList studyOnly = {QStringLiteral("--vary"), QStringLiteral("--min-safety"),
                                               QStringLiteral("--max-displacement"),
                                               QStringLiteral("--price")};
@@ -243,6 +244,14 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
             forceUnitGiven |= word == QLatin1String("--force-unit");
             momentUnitGiven |= word == QLatin1String("--moment-unit");
             columnsGiven |= word == QLatin1String("--columns");
+        } else if (word == QLatin1String("--case")) {
+            if (o.form != CommandForm::Report && o.form != CommandForm::Pdf) {
+                return fail(QStringLiteral("--case só vale para os comandos report e pdf"));
+            }
+            if (value.isEmpty()) {
+                return fail(QStringLiteral("falta o nome ou o número do caso de carga em --case"));
+            }
+            o.caseChoice = value;
         } else if (word == QLatin1String("-o") || word == QLatin1String("--output")) {
             if (value.isEmpty()) {
                 return fail(QStringLiteral("falta o nome do arquivo de saída"));

@@ -30,6 +30,7 @@ struct CommandOptions {
     std::optional<char> decimalSeparator;  // --decimal-separator
     bool diagrams = true;                  // pdf: the diagrams page
     bool figure = false;                   // pdf: the figure page
+    std::optional<QString> caseChoice;     // report and pdf: --case, the load case printed (name or number)
     // study: the quantity that varies and, when typed, its range; the criteria and the price.
     SweepQuantity vary = SweepQuantity::L;
     std::optional<std::array<Extended, 3>> varyRange;  // from, to, step

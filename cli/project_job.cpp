@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "cli/case_choice.h"
 #include "cli/options.h"
 #include "document/messages.h"
 #include "document/project_fields.h"
@@ -44,6 +45,15 @@ ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings) {
         outcome.texts[kAllowableStressLine] = *settings.tadmText;
     }
     outcome.checksTadm = AllowableStressFor(settings.tadm, outcome.texts, settings.decimalSeparator).value;
+    if (settings.caseChoice) {
+        const CaseChoice choice = ChooseCase(outcome.cases, *settings.caseChoice);
+        if (!choice.index) {
+            outcome.error = choice.error;
+            return outcome;
+        }
+        outcome.caseIndex = *choice.index;
+        outcome.texts = WithFirstCaseLoads(outcome.texts, {outcome.cases[outcome.caseIndex]});
+    }
 
     CaissonState& state = outcome.state;
     if (!SolveCaisson(SolverTexts(outcome.texts), settings.decimalSeparator, state)) {
@@ -136,5 +146,6 @@ JobSettings ReportJobSettings(const CommandOptions& options, char decimalSeparat
     JobSettings settings = JobSettingsFor(options, decimalSeparator);
     settings.defaultSections = 10;
     settings.needsTadm = true;
+    settings.caseChoice = options.caseChoice;
     return settings;
 }

@@ -23,6 +23,7 @@ struct JobSettings {
     std::optional<Extended> tadm;                  // in place of line 23
     std::optional<QString> tadmText;               // shown in its place
     std::optional<std::uint16_t> defaultSections;  // when neither gives a count; none: no section table
+    std::optional<QString> caseChoice;             // the load case solved, in place of the first
     bool needsTadm = false;     // the notable values observe the allowable stress: read it, fail without it
     bool sectionValues = true;  // each section's values (the count is read and checked either way)
     unsigned scanSteps = 1000;
@@ -39,6 +40,7 @@ struct ProjectOutcome {
     bool isShort = false;
     QStringList texts;            // with the options' texts in lines 22 and 23
     std::vector<LoadCase> cases;  // as read: the first case's loads are lines 14–16
+    std::size_t caseIndex = 0;    // the case solved, whose loads texts holds on lines 14–16
     CheckLimits checks;           // the design checks' limits, as read
     CaissonState state{};
     std::optional<std::array<ScanResult, 3>> maxima;  // moment, shear, stress: largest magnitudes
@@ -79,6 +81,6 @@ struct CommandOptions;
 // What the command line asked for: the file's decimal separator, and the count and allowable stress
 // typed in place of the file's.
 JobSettings JobSettingsFor(const CommandOptions& options, char decimalSeparator);
-// The same for a report (text or paper): 10 sections when nothing gives a count, and the allowable
-// stress required.
+// The same for a report (text or paper): 10 sections when nothing gives a count, the allowable stress
+// required, and the load case chosen.
 JobSettings ReportJobSettings(const CommandOptions& options, char decimalSeparator);

@@ -1,6 +1,7 @@
 #include "document/report_layout.h"
 
 #include "document/number_format.h"
+#include "document/report_layout_cases.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ ReportLayout LayOutReport(const ReportMetrics& metrics, int pageHeight, const Re
     }
     at.x = metrics.LeftMargin;
     at.print(texts.volume);
-    return {std::move(at.lines), at.page};
+    const int lastPage = LayOutCasesPage(metrics, pageHeight, texts.casesPage, at.page, at.lines);
+    return {std::move(at.lines), lastPage};
 }
 
 std::array<QString, kReportHeaderLines> ReportHeaderLines(

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "document/report_texts_cases.h"
 #include "document/result_cells.h"  // the sizes of the two tables
 #include "engine/caisson.h"
 
@@ -38,6 +39,7 @@ struct ReportTexts {
     std::array<ReportNotableRow, kNotableRows> notable;  // grid rows 0 to 14
     std::vector<ReportSectionRow> sections;              // grid rows 1 to SectionCount + 1
     QString volume;                                      // the closing line
+    CasesPageTexts casesPage;                            // with more than one load case, the page after
 };
 
 struct ReportLine {

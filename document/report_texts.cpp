@@ -6,6 +6,7 @@
 
 #include "document/label_captions.h"
 #include "document/project_fields.h"
+#include "document/report_layout_cases.h"
 #include "document/result_cells.h"
 
 ReportTexts ComputeReportTexts(const QStringList& projectTexts, const CaissonState& state,
@@ -45,32 +46,33 @@ ReportTexts ComputeReportTexts(const QStringList& projectTexts, const CaissonSta
     return texts;
 }
 
-QStringList ReportTextLines(const ReportTexts& texts) {
-    // "W" one character wide and high: x then counts characters from the left margin, and no page ends.
-    const ReportMetrics metrics = SetReportMetrics(QSize(1, 1));
-    const ReportLayout layout = LayOutReport(metrics, std::numeric_limits<int>::max() / 2, texts);
-    if (layout.lines.empty()) {
+namespace {
+
+// Lines laid out on one endless page with "W" one character wide and high, as text: x counts characters
+// from the left margin.
+QStringList AlignedTextLines(const std::vector<ReportLine>& printed, const ReportMetrics& metrics) {
+    if (printed.empty()) {
         return {};
     }
 
     // Where each paper column starts in characters: no earlier than on paper, and after the longest text
     // that precedes it in any row, plus one blank.
     std::map<int, qsizetype> column;
-    for (const ReportLine& line : layout.lines) {
+    for (const ReportLine& line : printed) {
         column.emplace(line.x, line.x - metrics.LeftMargin);
     }
     for (auto& [x, start] : column) {  // in increasing x: every predecessor is already placed
-        for (std::size_t i = 1; i < layout.lines.size(); ++i) {
-            const ReportLine& previous = layout.lines[i - 1];
-            if (layout.lines[i].x == x && layout.lines[i].y == previous.y) {
+        for (std::size_t i = 1; i < printed.size(); ++i) {
+            const ReportLine& previous = printed[i - 1];
+            if (printed[i].x == x && printed[i].y == previous.y) {
                 start = std::max(start, column[previous.x] + previous.text.size() + 1);
             }
         }
     }
 
     QStringList lines;
-    const int firstY = layout.lines.front().y;
-    for (const ReportLine& line : layout.lines) {
+    const int firstY = printed.front().y;
+    for (const ReportLine& line : printed) {
         const int index = (line.y - firstY) / metrics.LineHeight;
         while (lines.size() <= index) {
             lines.append(QString());
@@ -79,6 +81,38 @@ QStringList ReportTextLines(const ReportTexts& texts) {
         const qsizetype start = column[line.x];
         text += QString(std::max<qsizetype>(start - text.size(), text.isEmpty() ? 0 : 1), QLatin1Char(' '));
         text += line.text;
+    }
+    return lines;
+}
+
+}  // namespace
+
+QStringList ReportTextLines(const ReportTexts& texts) {
+    // No page ends; the cases' page, which paper starts on a page of its own, follows after a blank line
+    // with its columns lined up among themselves, so the report above keeps its own.
+    const ReportMetrics metrics = SetReportMetrics(QSize(1, 1));
+    const int endless = std::numeric_limits<int>::max() / 2;
+    ReportTexts report = texts;
+    report.casesPage.rows.clear();
+    QStringList lines = AlignedTextLines(LayOutReport(metrics, endless, report).lines, metrics);
+
+    std::vector<ReportLine> cases;
+    LayOutCasesPage(metrics, endless, texts.casesPage, 0, cases);
+    if (cases.empty()) {
+        return lines;
+    }
+    // The cases' table and the envelope line up each on its own: their columns differ.
+    auto envelope = cases.end();
+    for (auto it = cases.begin(); it != cases.end(); ++it) {
+        if (it->x == metrics.LeftMargin && it->text == texts.casesPage.envelopeTitle) {
+            envelope = it;  // the last one: a case's name cannot come after it
+        }
+    }
+    lines.append(QString());
+    lines += AlignedTextLines({cases.begin(), envelope}, metrics);
+    if (envelope != cases.end()) {
+        lines.append(QString());
+        lines += AlignedTextLines({envelope, cases.end()}, metrics);
     }
     return lines;
 }

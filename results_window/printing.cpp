@@ -3,6 +3,7 @@
 // pages are what the windows show, painted by the windows themselves at the page's resolution.
 #include "results_window/printing.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +23,9 @@
 #include "data_window/confirm_dialog.h"
 #include "data_window/document_state.h"
 #include "data_window/form_dados.h"
+#include "document/number_format.h"
 #include "document/report_layout.h"
+#include "document/report_texts_cases.h"
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
 #include "results_window/form_res.h"
@@ -107,10 +110,30 @@ bool PrintWindowArea(PrinterDocument& document, QWidget& window, const QRect& ar
 
 }  // namespace
 
+std::size_t ReportedCaseIndex(std::size_t caseCount) {
+    // The results window's case selector lists the cases in order, then the envelope, whose report is
+    // the first case's; without a selector the results are the first case's.
+    const auto* selector = FormRes->findChild<const QComboBox*>(QStringLiteral("ComboCaso"));
+    const int index = selector != nullptr ? selector->currentIndex() : 0;
+    return index >= 0 && std::size_t(index) < caseCount ? std::size_t(index) : 0;
+}
+
 ReportTexts ReportTextsShown() {
     const TFormRes& results = *FormRes;
+    const std::vector<LoadCase> cases = FormDados->loadCases();
+    const std::size_t reported = ReportedCaseIndex(cases.size());
     ReportTexts texts;
-    texts.header = ReportHeaderLines([&results](const QString& name) -> QString {
+    texts.header = ReportHeaderLines([&](const QString& name) -> QString {
+        // The loads of the case whose results the tables show.
+        if (name == QLatin1String("EditH")) {
+            return cases[reported].h;
+        }
+        if (name == QLatin1String("EditM")) {
+            return cases[reported].m;
+        }
+        if (name == QLatin1String("EditN")) {
+            return cases[reported].n;
+        }
         if (name == QLatin1String("EditNumSec")) {
             return results.sectionCountEdit()->text();
         }
@@ -140,6 +163,8 @@ ReportTexts ReportTextsShown() {
         }
     }
     texts.volume = ReportVolumeLine(CurrentCaisson().solution.Volume);
+    texts.casesPage = SolveCasesPage(FormDados->projectContents().texts, cases, reported, DecimalSeparator(),
+                                     Tadm, ScanSteps);
     return texts;
 }
 

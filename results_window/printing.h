@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <cstddef>
+
 class QFont;
 class QPaintDevice;
 class QPrinter;
@@ -25,8 +27,14 @@ QPrinter& SharedPrinter();
 // the run, "Arial" 8 points from then on.
 QFont& PrinterCanvasFont();
 
-// The texts the report prints, read from both windows now: the captions and fields of the data window,
-// the section count and allowable stress, the notable-values grid and the SectionCount + 1 section rows.
+// The case whose report "Imprimir" prints: the one the results window's case selector shows, the first
+// when it shows the envelope or there is no selector.
+std::size_t ReportedCaseIndex(std::size_t caseCount);
+
+// The texts the report prints, read from both windows now: the captions and fields of the data window
+// (the loads of the case reported), the section count and allowable stress, the notable-values grid and
+// the SectionCount + 1 section rows; with more than one load case, the cases' page, every case solved
+// anew from the data window's texts.
 ReportTexts ReportTextsShown();
 
 // The pixel size of a picture page's image: the page (a printer's, a PDF file's) at its resolution, up to

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <map>
 
+#include "document/load_cases_block.h"
 #include "document/messages.h"
 #include "document/number_format.h"
 #include "document/project_reading.h"
@@ -553,6 +554,11 @@ TEST_F(CommandFormsTest, WrongUsageEndsWithStatusTwoAndAPointerToTheHelp) {
         {QStringLiteral("pdf"), file},
         {QStringLiteral("export"), file, QStringLiteral("--colour")},
         {QStringLiteral("--version"), QStringLiteral("extra")},
+        {QStringLiteral("export"), file, QStringLiteral("--case"), QStringLiteral("1")},
+        {QStringLiteral("study"), file, QStringLiteral("--vary"), QStringLiteral("L"),
+         QStringLiteral("--case"), QStringLiteral("1")},
+        {QStringLiteral("report"), file, QStringLiteral("--case")},
+        {QStringLiteral("report"), file, QStringLiteral("--case=")},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
@@ -663,6 +669,246 @@ TEST_F(CommandFormsTest, PdfHoldsTheDiagramsPageTheReportAndTheFigurePage) {
         EXPECT_TRUE(all.contains(QStringLiteral("VALORES DOS ESFORÇOS NO FUSTE DO TUBULÃO")));
         EXPECT_TRUE(all.contains(QStringLiteral("Z<=4:Tubulão Curto")));
         EXPECT_TRUE(all.contains(QStringLiteral("VOLUME ENTERRADO DO TUBULÂO:")));
+    }
+}
+
+// ---- Load cases: the report of the case chosen, then the cases' page.
+
+// kBelled with three more load cases after its first ("ELU-1", its own loads): an unnamed one, an
+// unstable one and one whose H is no number.
+const LoadCase kFirstCase{QStringLiteral("ELU-1"), QStringLiteral("5000"), QStringLiteral("2000"),
+                          QStringLiteral("100000")};
+const std::vector<LoadCase> kFileCases = {
+    kFirstCase,
+    {QString(), QStringLiteral("-6180"), QStringLiteral("11440"), QStringLiteral("40100")},
+    {QStringLiteral("Vento"), QStringLiteral("30000"), QStringLiteral("20000"), QStringLiteral("40000")},
+    {QStringLiteral("Ruim"), QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("9000000")},
+};
+const QString kUnreadableCase = QStringLiteral("Falha no cálculo");
+
+QByteArray WithCasesBlock(const Project& p) {
+    QByteArray bytes = FileBytes(p) + "[casos de carga]\r\n" + kFirstCase.name.toLatin1() + "\r\n";
+    for (std::size_t i = 1; i < kFileCases.size(); ++i) {
+        const LoadCase& c = kFileCases[i];
+        bytes += QStringList{c.name, c.h, c.m, c.n}.join(QLatin1Char(';')).toLatin1() + "\r\n";
+    }
+    return bytes;
+}
+
+Project WithLoads(Project p, const LoadCase& loads) {
+    p.inputs[15] = loads.h;
+    p.inputs[16] = loads.m;
+    p.inputs[17] = loads.n;
+    return p;
+}
+
+QStringList ReportLines(const ProgramRun& run) {
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    if (!run.out.endsWith('\n')) {
+        ADD_FAILURE() << "no report";
+        return {};
+    }
+    return QString::fromUtf8(run.out.chopped(1)).split(QLatin1Char('\n'));
+}
+
+// The words of a line after `label`: the value of a notable row is the first (the second when the row
+// has a depth), its observation the rest.
+QStringList WordsAfter(const QStringList& lines, const QString& label) {
+    for (const QString& line : lines) {
+        if (line.startsWith(label)) {
+            return line.mid(label.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        }
+    }
+    ADD_FAILURE() << "no line " << label.toStdString();
+    return {};
+}
+
+TEST_F(CommandFormsTest, ReportOfACaseIsItsOneCaseReportThenEveryCaseAndTheEnvelope) {
+    QString file = path(QStringLiteral("casos.vrd"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(WithCasesBlock(kBelled));
+    }
+    // What each case's report says when it is a project's only case.
+    std::map<std::size_t, QStringList> alone;
+    for (std::size_t i = 0; i < 3; ++i) {
+        Project single = WithLoads(kBelled, kFileCases[i]);
+        alone[i] = ReportLines(RunProgram({QStringLiteral("report"), write(single, QString::number(i))}));
+    }
+
+    const struct {
+        QStringList options;
+        std::size_t reported;
+        QString name;
+    } choices[] = {
+        {{}, 0, QStringLiteral("ELU-1")},
+        {{QStringLiteral("--case"), QStringLiteral("2")}, 1, QStringLiteral("Caso 2")},
+        {{QStringLiteral("--case=Caso 2")}, 1, QStringLiteral("Caso 2")},
+        {{QStringLiteral("--case"), QStringLiteral("Vento")}, 2, QStringLiteral("Vento")},
+        {{QStringLiteral("--case"), QStringLiteral("3")}, 2, QStringLiteral("Vento")},
+    };
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.options.join(QLatin1Char(' ')).toStdString());
+        const QStringList lines =
+            ReportLines(RunProgram(QStringList{QStringLiteral("report"), file} + choice.options));
+        const QStringList& own = alone[choice.reported];
+        ASSERT_GT(lines.size(), own.size() + 6);
+        // The report of the case chosen, line by line as if it were the project's only case.
+        EXPECT_EQ(lines.mid(0, own.size()), own);
+        const QStringList page = lines.mid(own.size());
+        EXPECT_EQ(page.mid(0, 4),
+                  (QStringList{QString(), QStringLiteral("CASOS DE CARGA"),
+                               QStringLiteral("Caso do relatório acima: ") + choice.name, QString()}));
+
+        // One row per case: its loads, the values its own report shows, its verdict.
+        for (std::size_t i = 0; i < kFileCases.size(); ++i) {
+            const QString name = i == 1 ? QStringLiteral("Caso 2") : kFileCases[i].name;
+            const QStringList row = WordsAfter(page, name + QLatin1Char(' '));
+            ASSERT_GE(row.size(), 4) << name.toStdString();
+            EXPECT_EQ(row.mid(0, 3), (QStringList{kFileCases[i].h, kFileCases[i].m, kFileCases[i].n}));
+            if (i == 3) {
+                EXPECT_EQ(row.mid(3).join(QLatin1Char(' ')), kUnreadableCase);
+                continue;
+            }
+            const QStringList& its = alone[i];
+            const QStringList stressA =
+                WordsAfter(its, QStringLiteral("Tensão Extremo a Base(kgf/cm²)(daN/cm²)"));
+            const QStringList safety = WordsAfter(its, QStringLiteral("Coeficiente de Segurança"));
+            const QStringList expected = {
+                WordsAfter(its, QStringLiteral("Ângulo Rotação(gráus)")).value(0),
+                WordsAfter(its, QStringLiteral("Deslocamento Horizontal(mm)")).value(0),
+                stressA.value(0),
+                WordsAfter(its, QStringLiteral("Tensão Extremo b Base(kgf/cm²)(daN/cm²)")).value(0),
+                WordsAfter(its, QStringLiteral("Maior Módulo Momento Fletor(kgm)(daNm)")).value(1),
+                safety.value(0)};
+            EXPECT_EQ(row.mid(3, 6), expected) << name.toStdString();
+            // The verdict gathers the warnings of the case's own observations.
+            QStringList warnings;
+            for (const QStringList& observed : {stressA.mid(1), safety.mid(1)}) {
+                const QString observation = observed.join(QLatin1Char(' '));
+                if (observation == QStringLiteral("Aumente Base") ||
+                    observation == QStringLiteral("Sistema Instável")) {
+                    warnings.append(observation);
+                }
+            }
+            EXPECT_EQ(row.mid(9).join(QLatin1Char(' ')),
+                      warnings.isEmpty() ? QStringLiteral("OK") : warnings.join(QStringLiteral(", ")))
+                << name.toStdString();
+        }
+        // The unstable case governs the safety factor, with its own value and observation.
+        const QStringList governing =
+            WordsAfter(page.mid(4 + 2 + int(kFileCases.size())), QStringLiteral("Coeficiente de Segurança"));
+        EXPECT_EQ(
+            governing,
+            (QStringList{WordsAfter(alone[2], QStringLiteral("Coeficiente de Segurança")).value(0),
+                         QStringLiteral("Vento"), QStringLiteral("Sistema"), QStringLiteral("Instável")}));
+    }
+}
+
+TEST_F(CommandFormsTest, ACaseTheProjectHasNotOrThatDoesNotSolveEndsWithStatusOne) {
+    const QString file = path(QStringLiteral("casos.vrd"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(WithCasesBlock(kBelled));
+    }
+    const QString names = QStringLiteral("ELU-1, Caso 2, Vento, Ruim");
+    QStringList unreadable = FileTexts(kBelled);
+    unreadable[13] = QStringLiteral("abc");
+    unreadable[14] = QStringLiteral("0");
+    unreadable[15] = QStringLiteral("9000000");
+    const struct {
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        {{QStringLiteral("report"), file, QStringLiteral("--case"), QStringLiteral("Nada")},
+         QStringLiteral("o projeto não tem o caso \"Nada\": dê o nome ou o número (de 1 a 4) de um dos seus "
+                        "casos: ") +
+             names},
+        {{QStringLiteral("report"), file, QStringLiteral("--case"), QStringLiteral("5")},
+         QStringLiteral("o projeto não tem o caso \"5\": dê o nome ou o número (de 1 a 4) de um dos seus "
+                        "casos: ") +
+             names},
+        {{QStringLiteral("report"), write(kBelled), QStringLiteral("--case"), QStringLiteral("0")},
+         QStringLiteral("o projeto não tem o caso \"0\": dê o nome ou o número (de 1 a 1) de um dos seus "
+                        "casos: Caso 1")},
+        // The case chosen is solved as the report's: its field that does not read is named.
+        {{QStringLiteral("report"), file, QStringLiteral("--case"), QStringLiteral("Ruim")},
+         UnreadableFieldMessage(unreadable, ',')},
+        {{QStringLiteral("pdf"), file, QStringLiteral("--case"), QStringLiteral("Nada"), QStringLiteral("-o"),
+          path(QStringLiteral("x.pdf"))},
+         QStringLiteral("o projeto não tem o caso \"Nada\": dê o nome ou o número (de 1 a 4) de um dos seus "
+                        "casos: ") +
+             names},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const ProgramRun run = RunProgram(c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(QString::fromUtf8(run.err), QStringLiteral("tubulao: ") + c.message + QLatin1Char('\n'));
+    }
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("x.pdf"))));
+}
+
+TEST_F(CommandFormsTest, PdfOfACaseHoldsItsReportThenTheCasesPage) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    const QString file = path(QStringLiteral("casos.vrd"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(WithCasesBlock(kBelled));
+    }
+    const struct {
+        QStringList options;
+        QString name, h;
+    } cases[] = {
+        {{}, QStringLiteral("ELU-1"), QStringLiteral("5000")},
+        {{QStringLiteral("--case"), QStringLiteral("Vento")},
+         QStringLiteral("Vento"),
+         QStringLiteral("30000")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString pdf = path(QStringLiteral("casos.pdf"));
+        const ProgramRun run = RunProgram(QStringList{QStringLiteral("pdf"), file, QStringLiteral("-o"), pdf,
+                                                      QStringLiteral("--no-diagrams")} +
+                                          c.options);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        // As laid out on the page, runs of blanks made one: what runs off the paper is not there.
+        QStringList pages =
+            Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "))
+                .split(QLatin1Char('\f'));
+        EXPECT_TRUE(
+            pages[0].contains(QStringLiteral("Esforço Horizontal Externo no Tubulão-H( kgf ):") + c.h))
+            << pages[0].toStdString();
+        // The cases' page opens a page of its own, names the case reported and every case by the name it is
+        // shown by, and ends with the envelope.
+        qsizetype casesPage = -1;
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            if (pages[i].trimmed().startsWith(QStringLiteral("CASOS DE CARGA"))) {
+                casesPage = i;
+            }
+        }
+        ASSERT_GT(casesPage, 0);
+        const QString page = pages[casesPage];
+        EXPECT_TRUE(page.contains(QStringLiteral("Caso do relatório acima: ") + c.name))
+            << page.toStdString();
+        // The header's texts apart, and every row whole, its verdict included, within the width of the page.
+        EXPECT_TRUE(page.contains(
+            QStringLiteral("\nCASO H M N Rotação Desloc. Tensão a Tensão b Maior |M| Coef. VERIFICAÇÃO\n")));
+        for (const char* row : {"ELU-1 5000 2000 100000 ", "Caso 2 -6180 11440 40100 ",
+                                "Vento 30000 20000 40000 ", "Ruim abc 0 9000000 Falha no cálculo\n"}) {
+            EXPECT_TRUE(page.contains(QString::fromUtf8(row))) << row;
+        }
+        EXPECT_TRUE(page.contains(QStringLiteral(" 0,58 Aumente Base, Sistema Instável\n")));
+        EXPECT_TRUE(page.contains(QStringLiteral("ENVOLTÓRIA")));
+        EXPECT_FALSE(page.contains(QStringLiteral("Caso 1")));
     }
 }
 

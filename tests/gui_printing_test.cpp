@@ -1,6 +1,7 @@
 // "Imprimir" and "Imprime Figura" end to end: a scripted print dialog sends both commands to a PDF file,
 // which poppler's tools read back (text, pages, orientation, pictures).
 
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include <sys/mount.h>
@@ -452,6 +454,66 @@ TEST_F(PrintingTest, ReportReadsTheWindowsAsTheyAreNow) {
             EXPECT_TRUE(cell.isEmpty());
         }
     }
+}
+
+TEST_F(PrintingTest, WithLoadCasesTheReportIsTheSelectedCasesThenEveryCaseFollows) {
+    TypeBelledCaisson();
+    const LoadCase first{QStringLiteral("ELU-1"), DataField("EditH")->text(), DataField("EditM")->text(),
+                         DataField("EditN")->text()};
+    const LoadCase wind{QStringLiteral("Vento"), QStringLiteral("30000"), QStringLiteral("20000"),
+                        QStringLiteral("40000")};
+    const LoadCase unreadable{QString(), QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("1")};
+    FormDados->setLoadCases({first, wind, unreadable});
+    FormDados->BitBtnAvancarClick();
+    ASSERT_TRUE(FormRes->isVisible());
+    // "Exibir Valores" for the first case; an allowable stress its base needs no warning for.
+    FormRes->sectionCountEdit()->setText(QStringLiteral("4"));
+    FormRes->allowableStressEdit()->setText(QStringLiteral("5"));
+    FormRes->BtnCalcClick();
+
+    ReportTexts texts = ReportTextsShown();
+    EXPECT_EQ(texts.header[19], QStringLiteral("Esforço Horizontal Externo no Tubulão-H( kgf ):") + first.h);
+    EXPECT_EQ(texts.casesPage.reportCase, QStringLiteral("Caso do relatório acima: ELU-1"));
+    ASSERT_EQ(texts.casesPage.rows.size(), std::size_t(3));
+    // The first case's row holds what the notable values show for it, solved with the window's own
+    // allowable stress, scan and decimal separator.
+    const StringGridModel& notable = FormRes->gridValNot();
+    const CaseRowTexts& row = texts.casesPage.rows[0];
+    const int notableRowOfColumn[] = {2, 3, 5, 6, 12, 11};
+    for (int c = 4; c < 10; ++c) {
+        EXPECT_EQ(row[c], notable.cell(2, notableRowOfColumn[c - 4])) << c;
+    }
+    EXPECT_EQ(texts.casesPage.rows[1][0], QStringLiteral("Vento"));
+    EXPECT_EQ(texts.casesPage.rows[1][10], QStringLiteral("Aumente Base, Sistema Instável"));
+    EXPECT_EQ(texts.casesPage.rows[2][0], QStringLiteral("Caso 3"));
+    EXPECT_EQ(texts.casesPage.rows[2][10], QStringLiteral("Falha no cálculo"));
+
+    // The results window's case selector: the loads printed are those of the case it shows; the
+    // envelope's report is the first case's.
+    auto* selector = FormRes->findChild<QComboBox*>(QStringLiteral("ComboCaso"));
+    std::unique_ptr<QComboBox> standIn;
+    if (selector == nullptr) {
+        standIn = std::make_unique<QComboBox>(FormRes);
+        standIn->setObjectName(QStringLiteral("ComboCaso"));
+        standIn->addItems({QStringLiteral("ELU-1"), QStringLiteral("Vento"), QStringLiteral("Caso 3"),
+                           QStringLiteral("Envoltória")});
+        selector = standIn.get();
+    }
+    selector->setCurrentIndex(1);
+    texts = ReportTextsShown();
+    EXPECT_EQ(texts.header[19], QStringLiteral("Esforço Horizontal Externo no Tubulão-H( kgf ):30000"));
+    EXPECT_EQ(texts.header[20], QStringLiteral("Momento Externo no Tubulão-M( kgm ):20000"));
+    EXPECT_EQ(texts.header[21], QStringLiteral("Esforço Normal no Tubulão-N( kgf ):40000"));
+    EXPECT_EQ(texts.casesPage.reportCase, QStringLiteral("Caso do relatório acima: Vento"));
+    selector->setCurrentIndex(3);
+    texts = ReportTextsShown();
+    EXPECT_EQ(texts.header[19], QStringLiteral("Esforço Horizontal Externo no Tubulão-H( kgf ):") + first.h);
+    EXPECT_EQ(texts.casesPage.reportCase, QStringLiteral("Caso do relatório acima: ELU-1"));
+    standIn.reset();
+
+    // One case: no page after the report.
+    FormDados->setLoadCases({first});
+    EXPECT_TRUE(ReportTextsShown().casesPage.rows.empty());
 }
 
 TEST_F(PrintingTest, FigureOnALandscapePageThenThePrinterIsPortraitAgain) {

@@ -288,7 +288,7 @@ TEST_F(InstalledFiles, ManualPageRendersCleanlyWithTheCommandForms) {
           "[--format csv|json]", "tubulao pdf FILE.vrd -o OUT.pdf [--no-diagrams] [--figure]",
           "tubulao study FILE.vrd --vary L|Df|Db[=FROM:TO:STEP] [--min-safety X] [--max-displacement MM] "
           "[--price P] [--format csv|json] [-o OUT]",
-          "--sections N", "--tadm X", "--decimal-separator ,|.", "--help", "--version",
+          "--sections N", "--tadm X", "--decimal-separator ,|.", "--case NAME|N", "--help", "--version",
           "tubulao study obra.vrd", "EXIT STATUS", "3 The program is incomplete", "FILES", "Windows-1252",
           "CR LF", "Tubulão Curto"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(form))) << form;

@@ -1,0 +1,95 @@
+#include "document/report_layout_cases.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+// Widths in "W" (a twelfth of a report column): the page has room for about 75 of them. The cases' table
+// gives the name 10, each load and value 5 (a number of the report's pattern takes about 4.5) and the
+// verdict what is left from 55 on; the envelope keeps the notable values' wide first column, then 10 for
+// the depth, the value and the case each, and the observation from 60 on.
+int Widths(const ReportMetrics& m, int count) {
+    return m.ColumnWidth * count / 12;
+}
+
+int CaseColumnX(const ReportMetrics& m, int column) {
+    return m.LeftMargin + (column == 0 ? 0 : Widths(m, 10 + 5 * (column - 1)));
+}
+
+int GoverningColumnX(const ReportMetrics& m, int column) {
+    return m.LeftMargin + (column == 0 ? 0 : m.FirstColumnWidth + Widths(m, 10 * (column - 1)));
+}
+
+struct Position {
+    const ReportMetrics& metrics;
+    int pageHeight;
+    int page;
+    std::vector<ReportLine>& lines;
+    int y = 0;
+
+    void startPage() {
+        ++page;
+        y = metrics.TopMargin + metrics.LineHeight;
+    }
+    template <typename Row, typename ColumnX>
+    void printRow(const Row& row, ColumnX columnX) {
+        for (int column = 0; column < int(row.size()); ++column) {
+            if (!row[column].isEmpty()) {
+                lines.push_back({page, columnX(metrics, column), y, row[column]});
+            }
+        }
+        y += metrics.LineHeight;
+    }
+    void printLine(const QString& text) {
+        printRow(std::array<QString, 1>{text}, [](const ReportMetrics& m, int) { return m.LeftMargin; });
+    }
+    // The report's rule: tested after every row, strict, so a row ending on the bottom margin stays.
+    bool pastBottom() const { return y > pageHeight - metrics.BottomMargin; }
+};
+
+}  // namespace
+
+int LayOutCasesPage(const ReportMetrics& metrics, int pageHeight, const CasesPageTexts& texts, int page,
+                    std::vector<ReportLine>& lines) {
+    if (texts.rows.empty()) {
+        return page;
+    }
+    Position at{metrics, pageHeight, page, lines};
+    auto caseHeader = [&] {
+        for (const CaseRowTexts& row : texts.header) {
+            at.printRow(row, CaseColumnX);
+        }
+    };
+
+    at.startPage();
+    at.printLine(texts.title);
+    at.printLine(texts.reportCase);
+    at.y += metrics.LineHeight;
+    caseHeader();
+    // A page is turned only for a row that follows: no page ends up holding a header alone.
+    for (std::size_t i = 0; i < texts.rows.size(); ++i) {
+        at.printRow(texts.rows[i], CaseColumnX);
+        if (at.pastBottom() && i + 1 < texts.rows.size()) {
+            at.startPage();
+            caseHeader();
+        }
+    }
+
+    at.y += metrics.LineHeight;
+    // The title, the header and the first row go together: a title at the foot of a page with its values
+    // overleaf is easily missed.
+    if (at.y + 2 * metrics.LineHeight > pageHeight - metrics.BottomMargin) {
+        at.startPage();
+    }
+    at.printLine(texts.envelopeTitle);
+    at.printRow(texts.envelopeHeader, GoverningColumnX);
+    for (std::size_t i = 0; i < texts.governing.size(); ++i) {
+        at.printRow(texts.governing[i], GoverningColumnX);
+        if (at.pastBottom() && i + 1 < texts.governing.size()) {
+            at.startPage();
+            at.printRow(texts.envelopeHeader, GoverningColumnX);
+        }
+    }
+    return at.page;
+}
