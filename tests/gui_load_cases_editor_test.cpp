@@ -22,6 +22,7 @@
 
 #include "data_window/document_state.h"
 #include "data_window/load_cases_editor.h"
+#include "platform/screen_fit.h"
 #include "support/forms_fixture.h"
 
 namespace {
@@ -142,6 +143,19 @@ protected:
     LoadCasesEditor* editor = nullptr;
     QTableView* table = nullptr;
 };
+
+// The designed layout has no room beside the loads: the button takes the free place right of the
+// caisson's name, in line with "Imprime Figura", so no other control moves and the layout's fit to the
+// screen is what it was.
+TEST_F(LoadCasesEditorTest, ButtonTakesTheFreePlaceOfTheLayout) {
+    QWidget* button = Find<QWidget>(FormDados, "BitBtnCasos");
+    const QRect placed(button->mapTo(FormDados, QPoint(0, 0)), button->size());
+    EXPECT_EQ(placed, QRect(524, 520, 165, 23));
+    QWidget* company = DataField("EditEmp");
+    EXPECT_EQ(placed.right(), company->mapTo(FormDados, QPoint(company->width() - 1, 0)).x());
+    EXPECT_EQ(placed.top(), Find<QWidget>(FormDados, "BtnImpFig")->y());
+    EXPECT_EQ(CurrentFitScale(*FormDados), (FitScale{800, 800, 0}));
+}
 
 TEST_F(LoadCasesEditorTest, FirstRowIsTheFieldsHMAndN) {
     QTest::keyClicks(DataField("EditH"), QStringLiteral("5000"));
