@@ -61,6 +61,10 @@ LoadCasesEditor::LoadCasesEditor(TFormDados& form) : QDialog(&form), m_form(form
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
+    // One line per case, however long its name: the rows stay even and a thousand of them scroll fast.
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->horizontalHeader()->setSectionResizeMode(LoadCasesModel::NameColumn, QHeaderView::Stretch);
     for (int c = LoadCasesModel::HColumn; c < LoadCasesModel::ColumnCount; ++c) {
         m_table->setColumnWidth(c, 110);
@@ -113,7 +117,7 @@ LoadCasesEditor::LoadCasesEditor(TFormDados& form) : QDialog(&form), m_form(form
 
     showFormCases();
     makeCurrent(0);
-    resize(620, 420);
+    resize(720, 460);
 }
 
 void LoadCasesEditor::showFormCases() {

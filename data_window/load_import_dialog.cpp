@@ -39,6 +39,8 @@ constexpr int kColumnsPerLine = 8;
 constexpr int kLargestShownRows = 2000;
 
 const QColor kSkippedRow(255, 200, 200);
+// A long name column is cut here rather than push the numbers out of sight.
+constexpr int kWidestDataColumn = 260;
 
 template <typename T>
 void SelectData(QComboBox& combo, T value) {
@@ -56,6 +58,7 @@ QTableWidget* MakeTable(const QString& name, QWidget* parent) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setWordWrap(false);
     return table;
 }
 
@@ -155,16 +158,17 @@ LoadImportDialog::LoadImportDialog(const SplitImport& split, const ImportMapping
     m_summary->setWordWrap(true);
     layout->addWidget(m_summary);
 
-    auto* results = new QHBoxLayout;
     m_skipped = new QListWidget(this);
     m_skipped->setObjectName(QStringLiteral("ListIgnoradas"));
+    m_skipped->setWordWrap(true);
+    m_skipped->setMaximumHeight(5 * m_skipped->fontMetrics().height() + 8);
+    layout->addWidget(m_skipped);
     m_result = MakeTable(QStringLiteral("TableResultado"), this);
     m_result->setColumnCount(4);
     m_result->setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("H (kgf)"),
                                          QStringLiteral("M (kgf·m)"), QStringLiteral("N (kgf)")});
-    results->addWidget(m_skipped, 1);
-    results->addWidget(m_result, 1);
-    layout->addLayout(results, 2);
+    m_result->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    layout->addWidget(m_result, 2);
 
     auto* buttons = new QDialogButtonBox(this);
     m_accept = buttons->addButton(QStringLiteral("Importar"), QDialogButtonBox::AcceptRole);
@@ -183,7 +187,7 @@ LoadImportDialog::LoadImportDialog(const SplitImport& split, const ImportMapping
 
     showRows();
     update();
-    resize(820, 620);
+    resize(880, 680);
 }
 
 ImportMapping LoadImportDialog::mapping() const {
@@ -215,6 +219,10 @@ void LoadImportDialog::showRows() {
         }
     }
     m_data->setVerticalHeaderLabels(lines);
+    m_data->resizeColumnsToContents();
+    for (int c = 0; c < m_data->columnCount(); ++c) {
+        m_data->setColumnWidth(c, std::min(m_data->columnWidth(c), kWidestDataColumn));
+    }
 }
 
 void LoadImportDialog::update() {
@@ -249,6 +257,7 @@ void LoadImportDialog::update() {
     }
 
     m_skipped->clear();
+    m_skipped->setVisible(!m_imported.skipped.empty());
     for (const SkippedRow& row : m_imported.skipped) {
         if (m_skipped->count() == kLargestShownRows) {
             m_skipped->addItem(
