@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <array>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/forms.h"
 #include "data_window/confirm_dialog.h"
 #include "data_window/document_state.h"
+#include "data_window/load_cases_editor.h"
 #include "data_window/reference_values.h"
 #include "document/file_writing.h"
 #include "document/messages.h"
@@ -102,6 +104,16 @@ TFormDados::TFormDados(QWidget* parent) : QWidget(parent), m_ui(std::make_unique
     connect(m_ui->BitBtnAvancar, &QPushButton::clicked, this, &TFormDados::BitBtnAvancarClick);
     connect(m_ui->BitBtnFim, &QPushButton::clicked, this, &TFormDados::BitBtnFimClick);
     connect(m_ui->BtnImpFig, &QPushButton::clicked, this, &TFormDados::BtnImpFigClick);
+    connect(m_ui->BitBtnCasos, &QPushButton::clicked, this, &TFormDados::BitBtnCasosClick);
+    // The fields H, M and N are the first case's loads.
+    for (QLineEdit* load : {m_ui->EditH, m_ui->EditM, m_ui->EditN}) {
+        connect(load, &QLineEdit::textChanged, this, [this] {
+            if (!m_settingCases) {
+                emit loadCasesChanged();
+            }
+        });
+    }
+    connect(this, &TFormDados::loadCasesChanged, this, &TFormDados::showCaseCount);
     InstallHelpKey(*this);
     m_ui->EditKa->setFocus();
     SetWorkingWindow(this);
@@ -188,16 +200,19 @@ bool TFormDados::LoadProjectFile(const QString& path) {
 
 void TFormDados::ShowProject(const ProjectContents& contents, const QString& path) {
     const QList<QLineEdit*> fields = ProjectFields();
-    for (int i = 0; i < fields.size() && i < contents.texts.size(); ++i) {
-        fields[i]->setText(contents.texts[i]);
+    {
+        const QScopedValueRollback settingCases(m_settingCases, true);  // announced once, below
+        for (int i = 0; i < fields.size() && i < contents.texts.size(); ++i) {
+            fields[i]->setText(contents.texts[i]);
+        }
     }
     m_loadCases = contents.cases.empty() ? std::vector<LoadCase>{LoadCase{}} : contents.cases;
     m_checkLimits = contents.checks;
     emit checkLimitsChanged();
-    emit loadCasesChanged();
     CurrentFileName = path;
     setCaptions(kTitle + QStringLiteral(" - ") + path);
     DataChanged = false;
+    emit loadCasesChanged();
 }
 
 std::vector<LoadCase> TFormDados::loadCases() const {
@@ -212,10 +227,16 @@ void TFormDados::setLoadCases(const std::vector<LoadCase>& cases) {
     if (cases.empty()) {
         return;  // a project always has its first case
     }
+    // `cases` may be a listener's own list, which the announcements below change: copied first.
     m_loadCases = cases;
-    m_ui->EditH->setText(cases.front().h);
-    m_ui->EditM->setText(cases.front().m);
-    m_ui->EditN->setText(cases.front().n);
+    const LoadCase first = m_loadCases.front();
+    {
+        // The three fields change as one edit, announced once.
+        const QScopedValueRollback settingCases(m_settingCases, true);
+        m_ui->EditH->setText(first.h);
+        m_ui->EditM->setText(first.m);
+        m_ui->EditN->setText(first.n);
+    }
     DataChanged = true;
     emit loadCasesChanged();
 }
@@ -240,13 +261,15 @@ ProjectContents TFormDados::projectContents() const {
 }
 
 void TFormDados::ClearProject() {
-    for (QLineEdit* field : dataFields()) {
-        field->clear();
+    {
+        const QScopedValueRollback settingCases(m_settingCases, true);  // announced once, below
+        for (QLineEdit* field : dataFields()) {
+            field->clear();
+        }
     }
     m_loadCases = {LoadCase{}};
     m_checkLimits = {};
     emit checkLimitsChanged();
-    emit loadCasesChanged();
     setWindowTitle(kTitle + QStringLiteral(" - SemNome.vrd"));
     CurrentFileName.clear();
     if (FormRes != nullptr) {
@@ -254,6 +277,7 @@ void TFormDados::ClearProject() {
         FormRes->clearForNewProject();
     }
     DataChanged = false;
+    emit loadCasesChanged();
 }
 
 bool TFormDados::SaveChangesIfWanted(const QString& question) {
@@ -331,6 +355,21 @@ void TFormDados::closeEvent(QCloseEvent* event) {
 
 void TFormDados::BitBtnFimClick() {
     close();
+}
+
+void TFormDados::BitBtnCasosClick() {
+    if (m_casesEditor == nullptr) {
+        m_casesEditor = new LoadCasesEditor(*this);
+    }
+    m_casesEditor->show();
+    m_casesEditor->raise();
+    m_casesEditor->activateWindow();
+}
+
+void TFormDados::showCaseCount() {
+    const std::size_t count = m_loadCases.size();
+    m_ui->BitBtnCasos->setText(count > 1 ? QStringLiteral("&Casos (%1)...").arg(count)
+                                         : QStringLiteral("&Casos de carga..."));
 }
 
 void TFormDados::BitBtnValClick() {

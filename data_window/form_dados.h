@@ -3,6 +3,7 @@
 // reference tables, the project commands and the analysis command "Avançar".
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "document/project_contents.h"
 
+class LoadCasesEditor;
 class QLineEdit;
 namespace Ui {
 class TFormDados;
@@ -50,6 +52,9 @@ public:
 
 signals:
     void checkLimitsChanged();  // a project opened or cleared, or an edit: the checks read them again
+    // The cases may differ from what loadCases() gave before: an edit of them or of the fields H, M and
+    // N, a project opened or a new one.
+    void loadCasesChanged();
 
 public slots:
     void BitBtnValClick();
@@ -59,11 +64,7 @@ public slots:
     void BitBtnAvancarClick();
     void BitBtnFimClick();
     void BtnImpFigClick();
-
-signals:
-    // The list of cases was replaced (edited, opened, cleared); edits of the first case's loads in the
-    // fields H, M and N are those fields' own changes.
-    void loadCasesChanged();
+    void BitBtnCasosClick();  // shows the load cases' editor
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,10 +79,13 @@ private:
     void setCaptions(const QString& caption);
     void focusNextField(QWidget* from);
     QList<QLineEdit*> dataFields() const;  // the 21 fields of this window
+    void showCaseCount();
 
     std::unique_ptr<Ui::TFormDados> m_ui;
     // The cases beyond what the fields show: every name, and the loads of the second case on; the first
     // case's loads here are stale, the fields hold them.
     std::vector<LoadCase> m_loadCases{LoadCase{}};
-    CheckLimits m_checkLimits;  // the design checks' limits of the project
+    CheckLimits m_checkLimits;                // the design checks' limits of the project
+    QPointer<LoadCasesEditor> m_casesEditor;  // made when first asked for
+    bool m_settingCases = false;              // the fields H, M and N are being set from the cases
 };

@@ -17,19 +17,20 @@ QString UnwritableCase(const std::vector<LoadCase>& cases, std::size_t index) {
     const LoadCase& c = cases[index];
     const QString shown = CaseDisplayName(cases, index);
     const QString texts[] = {c.name, c.h, c.m, c.n};
-    const QString captions[] = {QStringLiteral("o nome"), QStringLiteral("H"), QStringLiteral("M"),
-                                QStringLiteral("N")};
+    // Where in the case: "no nome", "em H".
+    const QString captions[] = {QStringLiteral("no nome"), QStringLiteral("em H"), QStringLiteral("em M"),
+                                QStringLiteral("em N")};
     for (int i = 0; i < 4; ++i) {
         if (texts[i].contains(kSeparator)) {
             // The block separates a case's texts with ';'.
             return QStringLiteral(
-                       "O caso de carga \"%1\" contém \";\" em %2, que o arquivo de projeto "
+                       "O caso de carga \"%1\" contém \";\" %2, que o arquivo de projeto "
                        "não pode guardar. Nada foi gravado.")
                 .arg(shown, captions[i]);
         }
         if (HasLineBreak(texts[i])) {
             return QStringLiteral(
-                       "O caso de carga \"%1\" contém uma quebra de linha em %2, que o arquivo "
+                       "O caso de carga \"%1\" contém uma quebra de linha %2, que o arquivo "
                        "de projeto não pode guardar. Nada foi gravado.")
                 .arg(shown, captions[i]);
         }
@@ -37,7 +38,7 @@ QString UnwritableCase(const std::vector<LoadCase>& cases, std::size_t index) {
         if (encoded.unencodableField >= 0) {
             // Windows-1252 would store another character in its place: refuse rather than alter the text.
             return QStringLiteral(
-                       "O caso de carga \"%1\" contém o caractere \"%2\" (U+%3) em %4, que o "
+                       "O caso de carga \"%1\" contém o caractere \"%2\" (U+%3) %4, que o "
                        "arquivo de projeto não pode guardar. Nada foi gravado.")
                 .arg(shown, QString(encoded.unencodableChar))
                 .arg(encoded.unencodableChar.unicode(), 4, 16, QLatin1Char('0'))

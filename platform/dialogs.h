@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -24,6 +25,10 @@ public:
     // into a printer that prints to a file, where every print dialog shows it; then choosePrinter.
     virtual bool choosePrinterProposing(QPrinter& printer, QWidget* parent, const QString& pdfFile);
     virtual void error(const QString& text) = 0;  // the error box of file and printer failures
+    // A file of loads to import (CSV or text): empty when cancelled.
+    virtual QString openImportFileName(QWidget* parent) = 0;
+    // A dialog of the program's own run modally: true when the user accepted it.
+    virtual bool runDialog(QDialog& dialog) = 0;
 };
 
 void SetDialogs(Dialogs* dialogs);  // nullptr restores the real Qt dialogs

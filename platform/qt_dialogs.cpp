@@ -131,3 +131,19 @@ void QtDialogs::error(const QString& text) {
     CentreOnScreen(box);
     box.exec();
 }
+
+QString QtDialogs::openImportFileName(QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Load reports come as .csv or .txt; some programs give them other names.
+    dialog.setNameFilters({QStringLiteral("files .csv, .txt (*.csv *.txt)"), QStringLiteral("todos (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtDialogs::runDialog(QDialog& dialog) {
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -14,6 +14,8 @@ public:
     bool choosePrinter(QPrinter& printer, QWidget* parent) override;
     bool choosePrinterProposing(QPrinter& printer, QWidget* parent, const QString& pdfFile) override;
     void error(const QString& text) override;
+    QString openImportFileName(QWidget* parent) override;
+    bool runDialog(QDialog& dialog) override;
 };
 
 // Message texts separate their lines with a lone carriage return; Qt's boxes break lines on "\n".

@@ -18,6 +18,8 @@ public:
     QString saveCsvFileName(QWidget*, const QString&) override { return {}; }
     bool choosePrinter(QPrinter&, QWidget*) override { return false; }
     void error(const QString& text) override { errors.append(text); }
+    QString openImportFileName(QWidget*) override { return {}; }
+    bool runDialog(QDialog&) override { return false; }
 
     QStringList errors;
 };

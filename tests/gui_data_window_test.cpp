@@ -196,7 +196,9 @@ TEST_F(DataWindowTest, EveryButtonHasItsOwnAltKey) {
         QWidget* container;
         QStringList captions;
     } groups[] = {
-        {FormDados, {"Valores", "Abrir...", "Novo", "Salvar...", "Avançar", "Fechar", "Imprime Figura"}},
+        {FormDados,
+         {"Valores", "Abrir...", "Novo", "Salvar...", "Avançar", "Fechar", "Imprime Figura",
+          "Casos de carga..."}},
         {Find<QWidget>(FormRes, "TabSheetRes"),
          {"Exibir Valores", "RECALCULE", "CALCULE", "Volta", "Fechar", "Imprimir"}},
         {Find<QWidget>(FormRes, "TabSheetGraf"), {"Volta", "Fim"}},

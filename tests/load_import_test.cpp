@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "document/import_mapping_settings.h"
 #include "document/import_words.h"
 #include "document/load_import.h"
 #include "document/load_units.h"
@@ -365,6 +368,54 @@ TEST(LoadImportWords, ReadAndWrittenBack) {
     EXPECT_FALSE(ReadForceUnit("KN").has_value());
     EXPECT_FALSE(ReadMomentUnit("kN·m").has_value());
     EXPECT_FALSE(ReadImportDirections("both").has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The mapping proposed again
+
+TEST(LoadImportSettings, LastMappingFittedToTheColumnsOrTheUsualOne) {
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath(QStringLiteral("mapeamento.ini")), QSettings::IniFormat);
+    const std::vector<ImportColumn> usual = {Col::Name, Col::N, Col::H, Col::M};
+    struct Case {
+        const char* what;
+        int columns;
+        std::vector<ImportColumn> proposed;
+    } none[] = {
+        {"nothing remembered, more columns", 6, {Col::Name, Col::N, Col::H, Col::M, Col::Skip, Col::Skip}},
+        {"nothing remembered, fewer columns", 2, {Col::Name, Col::N}},
+    };
+    for (const Case& c : none) {
+        const ImportMapping mapping = RememberedImportMapping(settings, c.columns, '.');
+        EXPECT_EQ(mapping.columns, c.proposed) << c.what;
+        EXPECT_EQ(mapping.forceUnit, ForceUnit::Kgf);
+        EXPECT_EQ(mapping.momentUnit, MomentUnit::KgfM);
+        EXPECT_EQ(mapping.directions, ImportDirections::Separate);
+        EXPECT_EQ(mapping.decimalSeparator, '.');
+    }
+
+    RememberImportMapping(settings,
+                          {kReportColumns, ForceUnit::KN, MomentUnit::TfM, ImportDirections::Resultant, ','});
+    const ImportMapping again = RememberedImportMapping(settings, 8, ',');
+    std::vector<ImportColumn> fitted = kReportColumns;
+    fitted.push_back(Col::Skip);
+    EXPECT_EQ(again.columns, fitted);
+    EXPECT_EQ(again.forceUnit, ForceUnit::KN);
+    EXPECT_EQ(again.momentUnit, MomentUnit::TfM);
+    EXPECT_EQ(again.directions, ImportDirections::Resultant);
+
+    // Settings written by hand or by another version: what does not read gives the usual choice.
+    settings.setValue(QStringLiteral("importacao/colunas"), QStringLiteral("nome,N,H,M"));
+    settings.setValue(QStringLiteral("importacao/forcas"), QStringLiteral("KN"));
+    settings.setValue(QStringLiteral("importacao/direcoes"), QStringLiteral("ambas"));
+    const ImportMapping unread = RememberedImportMapping(settings, 4, ',');
+    EXPECT_EQ(unread.columns, usual);
+    EXPECT_EQ(unread.forceUnit, ForceUnit::Kgf);
+    EXPECT_EQ(unread.momentUnit, MomentUnit::TfM);
+    EXPECT_EQ(unread.directions, ImportDirections::Separate);
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ TEST(LoadCasesBlock, SavingRefusesTextsTheBlockCannotHoldNamingTheCase) {
         QString error;
     } cases[] = {
         {{{"A", "1", "2", "3"}, {"B;C", "1", "2", "3"}},
-         QStringLiteral("O caso de carga \"B;C\" contém \";\" em o nome, que o arquivo de projeto não pode "
+         QStringLiteral("O caso de carga \"B;C\" contém \";\" no nome, que o arquivo de projeto não pode "
                         "guardar. Nada foi gravado.")},
         {{{"A", "1", "2", "3"}, {"", "1;5", "2", "3"}},
          QStringLiteral("O caso de carga \"Caso 2\" contém \";\" em H, que o arquivo de projeto não pode "
@@ -272,12 +272,11 @@ TEST(LoadCasesBlock, SavingRefusesTextsTheBlockCannotHoldNamingTheCase) {
          QStringLiteral("O caso de carga \"B\" contém uma quebra de linha em N, que o arquivo de projeto não "
                         "pode guardar. Nada foi gravado.")},
         {{{"A\r", "1", "2", "3"}},
-         QStringLiteral("O caso de carga \"A\r\" contém uma quebra de linha em o nome, que o arquivo de "
+         QStringLiteral("O caso de carga \"A\r\" contém uma quebra de linha no nome, que o arquivo de "
                         "projeto não pode guardar. Nada foi gravado.")},
         {{{"A", "1", "2", "3"}, {QStringLiteral("B ≤ C"), "1", "2", "3"}},
-         QStringLiteral(
-             "O caso de carga \"B ≤ C\" contém o caractere \"≤\" (U+2264) em o nome, que o arquivo "
-             "de projeto não pode guardar. Nada foi gravado.")},
+         QStringLiteral("O caso de carga \"B ≤ C\" contém o caractere \"≤\" (U+2264) no nome, que o arquivo "
+                        "de projeto não pode guardar. Nada foi gravado.")},
         // A line in brackets would read back as a header.
         {{{"[A]", "1", "2", "3"}},
          QStringLiteral("O caso de carga \"[A]\" daria uma linha entre colchetes, que o arquivo de projeto "

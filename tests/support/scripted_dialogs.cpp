@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+
 namespace {
 
 const char* KindName(int kind) {
-    static const char* names[] = {"message",      "question",  "open dialog",    "save dialog",
-                                  "print dialog", "error box", "CSV save dialog"};
+    static const char* names[] = {"message",         "question",           "open dialog",
+                                  "save dialog",     "print dialog",       "error box",
+                                  "CSV save dialog", "import open dialog", "program dialog"};
     return names[kind];
 }
 
@@ -40,6 +43,13 @@ void ScriptedDialogs::expectPrinter(std::function<bool(QPrinter&)> choose) {
 }
 void ScriptedDialogs::expectError() {
     m_steps.push_back({Kind::Error, {}});
+}
+
+void ScriptedDialogs::expectOpenImport(const QString& path) {
+    m_steps.push_back({Kind::OpenImport, path});
+}
+void ScriptedDialogs::expectDialog(std::function<bool(QDialog&)> answer) {
+    m_steps.push_back({Kind::Dialog, {}, QMessageBox::NoButton, {}, std::move(answer)});
 }
 
 void ScriptedDialogs::verifyDone() {
@@ -100,4 +110,13 @@ bool ScriptedDialogs::choosePrinter(QPrinter& printer, QWidget*) {
 void ScriptedDialogs::error(const QString& text) {
     m_errors.append(text);
     next(Kind::Error, text.toUtf8().constData());
+}
+
+QString ScriptedDialogs::openImportFileName(QWidget*) {
+    return next(Kind::OpenImport, "import open dialog").text;
+}
+
+bool ScriptedDialogs::runDialog(QDialog& dialog) {
+    const Step step = next(Kind::Dialog, dialog.objectName().toUtf8().constData());
+    return step.answerDialog ? step.answerDialog(dialog) : false;
 }

@@ -21,7 +21,11 @@ public:
     void expectSave(const QString& path);     // empty: the user cancels
     void expectSaveCsv(const QString& path);  // empty: the user cancels
     void expectPrinter(std::function<bool(QPrinter&)> choose);
-    void expectError();  // any text; it is kept in errors()
+    void expectError();                          // any text; it is kept in errors()
+    void expectOpenImport(const QString& path);  // empty: the user cancels
+    // The program's own modal dialog: `answer` does what the user would in it and says whether the user
+    // accepted it.
+    void expectDialog(std::function<bool(QDialog&)> answer);
 
     // Every message and error shown, in order.
     const QStringList& messages() const { return m_messages; }
@@ -40,14 +44,17 @@ public:
     const QStringList& proposedCsvNames() const { return m_proposedCsvNames; }
     bool choosePrinter(QPrinter& printer, QWidget* parent) override;
     void error(const QString& text) override;
+    QString openImportFileName(QWidget* parent) override;
+    bool runDialog(QDialog& dialog) override;
 
 private:
-    enum class Kind { Message, Confirm, Open, Save, Printer, Error, SaveCsv };
+    enum class Kind { Message, Confirm, Open, Save, Printer, Error, SaveCsv, OpenImport, Dialog };
     struct Step {
         Kind kind;
         QString text;
         QMessageBox::StandardButton answer = QMessageBox::NoButton;
         std::function<bool(QPrinter&)> choosePrinter;
+        std::function<bool(QDialog&)> answerDialog;
     };
     Step next(Kind kind, const char* what);
 

@@ -1,0 +1,46 @@
+#pragma once
+// The load cases as a table of four columns (name, H, M, N), one row per case, for the cases' editor.
+// Every edit made through it is announced with the whole list, so the data window can take it as the
+// project's; cases changed elsewhere (the fields H, M and N, a project opened) are shown with showCases.
+
+#include <QAbstractTableModel>
+#include <QList>
+
+#include <vector>
+
+#include "document/load_cases_block.h"
+
+class LoadCasesModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { NameColumn, HColumn, MColumn, NColumn, ColumnCount };
+
+    explicit LoadCasesModel(QObject* parent = nullptr);
+
+    const std::vector<LoadCase>& cases() const { return m_cases; }
+    // Shows the cases as they are now; rows whose texts alone changed keep the view's place and selection.
+    void showCases(const std::vector<LoadCase>& cases);
+
+    // The edits. Each refuses what would leave no case or more than kLargestCaseCount, and announces the
+    // result with edited().
+    bool insertCases(int row, const std::vector<LoadCase>& cases);
+    bool duplicateCase(int row);
+    bool removeCases(QList<int> rows);
+    bool moveCase(int row, int to);
+    void replaceCases(const std::vector<LoadCase>& cases);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    void edited(const std::vector<LoadCase>& cases);
+
+private:
+    void announce();
+
+    std::vector<LoadCase> m_cases{LoadCase{}};
+};
