@@ -21,6 +21,7 @@
 #include "document/project_file.h"
 #include "document/project_reading.h"
 #include "engine/caisson.h"
+#include "engine/load_cases.h"
 #include "platform/dialogs.h"
 #include "platform/help_window.h"
 #include "platform/keys.h"
@@ -28,6 +29,7 @@
 #include "platform/screen.h"
 #include "platform/screen_fit.h"
 #include "results_window/form_res.h"
+#include "results_window/results_state.h"
 #include "ui_form_dados.h"
 
 namespace {
@@ -347,7 +349,21 @@ void TFormDados::BitBtnAvancarClick() {
         texts[i] = inputs[i]->text().toStdString();
     }
     const char separator = DecimalSeparator();
-    if (!SolveCaisson(texts, separator)) {
+    // Every case at once, each in a state of its own; the one the results window shows becomes the
+    // current solution and is shown as a single case always was.
+    const std::vector<LoadCase> cases = loadCases();
+    std::vector<CaseLoads> loads;
+    loads.reserve(cases.size());
+    for (const LoadCase& c : cases) {
+        loads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString()});
+    }
+    LoadCaseOptions options;
+    options.scanSteps = ScanSteps;
+    FormRes->setLoadCaseResults(cases, SolveLoadCases(texts, loads, separator, options));
+    const CaseResult& shown = FormRes->shownResult();
+    CurrentCaisson() = shown.state;
+    if (shown.failure == CaseFailure::Solve) {
+        // No case solves (a case that alone fails says so in the results window's list).
         CurrentDialogs().message(SolveFailureMessage(separator));
         FormRes->showSolveFailure();
         // Show the user which field the analysis could not read (none when every value read but the
@@ -360,7 +376,8 @@ void TFormDados::BitBtnAvancarClick() {
         }
         return;
     }
-    if (!IsShortCaisson()) {
+    if (shown.failure == CaseFailure::Long) {
+        // The loads do not change Z: the caisson is long for every case.
         FormRes->showNotShortCaisson();
         CurrentDialogs().message(EnlargeShaftMessage());
         return;

@@ -15,7 +15,9 @@
 #include "platform/one_line_edit.h"
 #include "platform/screen.h"
 #include "platform/screen_fit.h"
+#include "results_window/case_selector.h"
 #include "results_window/column_sizer.h"
+#include "results_window/envelope_view.h"
 #include "results_window/frozen_headers.h"
 #include "results_window/grid_cell_delegate.h"
 #include "results_window/grid_copy.h"
@@ -52,6 +54,7 @@ TFormRes::TFormRes(QWidget* parent)
     ScanSteps = 1000;
     setupGrids();
     setupDiagrams();
+    setupLoadCases();
 
     connect(m_ui->BtnCalc, &QPushButton::clicked, this, &TFormRes::BtnCalcClick);
     connect(m_ui->BtnCalcInd, &QPushButton::clicked, this, &TFormRes::BtnCalcIndClick);
@@ -224,6 +227,7 @@ void TFormRes::showShortCaisson(const QString& df, const QString& db, const QStr
         // Closing a message of the fill must not leave the data window on top.
         bringToFront();
     }
+    showChosenView();
 }
 
 void TFormRes::bringToFront() {
@@ -242,6 +246,7 @@ void TFormRes::showNotShortCaisson() {
     m_ui->EditV->clear();
     m_ui->EditT->clear();
     m_ui->StaticTextVol->setText(QStringLiteral("Volume Enterrado do Tubulão ="));
+    showChosenView();
     repaintDiagrams();  // what the boxes show must follow at once, as the paper would
 }
 
@@ -251,6 +256,7 @@ void TFormRes::showSolveFailure() {
     setResultControlsEnabled(false);
     m_gridValNot->clearAll();
     m_gridEsf->clearAll();
+    showChosenView();
     repaintDiagrams();
 }
 
@@ -261,6 +267,12 @@ void TFormRes::clearForNewProject() {
     }
     m_gridEsf->clearAll();
     m_gridValNot->clearAll();
+    // The cases solved belong to the project now gone.
+    m_cases.clear();
+    m_caseResults.clear();
+    m_envelope = {};
+    m_caseSelector->setItems({});
+    showChosenView();
 }
 
 void TFormRes::BtnRecalClick() {
@@ -293,6 +305,7 @@ void TFormRes::StringGridRecalKeyPress() {
     m_gridValNot->clearAll();
     m_gridEsf->clearAll();
     m_ui->StaticTextVol->clear();
+    m_envelopeView->clear();
     SolutionValid = false;
     setResultControlsEnabled(false);
     repaintDiagrams();
@@ -302,6 +315,7 @@ void TFormRes::EditNumSecChange(QObject* sender) {
     DataChanged = true;
     if (sender == m_ui->EditTadm) {
         m_gridValNot->clearAll();
+        fillEnvelope();  // its verdicts on the stress at a follow the allowable stress typed
     } else if (sender == m_ui->EditNumSec) {
         m_gridEsf->clearAll();
     }

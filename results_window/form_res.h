@@ -5,12 +5,19 @@
 #include <QWidget>
 #include <memory>
 #include <utility>
+#include <vector>
+
+#include "document/load_cases_block.h"
+#include "engine/load_cases.h"
 
 class StringGridModel;
 class QLineEdit;
 class QPainter;
 class DiagramBox;
 class StudyTab;
+class CaseSelector;
+class EnvelopeView;
+class QLabel;
 struct LabelSizes;
 namespace Ui {
 class TFormRes;
@@ -41,6 +48,16 @@ public:
     // What a new project empties here.
     void clearForNewProject();
 
+    // The load cases of the last analysis and their results. The selector lists them and keeps its
+    // choice while it exists; a chosen case that did not solve gives way to the first case that did.
+    void setLoadCaseResults(std::vector<LoadCase> cases, std::vector<CaseResult> results);
+    // The results whose state the window shows: the chosen case, or with "Envoltória" the first case
+    // (the first that solved, when it did not). Only after setLoadCaseResults.
+    const CaseResult& shownResult() const;
+    bool anyCaseSolved() const;
+    CaseSelector& caseSelector() const { return *m_caseSelector; }
+    EnvelopeView& envelopeView() const { return *m_envelopeView; }
+
 public slots:
     void BtnCalcClick();
     void BtnCalcIndClick();
@@ -50,6 +67,8 @@ public slots:
     void BitBtnImpressClick();
     void EditYChange();
     void TabSheetGrafShow();
+    // The selector's choice: that case's state becomes the current solution and the window shows it.
+    void ComboCasoChange(int choice);
 
 public:
     // The diagrams tab: every box draws its own diagram (false: it drew nothing); the readout serves
@@ -76,6 +95,15 @@ private:
     const LabelSizes& labelSizes();
     // Empties the six readout fields of the diagrams: what they read belongs to a solution now gone.
     void clearReadouts();
+    // The load cases' parts of the window.
+    void setupLoadCases();
+    std::size_t shownIndex() const;
+    bool showsEnvelope() const;
+    // The case's tables or the envelope's, as the selector chooses.
+    void showChosenView();
+    void fillEnvelope();
+    bool paintEnvelope(DiagramBox& sender, QPainter& painter);
+    void readEnvelope(QWidget* sender, const QPoint& position);
 
     std::unique_ptr<Ui::TFormRes> m_ui;
     StringGridModel* m_gridEsf;
@@ -87,4 +115,10 @@ private:
     bool m_notShortNoticed = false;            // "Não é Tubulão Curto..." already shown for this solution
     std::unique_ptr<LabelSizes> m_labelSizes;  // measured for the fit below
     std::pair<int, int> m_labelSizesFit;
+    CaseSelector* m_caseSelector = nullptr;
+    EnvelopeView* m_envelopeView = nullptr;
+    QLabel* m_readoutCase = nullptr;  // the case that governs under the pointer in the envelope's diagrams
+    std::vector<LoadCase> m_cases;
+    std::vector<CaseResult> m_caseResults;
+    LoadEnvelope m_envelope;
 };
