@@ -52,6 +52,10 @@ QString CaseItemText(const std::vector<LoadCase>& cases, std::size_t index, Case
     return name + QStringLiteral(" — falha: ") + CaseFailureText(failure);
 }
 
+QString CaseFailureLine(CaseFailure failure) {
+    return QStringLiteral("Falha neste caso: ") + CaseFailureText(failure);
+}
+
 QStringList EnvelopeHeadings() {
     QStringList headings = NotableHeadings();
     headings.insert(kEnvelopeCaseColumn, QStringLiteral("CASO"));

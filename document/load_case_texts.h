@@ -22,6 +22,8 @@ QString EnvelopeItemText();
 QString CaseFailureText(CaseFailure failure);
 // The case's name, followed by its failure when it has one: "Vento y — falha: …".
 QString CaseItemText(const std::vector<LoadCase>& cases, std::size_t index, CaseFailure failure);
+// The failure where a case's tables would be: "Falha neste caso: …".
+QString CaseFailureLine(CaseFailure failure);
 
 // ---- The envelope table: five columns, headings in row 0, one row per notable quantity.
 inline constexpr int kEnvelopeColumns = 5;

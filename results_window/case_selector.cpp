@@ -12,9 +12,8 @@ CaseSelector::CaseSelector(QWidget* parent) : QWidget(parent), m_combo(new QComb
     caption->setObjectName(QStringLiteral("LabelCaso"));
     caption->setBuddy(m_combo);
     m_combo->setObjectName(QStringLiteral("ComboCaso"));
-    // A long name or a failure beside it widens the list, not the window.
-    m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_combo->setMinimumContentsLength(24);
+    // As wide as the longest item, so a failure beside a name shows, up to what the tab row leaves.
+    m_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);
     layout->addWidget(caption);
@@ -33,11 +32,15 @@ void CaseSelector::setItems(const QStringList& caseItems) {
         m_combo->addItem(EnvelopeItemText());
     }
     choose(before);
+    m_combo->setMaximumWidth(m_combo->fontMetrics().averageCharWidth() * 72);
     setVisible(m_caseCount > 1);
 }
 
 int CaseSelector::choice() const {
     const int index = m_combo->currentIndex();
+    if (index < 0) {
+        return 0;  // nothing listed yet: the first case, when there is one
+    }
     return index >= m_caseCount ? kEnvelope : index;
 }
 

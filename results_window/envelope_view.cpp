@@ -14,24 +14,29 @@ const QColor kGridGrey(180, 186, 177);
 
 }  // namespace
 
-EnvelopeView::EnvelopeView(QWidget& page)
+EnvelopeView::EnvelopeView(QWidget& page, const QLabel& titleLook)
     : QObject(&page),
       m_title(new QLabel(QStringLiteral("ENVOLTÓRIA DOS CASOS DE CARGA"), &page)),
       m_table(new QTableView(&page)),
       m_model(new StringGridModel(kEnvelopeColumns, kEnvelopeRows, this)) {
-    // Where the two tables of a case are: the title where theirs begins, the table down to the bottom of
-    // the notable values.
+    // Where the two tables of a case are, as wide as the notable values so the single-depth panel
+    // beside them stays clear; the title looks like theirs.
     m_title->setObjectName(QStringLiteral("LabelTitleEnvoltoria"));
-    m_title->setGeometry(28, 48, 570, 20);
+    m_title->setGeometry(28, 48, 539, 20);
+    m_title->setFont(titleLook.font());
+    m_title->setPalette(titleLook.palette());
+    m_title->setAutoFillBackground(titleLook.autoFillBackground());
+    m_title->setFrameStyle(titleLook.frameStyle());
+    m_title->setAlignment(titleLook.alignment());
     m_table->setObjectName(QStringLiteral("StringGridEnvoltoria"));
-    m_table->setGeometry(28, 70, 570, 411);
+    m_table->setGeometry(28, 70, 539, 268);
     m_model->setColours(kTipColour, kGridGrey);
     m_table->setModel(m_model);
     m_table->horizontalHeader()->hide();
     m_table->verticalHeader()->hide();
     m_table->setTabKeyNavigation(false);
     InstallCellDrawing(*m_table, GridKind::ReadOnly);
-    const int widths[kEnvelopeColumns] = {200, 60, 80, 100, 110};
+    const int widths[kEnvelopeColumns] = {234, 70, 70, 60, 103};
     for (int c = 0; c < kEnvelopeColumns; ++c) {
         m_table->setColumnWidth(c, widths[c]);
     }

@@ -15,8 +15,9 @@ class StringGridModel;
 class EnvelopeView : public QObject {
     Q_OBJECT
 public:
-    // Made on the results page at its designed place, hidden, before the page is fitted to the screen.
-    explicit EnvelopeView(QWidget& page);
+    // Made on the results page at its designed place, hidden, before the page is fitted to the screen;
+    // the title takes the look of `titleLook`, a title of the case's tables.
+    EnvelopeView(QWidget& page, const QLabel& titleLook);
 
     void setVisible(bool visible);
     bool isVisible() const;

@@ -24,7 +24,7 @@ void TFormRes::setupLoadCases() {
     m_caseSelector = new CaseSelector(m_ui->PageControlRes);
     m_ui->PageControlRes->setCornerWidget(m_caseSelector, Qt::TopRightCorner);
     connect(m_caseSelector, &CaseSelector::chosen, this, &TFormRes::ComboCasoChange);
-    m_envelopeView = new EnvelopeView(*m_ui->TabSheetRes);
+    m_envelopeView = new EnvelopeView(*m_ui->TabSheetRes, *m_ui->LabelTitleValNot);
     // Beside the buried-length heading, clear of the diagrams' captions.
     m_readoutCase = new QLabel(m_ui->TabSheetGraf);
     m_readoutCase->setObjectName(QStringLiteral("LabelCasoLeitura"));
@@ -45,8 +45,6 @@ void TFormRes::setLoadCaseResults(std::vector<LoadCase> cases, std::vector<CaseR
         anyCaseSolved()) {
         m_caseSelector->choose(static_cast<int>(shownIndex()));
     }
-    // The tab bar makes room for the selector only when it is laid out again.
-    m_ui->PageControlRes->setCornerWidget(m_caseSelector, Qt::TopRightCorner);
 }
 
 bool TFormRes::anyCaseSolved() const {
@@ -85,6 +83,8 @@ void TFormRes::ComboCasoChange(int choice) {
     switch (result.failure) {
         case CaseFailure::Solve:
             showSolveFailure();
+            // Where the volume of a case that solves is read.
+            m_ui->StaticTextVol->setText(CaseFailureLine(result.failure));
             break;
         case CaseFailure::Long:
             showNotShortCaisson();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -25,6 +26,7 @@
 #include "engine/caisson.h"
 #include "engine_test_inputs.h"
 #include "results_window/diagram_box.h"
+#include "results_window/envelope_view.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 #include "support/forms_fixture.h"
@@ -33,7 +35,7 @@ namespace {
 
 const std::vector<LoadCase> kCases = {
     {"ELU-1", "5000", "2000", "100000"},
-    {"Falha", "abc", "0", "100000"},  // H is no number
+    {"Vento x (combinação longa)", "abc", "0", "100000"},  // H is no number
     {"", "-1600", "30180", "160600"},
 };
 // The same loads as the engine takes them.
@@ -107,8 +109,9 @@ TEST_F(LoadCasesWindowTest, EveryCaseIsListedAndTheChosenOneIsTheCurrentSolution
     FormDados->BitBtnAvancarClick();
     EXPECT_TRUE(FormRes->isVisible());
     EXPECT_TRUE(Combo()->isVisibleTo(FormRes));
-    EXPECT_EQ(Items(), QStringList({"ELU-1", "Falha — falha: dados inválidos ou sem solução", "Caso 3",
-                                    "Envoltória"}));
+    EXPECT_EQ(Items(),
+              QStringList({"ELU-1", "Vento x (combinação longa) — falha: dados inválidos ou sem solução",
+                           "Caso 3", "Envoltória"}));
     EXPECT_EQ(Combo()->currentIndex(), 0);
     EXPECT_TRUE(SameState(CurrentCaisson(), SingleSolve(kCases[0])));
     EXPECT_TRUE(TablesShown());
@@ -124,6 +127,7 @@ TEST_F(LoadCasesWindowTest, EveryCaseIsListedAndTheChosenOneIsTheCurrentSolution
     EXPECT_FALSE(SolutionValid);
     EXPECT_FALSE(Find<QPushButton>(FormRes, "BtnCalc")->isEnabled());
     EXPECT_TRUE(FormRes->gridValNot().cell(2, 2).isEmpty());
+    EXPECT_EQ(Find<QLabel>(FormRes, "StaticTextVol")->text(), CaseFailureLine(CaseFailure::Solve));
     Choose(0);
     EXPECT_TRUE(SolutionValid);
     EXPECT_TRUE(Find<QPushButton>(FormRes, "BtnCalc")->isEnabled());
@@ -159,11 +163,38 @@ TEST_F(LoadCasesWindowTest, EnvelopeTakesThePlaceOfTheTablesAndTheFirstCaseIsPri
     EXPECT_EQ(shown.cell(4, 4), QStringLiteral("Aumente Base"));
 
     // Avançar keeps the envelope; choosing a case brings the tables back.
+    FormRes->allowableStressEdit()->setText(QStringLiteral("100"));
     FormDados->BitBtnAvancarClick();
     EXPECT_TRUE(EnvelopeShown());
     Choose(0);
     EXPECT_TRUE(TablesShown());
     EXPECT_FALSE(EnvelopeShown());
+}
+
+QRect InWindow(const QWidget* widget) {
+    return QRect(widget->mapTo(FormRes, QPoint(0, 0)), widget->size());
+}
+
+// The selector in the tab row clear of the tabs, a failure beside a name shown whole, and the envelope
+// clear of the single-depth panel beside it.
+TEST_F(LoadCasesWindowTest, SelectorAndEnvelopeKeepClearOfTheOtherControls) {
+    TypeCases(kCases);
+    FormDados->BitBtnAvancarClick();
+    Choose(1);
+    QApplication::processEvents();
+    auto* tabs = Find<QTabWidget>(FormRes, "PageControlRes");
+    const QRect selector = InWindow(Combo()->parentWidget());
+    EXPECT_TRUE(InWindow(tabs).contains(selector));
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QRect tab(tabs->tabBar()->mapTo(FormRes, tabs->tabBar()->tabRect(i).topLeft()),
+                        tabs->tabBar()->tabRect(i).size());
+        EXPECT_FALSE(tab.intersects(selector)) << i;
+    }
+    EXPECT_GE(Combo()->width(), Combo()->fontMetrics().horizontalAdvance(Combo()->currentText()));
+    Choose(3);
+    QApplication::processEvents();
+    EXPECT_FALSE(InWindow(Find<QTableView>(FormRes, "StringGridEnvoltoria"))
+                     .intersects(InWindow(Find<QWidget>(FormRes, "PanelCalInd"))));
 }
 
 TEST_F(LoadCasesWindowTest, EnvelopeDiagramsAndTheirReadoutNameTheCase) {
@@ -237,7 +268,7 @@ TEST_F(LoadCasesWindowTest, NoCaseSolvingOrALongCaissonGiveTodaysMessageOnce) {
     dialogs->expectMessage(EnlargeShaftMessage());
     FormDados->BitBtnAvancarClick();
     EXPECT_EQ(Items(), QStringList({"ELU-1 — falha: não é tubulão curto",
-                                    "Falha — falha: dados inválidos ou sem solução",
+                                    "Vento x (combinação longa) — falha: dados inválidos ou sem solução",
                                     "Caso 3 — falha: não é tubulão curto", "Envoltória"}));
 }
 

@@ -71,6 +71,8 @@ TEST_F(LoadCaseTexts, ItemsNameTheCaseAndItsFailure) {
     for (const auto& row : rows) {
         EXPECT_EQ(CaseItemText(cases, row.index, row.failure), QString::fromUtf8(row.expected));
     }
+    EXPECT_EQ(CaseFailureLine(CaseFailure::Solve),
+              QStringLiteral("Falha neste caso: dados inválidos ou sem solução"));
     EXPECT_EQ(EnvelopeItemText(), QStringLiteral("Envoltória"));
     EXPECT_EQ(ReadoutCaseText(cases, 0), QStringLiteral("Caso: Caso 1"));
 }
