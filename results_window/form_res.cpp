@@ -306,6 +306,7 @@ void TFormRes::StringGridRecalKeyPress() {
     m_gridEsf->clearAll();
     m_ui->StaticTextVol->clear();
     m_envelopeView->clear();
+    m_casesStale = true;
     SolutionValid = false;
     setResultControlsEnabled(false);
     repaintDiagrams();

@@ -121,4 +121,5 @@ private:
     std::vector<LoadCase> m_cases;
     std::vector<CaseResult> m_caseResults;
     LoadEnvelope m_envelope;
+    bool m_casesStale = false;  // a dimension was edited: no case's results hold until the next analysis
 };

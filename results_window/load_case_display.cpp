@@ -35,6 +35,7 @@ void TFormRes::setLoadCaseResults(std::vector<LoadCase> cases, std::vector<CaseR
     m_cases = std::move(cases);
     m_caseResults = std::move(results);
     m_envelope = EnvelopeOf(m_caseResults);
+    m_casesStale = false;
     QStringList items;
     for (std::size_t i = 0; i < m_caseResults.size(); ++i) {
         items += CaseItemText(m_cases, i, m_caseResults[i].failure);
@@ -74,7 +75,9 @@ bool TFormRes::showsEnvelope() const {
 }
 
 void TFormRes::ComboCasoChange(int choice) {
-    if (m_caseResults.empty()) {
+    if (m_caseResults.empty() || m_casesStale) {
+        // Nothing solved holds: the choice waits for the next analysis, which shows it.
+        showChosenView();
         return;
     }
     const std::size_t index = choice == CaseSelector::kEnvelope ? shownIndex() : std::size_t(choice);

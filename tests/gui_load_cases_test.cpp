@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include <cstring>
 #include <string>
@@ -138,6 +139,24 @@ TEST_F(LoadCasesWindowTest, EveryCaseIsListedAndTheChosenOneIsTheCurrentSolution
     FormDados->BitBtnAvancarClick();
     EXPECT_EQ(Combo()->currentIndex(), 2);
     EXPECT_TRUE(SameState(CurrentCaisson(), SingleSolve(kCases[2])));
+
+    // An edited dimension makes every case's results stale: choosing another case shows none of them
+    // until "RECALCULE".
+    auto* recal = Find<QTableView>(FormRes, "StringGridRecal");
+    auto* editor = qobject_cast<QLineEdit*>(recal->indexWidget(FormRes->gridRecal().index(3, 1)));
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_5);
+    Choose(0);
+    EXPECT_FALSE(SolutionValid);
+    EXPECT_FALSE(Find<QPushButton>(FormRes, "BtnCalc")->isEnabled());
+    EXPECT_TRUE(FormRes->gridValNot().cell(2, 2).isEmpty());
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_6);
+    Find<QPushButton>(FormRes, "BtnRecal")->click();
+    EXPECT_TRUE(SolutionValid);
+    EXPECT_TRUE(SameState(CurrentCaisson(), SingleSolve(kCases[0])));
 }
 
 TEST_F(LoadCasesWindowTest, EnvelopeTakesThePlaceOfTheTablesAndTheFirstCaseIsPrinted) {
