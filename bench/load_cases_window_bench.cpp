@@ -36,12 +36,15 @@ void Prepare() {
     QCoreApplication::processEvents();
 }
 
-// What the user waits for: the click, then the results window drawn with the chosen case.
+// What the user waits for: the click, then the results window drawn with the chosen case. The window
+// is drawn whole each time, as it is after an edit changed the results: the same results again would
+// leave Qt nothing to repaint.
 void Advance(benchmark::State& st, int count) {
     FormDados->setLoadCases(Cases(count));
     for (auto _ : st) {
         FormDados->BitBtnAvancarClick();
         QCoreApplication::processEvents();
+        FormRes->repaint();
     }
 }
 

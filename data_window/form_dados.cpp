@@ -21,7 +21,6 @@
 #include "document/project_file.h"
 #include "document/project_reading.h"
 #include "engine/caisson.h"
-#include "engine/load_cases.h"
 #include "platform/dialogs.h"
 #include "platform/help_window.h"
 #include "platform/keys.h"
@@ -29,7 +28,6 @@
 #include "platform/screen.h"
 #include "platform/screen_fit.h"
 #include "results_window/form_res.h"
-#include "results_window/results_state.h"
 #include "ui_form_dados.h"
 
 namespace {
@@ -351,15 +349,7 @@ void TFormDados::BitBtnAvancarClick() {
     const char separator = DecimalSeparator();
     // Every case at once, each in a state of its own; the one the results window shows becomes the
     // current solution and is shown as a single case always was.
-    const std::vector<LoadCase> cases = loadCases();
-    std::vector<CaseLoads> loads;
-    loads.reserve(cases.size());
-    for (const LoadCase& c : cases) {
-        loads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString()});
-    }
-    LoadCaseOptions options;
-    options.scanSteps = ScanSteps;
-    FormRes->setLoadCaseResults(cases, SolveLoadCases(texts, loads, separator, options));
+    FormRes->solveLoadCases(texts, loadCases(), separator);
     const CaseResult& shown = FormRes->shownResult();
     CurrentCaisson() = shown.state;
     if (shown.failure == CaseFailure::Solve) {

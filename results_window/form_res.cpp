@@ -270,6 +270,8 @@ void TFormRes::clearForNewProject() {
     // The cases solved belong to the project now gone.
     m_cases.clear();
     m_caseResults.clear();
+    m_caseLoads.clear();
+    m_casesScanned = false;
     m_envelope = {};
     m_caseSelector->setItems({});
     showChosenView();

@@ -3,7 +3,9 @@
 // analysis, the single-depth panel, the diagrams tab and the printed report.
 
 #include <QWidget>
+#include <array>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,9 +50,12 @@ public:
     // What a new project empties here.
     void clearForNewProject();
 
-    // The load cases of the last analysis and their results. The selector lists them and keeps its
-    // choice while it exists; a chosen case that did not solve gives way to the first case that did.
-    void setLoadCaseResults(std::vector<LoadCase> cases, std::vector<CaseResult> results);
+    // Solves every case: the eighteen texts with each case's loads. The selector lists the cases and
+    // keeps its choice while it exists; a chosen case that did not solve gives way to the first case
+    // that did. The profiles of every case are scanned only when the envelope needs them, so a project
+    // of many cases opens its chosen case about as fast as a project of one.
+    void solveLoadCases(const std::array<std::string, 18>& texts, std::vector<LoadCase> cases,
+                        char decimalSeparator);
     // The results whose state the window shows: the chosen case, or with "Envoltória" the first case
     // (the first that solved, when it did not). Only after setLoadCaseResults.
     const CaseResult& shownResult() const;
@@ -102,6 +107,9 @@ private:
     // The case's tables or the envelope's, as the selector chooses.
     void showChosenView();
     void fillEnvelope();
+    // Every case scanned at the window's resolution, the envelope taken and the failures listed.
+    void scanEveryCase();
+    void listCases();
     bool paintEnvelope(DiagramBox& sender, QPainter& painter);
     void readEnvelope(QWidget* sender, const QPoint& position);
 
@@ -120,6 +128,10 @@ private:
     QLabel* m_readoutCase = nullptr;  // the case that governs under the pointer in the envelope's diagrams
     std::vector<LoadCase> m_cases;
     std::vector<CaseResult> m_caseResults;
+    bool m_casesScanned = false;  // the results hold every case's scans (else only their solutions)
+    std::array<std::string, 18> m_caseTexts;
+    std::vector<CaseLoads> m_caseLoads;
+    char m_caseSeparator = ',';
     LoadEnvelope m_envelope;
     bool m_casesStale = false;  // a dimension was edited: no case's results hold until the next analysis
 };

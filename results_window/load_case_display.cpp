@@ -31,21 +31,56 @@ void TFormRes::setupLoadCases() {
     m_readoutCase->setGeometry(530, 4, 230, 16);
 }
 
-void TFormRes::setLoadCaseResults(std::vector<LoadCase> cases, std::vector<CaseResult> results) {
+void TFormRes::solveLoadCases(const std::array<std::string, 18>& texts, std::vector<LoadCase> cases,
+                              char decimalSeparator) {
     m_cases = std::move(cases);
-    m_caseResults = std::move(results);
-    m_envelope = EnvelopeOf(m_caseResults);
-    m_casesStale = false;
-    QStringList items;
-    for (std::size_t i = 0; i < m_caseResults.size(); ++i) {
-        items += CaseItemText(m_cases, i, m_caseResults[i].failure);
+    m_caseTexts = texts;
+    m_caseLoads.clear();
+    for (const LoadCase& c : m_cases) {
+        m_caseLoads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString()});
     }
-    m_caseSelector->setItems(items);
+    m_caseSeparator = decimalSeparator;
+    // Whether each case solves and is short does not depend on the scans: a scan of one step is all
+    // that is asked here, and the chosen case's tables and diagrams scan it as they always did.
+    LoadCaseOptions solutionsOnly;
+    solutionsOnly.scanSteps = 1;
+    solutionsOnly.threads = 1;  // a few microseconds a case: starting threads would cost more
+    m_caseResults = SolveLoadCases(m_caseTexts, m_caseLoads, m_caseSeparator, solutionsOnly);
+    m_casesScanned = false;
+    m_envelope = {};
+    m_casesStale = false;
+    listCases();
     const int choice = m_caseSelector->choice();
     if (choice != CaseSelector::kEnvelope && m_caseResults[choice].failure == CaseFailure::Solve &&
         anyCaseSolved()) {
         m_caseSelector->choose(static_cast<int>(shownIndex()));
     }
+    if (showsEnvelope()) {
+        scanEveryCase();
+    }
+}
+
+void TFormRes::scanEveryCase() {
+    if (m_casesScanned || m_caseResults.empty()) {
+        return;
+    }
+    LoadCaseOptions options;
+    options.scanSteps = ScanSteps;
+    m_caseResults = SolveLoadCases(m_caseTexts, m_caseLoads, m_caseSeparator, options);
+    m_envelope = EnvelopeOf(m_caseResults);
+    m_casesScanned = true;
+    listCases();  // a case whose scans fail says so now
+}
+
+void TFormRes::listCases() {
+    QStringList items;
+    for (std::size_t i = 0; i < m_caseResults.size(); ++i) {
+        // A failure of the scans is known only once the cases are scanned.
+        const CaseFailure failure = m_caseResults[i].failure;
+        items += CaseItemText(
+            m_cases, i, failure == CaseFailure::Results && !m_casesScanned ? CaseFailure::None : failure);
+    }
+    m_caseSelector->setItems(items);
 }
 
 bool TFormRes::anyCaseSolved() const {
@@ -79,6 +114,9 @@ void TFormRes::ComboCasoChange(int choice) {
         // Nothing solved holds: the choice waits for the next analysis, which shows it.
         showChosenView();
         return;
+    }
+    if (choice == CaseSelector::kEnvelope) {
+        scanEveryCase();
     }
     const std::size_t index = choice == CaseSelector::kEnvelope ? shownIndex() : std::size_t(choice);
     const CaseResult& result = m_caseResults[index];
@@ -122,6 +160,7 @@ void TFormRes::fillEnvelope() {
         m_envelopeView->clear();
         return;
     }
+    scanEveryCase();
     const std::optional<Extended> tadm =
         ParseNumber(m_ui->EditTadm->text().toStdString(), DecimalSeparator());
     try {
@@ -134,6 +173,7 @@ void TFormRes::fillEnvelope() {
 }
 
 bool TFormRes::paintEnvelope(DiagramBox& sender, QPainter& painter) {
+    scanEveryCase();
     const EnvelopeDiagramGeometry geometry =
         ComputeEnvelopeDiagram(m_caseResults, sender.profile(), sender.size(), m_ui->PaintBoxM->size());
     if (geometry.columns.empty()) {
