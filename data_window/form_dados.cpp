@@ -400,7 +400,13 @@ void TFormDados::BitBtnAvancarClick() {
         texts[i] = inputs[i]->text().toStdString();
     }
     const char separator = DecimalSeparator();
-    if (!SolveCaisson(texts, separator)) {
+    // Every case at once, each in a state of its own; the one the results window shows becomes the
+    // current solution and is shown as a single case always was.
+    FormRes->solveLoadCases(texts, loadCases(), separator);
+    const CaseResult& shown = FormRes->shownResult();
+    CurrentCaisson() = shown.state;
+    if (shown.failure == CaseFailure::Solve) {
+        // No case solves (a case that alone fails says so in the results window's list).
         CurrentDialogs().message(SolveFailureMessage(separator));
         FormRes->showSolveFailure();
         // Show the user which field the analysis could not read (none when every value read but the
@@ -413,7 +419,8 @@ void TFormDados::BitBtnAvancarClick() {
         }
         return;
     }
-    if (!IsShortCaisson()) {
+    if (shown.failure == CaseFailure::Long) {
+        // The loads do not change Z: the caisson is long for every case.
         FormRes->showNotShortCaisson();
         CurrentDialogs().message(EnlargeShaftMessage());
         return;

@@ -102,6 +102,9 @@ bool TFormRes::PaintBoxMPaint(DiagramBox& sender, QPainter& painter) {
         return false;
     }
     try {
+        if (showsEnvelope()) {
+            return paintEnvelope(sender, painter);
+        }
         const DiagramGeometry geometry = ComputeDiagram(CurrentCaisson(), sender.profile(), sender.size(),
                                                         m_ui->PaintBoxM->size(), ScanSteps, labelSizes());
         // The box has no colour of its own: it paints in the colour of the panel around it.
@@ -127,6 +130,9 @@ void TFormRes::clearReadouts() {
          {m_ui->EditYm, m_ui->EditMy, m_ui->EditYv, m_ui->EditVy, m_ui->EditYt, m_ui->EditTy}) {
         field->clear();
     }
+    if (m_readoutCase != nullptr) {
+        m_readoutCase->clear();
+    }
 }
 
 void TFormRes::noticeNotShortOnce() {
@@ -143,6 +149,10 @@ void TFormRes::noticeNotShortOnce() {
 
 void TFormRes::PaintBoxMMouseMove(QWidget* sender, const QPoint& position) {
     if (!IsShortCaisson()) {
+        return;
+    }
+    if (showsEnvelope()) {
+        readEnvelope(sender, position);
         return;
     }
     const struct {

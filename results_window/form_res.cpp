@@ -16,8 +16,10 @@
 #include "platform/one_line_edit.h"
 #include "platform/screen.h"
 #include "platform/screen_fit.h"
+#include "results_window/case_selector.h"
 #include "results_window/checks_tab.h"
 #include "results_window/column_sizer.h"
+#include "results_window/envelope_view.h"
 #include "results_window/frozen_headers.h"
 #include "results_window/grid_cell_delegate.h"
 #include "results_window/grid_copy.h"
@@ -54,6 +56,7 @@ TFormRes::TFormRes(QWidget* parent)
     ScanSteps = 1000;
     setupGrids();
     setupDiagrams();
+    setupLoadCases();
 
     connect(m_ui->BtnCalc, &QPushButton::clicked, this, &TFormRes::BtnCalcClick);
     connect(m_ui->BtnCalcInd, &QPushButton::clicked, this, &TFormRes::BtnCalcIndClick);
@@ -245,6 +248,7 @@ void TFormRes::showShortCaisson(const QString& df, const QString& db, const QStr
         // Closing a message of the fill must not leave the data window on top.
         bringToFront();
     }
+    showChosenView();
 }
 
 void TFormRes::bringToFront() {
@@ -264,6 +268,7 @@ void TFormRes::showNotShortCaisson() {
     m_ui->EditV->clear();
     m_ui->EditT->clear();
     m_ui->StaticTextVol->setText(QStringLiteral("Volume Enterrado do Tubulão ="));
+    showChosenView();
     repaintDiagrams();  // what the boxes show must follow at once, as the paper would
 }
 
@@ -274,6 +279,7 @@ void TFormRes::showSolveFailure() {
     setResultControlsEnabled(false);
     m_gridValNot->clearAll();
     m_gridEsf->clearAll();
+    showChosenView();
     repaintDiagrams();
 }
 
@@ -285,6 +291,14 @@ void TFormRes::clearForNewProject() {
     m_gridEsf->clearAll();
     m_gridValNot->clearAll();
     setChecksSolved(false);
+    // The cases solved belong to the project now gone.
+    m_cases.clear();
+    m_caseResults.clear();
+    m_caseLoads.clear();
+    m_casesScanned = false;
+    m_envelope = {};
+    m_caseSelector->setItems({});
+    showChosenView();
 }
 
 void TFormRes::BtnRecalClick() {
@@ -317,6 +331,8 @@ void TFormRes::StringGridRecalKeyPress() {
     m_gridValNot->clearAll();
     m_gridEsf->clearAll();
     m_ui->StaticTextVol->clear();
+    m_envelopeView->clear();
+    m_casesStale = true;
     SolutionValid = false;
     setChecksSolved(false);
     setResultControlsEnabled(false);
@@ -327,6 +343,7 @@ void TFormRes::EditNumSecChange(QObject* sender) {
     DataChanged = true;
     if (sender == m_ui->EditTadm) {
         m_gridValNot->clearAll();
+        fillEnvelope();  // its verdicts on the stress at a follow the allowable stress typed
     } else if (sender == m_ui->EditNumSec) {
         m_gridEsf->clearAll();
     }

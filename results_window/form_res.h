@@ -3,14 +3,23 @@
 // analysis, the single-depth panel, the diagrams tab and the printed report.
 
 #include <QWidget>
+#include <array>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "document/load_cases_block.h"
+#include "engine/load_cases.h"
 
 class StringGridModel;
 class QLineEdit;
 class QPainter;
 class DiagramBox;
 class StudyTab;
+class CaseSelector;
+class EnvelopeView;
+class QLabel;
 class ChecksTab;
 struct LabelSizes;
 namespace Ui {
@@ -44,6 +53,19 @@ public:
     // What a new project empties here.
     void clearForNewProject();
 
+    // Solves every case: the eighteen texts with each case's loads. The selector lists the cases and
+    // keeps its choice while it exists; a chosen case that did not solve gives way to the first case
+    // that did. The profiles of every case are scanned only when the envelope needs them, so a project
+    // of many cases opens its chosen case about as fast as a project of one.
+    void solveLoadCases(const std::array<std::string, 18>& texts, std::vector<LoadCase> cases,
+                        char decimalSeparator);
+    // The results whose state the window shows: the chosen case, or with "Envoltória" the first case
+    // (the first that solved, when it did not). Only after setLoadCaseResults.
+    const CaseResult& shownResult() const;
+    bool anyCaseSolved() const;
+    CaseSelector& caseSelector() const { return *m_caseSelector; }
+    EnvelopeView& envelopeView() const { return *m_envelopeView; }
+
 public slots:
     void BtnCalcClick();
     void BtnCalcIndClick();
@@ -53,6 +75,8 @@ public slots:
     void BitBtnImpressClick();
     void EditYChange();
     void TabSheetGrafShow();
+    // The selector's choice: that case's state becomes the current solution and the window shows it.
+    void ComboCasoChange(int choice);
 
 public:
     // The diagrams tab: every box draws its own diagram (false: it drew nothing); the readout serves
@@ -81,6 +105,18 @@ private:
     void clearReadouts();
     // Whether the current solution is one the checks may judge; the tab follows when it exists.
     void setChecksSolved(bool solved);
+    // The load cases' parts of the window.
+    void setupLoadCases();
+    std::size_t shownIndex() const;
+    bool showsEnvelope() const;
+    // The case's tables or the envelope's, as the selector chooses.
+    void showChosenView();
+    void fillEnvelope();
+    // Every case scanned at the window's resolution, the envelope taken and the failures listed.
+    void scanEveryCase();
+    void listCases();
+    bool paintEnvelope(DiagramBox& sender, QPainter& painter);
+    void readEnvelope(QWidget* sender, const QPoint& position);
 
     std::unique_ptr<Ui::TFormRes> m_ui;
     StringGridModel* m_gridEsf;
@@ -94,4 +130,15 @@ private:
     bool m_notShortNoticed = false;            // "Não é Tubulão Curto..." already shown for this solution
     std::unique_ptr<LabelSizes> m_labelSizes;  // measured for the fit below
     std::pair<int, int> m_labelSizesFit;
+    CaseSelector* m_caseSelector = nullptr;
+    EnvelopeView* m_envelopeView = nullptr;
+    QLabel* m_readoutCase = nullptr;  // the case that governs under the pointer in the envelope's diagrams
+    std::vector<LoadCase> m_cases;
+    std::vector<CaseResult> m_caseResults;
+    bool m_casesScanned = false;  // the results hold every case's scans (else only their solutions)
+    std::array<std::string, 18> m_caseTexts;
+    std::vector<CaseLoads> m_caseLoads;
+    char m_caseSeparator = ',';
+    LoadEnvelope m_envelope;
+    bool m_casesStale = false;  // a dimension was edited: no case's results hold until the next analysis
 };

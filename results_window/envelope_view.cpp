@@ -1,0 +1,68 @@
+#include "results_window/envelope_view.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+#include "results_window/grid_cell_delegate.h"
+#include "results_window/string_grid.h"
+
+namespace {
+
+const QColor kTipColour(255, 255, 225);
+const QColor kGridGrey(180, 186, 177);
+
+}  // namespace
+
+EnvelopeView::EnvelopeView(QWidget& page, const QLabel& titleLook)
+    : QObject(&page),
+      m_title(new QLabel(QStringLiteral("ENVOLTÓRIA DOS CASOS DE CARGA"), &page)),
+      m_table(new QTableView(&page)),
+      m_model(new StringGridModel(kEnvelopeColumns, kEnvelopeRows, this)) {
+    // Where the two tables of a case are, as wide as the notable values so the single-depth panel
+    // beside them stays clear; the title looks like theirs.
+    m_title->setObjectName(QStringLiteral("LabelTitleEnvoltoria"));
+    m_title->setGeometry(28, 48, 539, 20);
+    m_title->setFont(titleLook.font());
+    m_title->setPalette(titleLook.palette());
+    m_title->setAutoFillBackground(titleLook.autoFillBackground());
+    m_title->setFrameStyle(titleLook.frameStyle());
+    m_title->setAlignment(titleLook.alignment());
+    m_table->setObjectName(QStringLiteral("StringGridEnvoltoria"));
+    m_table->setGeometry(28, 70, 539, 268);
+    m_model->setColours(kTipColour, kGridGrey);
+    m_table->setModel(m_model);
+    m_table->horizontalHeader()->hide();
+    m_table->verticalHeader()->hide();
+    m_table->setTabKeyNavigation(false);
+    InstallCellDrawing(*m_table, GridKind::ReadOnly);
+    const int widths[kEnvelopeColumns] = {234, 70, 70, 60, 103};
+    for (int c = 0; c < kEnvelopeColumns; ++c) {
+        m_table->setColumnWidth(c, widths[c]);
+    }
+    m_title->hide();
+    m_table->hide();
+}
+
+void EnvelopeView::setVisible(bool visible) {
+    m_visible = visible;
+    m_title->setVisible(visible);
+    m_table->setVisible(visible);
+}
+
+bool EnvelopeView::isVisible() const {
+    return m_visible;
+}
+
+void EnvelopeView::show(const std::vector<EnvelopeRow>& rows) {
+    StringGridBatch batch(*m_model);
+    for (int r = 0; r < kEnvelopeRows; ++r) {
+        for (int c = 0; c < kEnvelopeColumns; ++c) {
+            batch.setCell(c, r, r < int(rows.size()) ? rows[r][c] : QString());
+        }
+    }
+}
+
+void EnvelopeView::clear() {
+    m_model->clearAll();
+}

@@ -1,0 +1,218 @@
+// The load cases in the results window: the selector above the tables, the case it chooses made the
+// current solution and shown as a single case always was, and the envelope in the place of the tables
+// and in the diagrams. The texts and the envelope's pixels come from document/; this file only wires.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTabWidget>
+
+#include "data_window/document_state.h"
+#include "document/envelope_diagram.h"
+#include "document/load_case_texts.h"
+#include "document/number_format.h"
+#include "platform/dialogs.h"
+#include "results_window/case_selector.h"
+#include "results_window/diagram_box.h"
+#include "results_window/envelope_view.h"
+#include "results_window/form_res.h"
+#include "results_window/results_state.h"
+#include "results_window/string_grid.h"
+#include "ui_form_res.h"
+
+void TFormRes::setupLoadCases() {
+    m_caseSelector = new CaseSelector(m_ui->PageControlRes);
+    m_ui->PageControlRes->setCornerWidget(m_caseSelector, Qt::TopRightCorner);
+    connect(m_caseSelector, &CaseSelector::chosen, this, &TFormRes::ComboCasoChange);
+    m_envelopeView = new EnvelopeView(*m_ui->TabSheetRes, *m_ui->LabelTitleValNot);
+    // Beside the buried-length heading, clear of the diagrams' captions.
+    m_readoutCase = new QLabel(m_ui->TabSheetGraf);
+    m_readoutCase->setObjectName(QStringLiteral("LabelCasoLeitura"));
+    m_readoutCase->setGeometry(530, 4, 230, 16);
+}
+
+void TFormRes::solveLoadCases(const std::array<std::string, 18>& texts, std::vector<LoadCase> cases,
+                              char decimalSeparator) {
+    m_cases = std::move(cases);
+    m_caseTexts = texts;
+    m_caseLoads.clear();
+    for (const LoadCase& c : m_cases) {
+        m_caseLoads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString()});
+    }
+    m_caseSeparator = decimalSeparator;
+    // Whether each case solves and is short does not depend on the scans: a scan of one step is all
+    // that is asked here, and the chosen case's tables and diagrams scan it as they always did.
+    LoadCaseOptions solutionsOnly;
+    solutionsOnly.scanSteps = 1;
+    solutionsOnly.threads = 1;  // a few microseconds a case: starting threads would cost more
+    m_caseResults = SolveLoadCases(m_caseTexts, m_caseLoads, m_caseSeparator, solutionsOnly);
+    m_casesScanned = false;
+    m_envelope = {};
+    m_casesStale = false;
+    listCases();
+    const int choice = m_caseSelector->choice();
+    if (choice != CaseSelector::kEnvelope && m_caseResults[choice].failure == CaseFailure::Solve &&
+        anyCaseSolved()) {
+        m_caseSelector->choose(static_cast<int>(shownIndex()));
+    }
+    if (showsEnvelope()) {
+        scanEveryCase();
+    }
+}
+
+void TFormRes::scanEveryCase() {
+    if (m_casesScanned || m_caseResults.empty()) {
+        return;
+    }
+    LoadCaseOptions options;
+    options.scanSteps = ScanSteps;
+    m_caseResults = SolveLoadCases(m_caseTexts, m_caseLoads, m_caseSeparator, options);
+    m_envelope = EnvelopeOf(m_caseResults);
+    m_casesScanned = true;
+    listCases();  // a case whose scans fail says so now
+}
+
+void TFormRes::listCases() {
+    QStringList items;
+    for (std::size_t i = 0; i < m_caseResults.size(); ++i) {
+        // A failure of the scans is known only once the cases are scanned.
+        const CaseFailure failure = m_caseResults[i].failure;
+        items += CaseItemText(
+            m_cases, i, failure == CaseFailure::Results && !m_casesScanned ? CaseFailure::None : failure);
+    }
+    m_caseSelector->setItems(items);
+}
+
+bool TFormRes::anyCaseSolved() const {
+    return std::any_of(m_caseResults.begin(), m_caseResults.end(),
+                       [](const CaseResult& r) { return r.failure != CaseFailure::Solve; });
+}
+
+std::size_t TFormRes::shownIndex() const {
+    const int choice = m_caseSelector->choice();
+    if (choice != CaseSelector::kEnvelope && m_caseResults[choice].failure != CaseFailure::Solve) {
+        return static_cast<std::size_t>(choice);
+    }
+    for (std::size_t i = 0; i < m_caseResults.size(); ++i) {
+        if (m_caseResults[i].failure != CaseFailure::Solve) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+const CaseResult& TFormRes::shownResult() const {
+    return m_caseResults[shownIndex()];
+}
+
+bool TFormRes::showsEnvelope() const {
+    return m_caseResults.size() > 1 && m_caseSelector->choice() == CaseSelector::kEnvelope;
+}
+
+void TFormRes::ComboCasoChange(int choice) {
+    if (m_caseResults.empty() || m_casesStale) {
+        // Nothing solved holds: the choice waits for the next analysis, which shows it.
+        showChosenView();
+        return;
+    }
+    if (choice == CaseSelector::kEnvelope) {
+        scanEveryCase();
+    }
+    const std::size_t index = choice == CaseSelector::kEnvelope ? shownIndex() : std::size_t(choice);
+    const CaseResult& result = m_caseResults[index];
+    CurrentCaisson() = result.state;
+    switch (result.failure) {
+        case CaseFailure::Solve:
+            showSolveFailure();
+            // Where the volume of a case that solves is read.
+            m_ui->StaticTextVol->setText(CaseFailureLine(result.failure));
+            break;
+        case CaseFailure::Long:
+            showNotShortCaisson();
+            break;
+        case CaseFailure::None:
+        case CaseFailure::Results:
+            showShortCaisson(m_gridRecal->cell(1, 1), m_gridRecal->cell(1, 2), m_gridRecal->cell(1, 3));
+            break;
+    }
+    showChosenView();
+}
+
+void TFormRes::showChosenView() {
+    const bool envelope = showsEnvelope();
+    for (QWidget* part :
+         {static_cast<QWidget*>(m_ui->LabelTitleEsf), static_cast<QWidget*>(m_ui->StringGridEsf),
+          static_cast<QWidget*>(m_ui->StaticTextVol), static_cast<QWidget*>(m_ui->LabelTitleValNot),
+          static_cast<QWidget*>(m_ui->StringGridValNot)}) {
+        if (part->isHidden() != envelope) {
+            part->setVisible(!envelope);
+        }
+    }
+    m_envelopeView->setVisible(envelope);
+    m_readoutCase->clear();
+    if (envelope) {
+        fillEnvelope();
+    }
+}
+
+void TFormRes::fillEnvelope() {
+    if (!showsEnvelope() || !SolutionValid) {
+        m_envelopeView->clear();
+        return;
+    }
+    scanEveryCase();
+    const std::optional<Extended> tadm =
+        ParseNumber(m_ui->EditTadm->text().toStdString(), DecimalSeparator());
+    try {
+        m_envelopeView->show(EnvelopeRows(m_cases, m_caseResults, m_envelope, tadm, ScanSteps));
+    } catch (const ArithmeticFailure&) {
+        // The governing cases scanned once already; a row that fails again is left out, as the
+        // notable table leaves the cells after a failure.
+        m_envelopeView->clear();
+    }
+}
+
+bool TFormRes::paintEnvelope(DiagramBox& sender, QPainter& painter) {
+    scanEveryCase();
+    const EnvelopeDiagramGeometry geometry =
+        ComputeEnvelopeDiagram(m_caseResults, sender.profile(), sender.size(), m_ui->PaintBoxM->size());
+    if (geometry.columns.empty()) {
+        return false;
+    }
+    PaintEnvelopeDiagram(painter, geometry, sender.profile(), sender.palette().color(QPalette::Window));
+    return true;
+}
+
+void TFormRes::readEnvelope(QWidget* sender, const QPoint& position) {
+    const struct {
+        DiagramBox* box;
+        QLineEdit* depth;
+        QLineEdit* value;
+    } readouts[] = {{m_ui->PaintBoxM, m_ui->EditYm, m_ui->EditMy},
+                    {m_ui->PaintBoxV, m_ui->EditYv, m_ui->EditVy},
+                    {m_ui->PaintBoxT, m_ui->EditYt, m_ui->EditTy}};
+    QString caseText;
+    for (const auto& r : readouts) {
+        QString depthText;
+        QString valueText;
+        if (sender == r.box) {
+            try {
+                const std::optional<Extended> y =
+                    EnvelopeRowDepth(m_caseResults, position.y(), r.box->height());
+                const std::optional<EnvelopePoint> point =
+                    y ? EnvelopeAt(m_caseResults, r.box->profile(), *y) : std::nullopt;
+                if (point) {
+                    depthText = FormatDiagram(*y);
+                    valueText = FormatDiagram(r.box->profile() == Profile::Stress ? point->value / 10000
+                                                                                  : point->value);
+                    caseText = ReadoutCaseText(m_cases, point->caseIndex);
+                }
+            } catch (const ArithmeticFailure&) {
+                // Nothing to read off a box without height: the pair stays empty.
+            }
+        }
+        r.depth->setText(depthText);
+        r.value->setText(valueText);
+    }
+    m_readoutCase->setText(caseText);
+}
