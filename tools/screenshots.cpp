@@ -1,12 +1,14 @@
 // Renders the windows of a typed project into PNG files for the documentation: the data entry
-// window, with the reference tables shown, and both tabs of the results window. Every box is answered
+// window, with the reference tables shown, every tab of the results window, and the load cases' editor
+// and envelope of the same project with three cases. Every box is answered
 // at once. Run it on the screen size the pictures are for (under xvfb-run).
 
 #include <QApplication>
-#include <QScreen>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -68,5 +70,37 @@ int main(int argc, char* argv[]) {
         Settle();
         FormRes->grab().save(out.filePath(QStringLiteral("study%1.png").arg(suffix)));
     }
+    pages->setCurrentIndex(pages->count() - 1);
+    Settle();
+    FormRes->grab().save(out.filePath(QStringLiteral("checks%1.png").arg(suffix)));
+
+    // Three load cases: the editor, then the envelope of the results and of the diagrams.
+    std::vector<LoadCase> cases = FormDados->loadCases();
+    cases.front().name = QStringLiteral("ELU-1");
+    cases.push_back({QStringLiteral("ELU-2 vento x"), QStringLiteral("8000"), QStringLiteral("3500"),
+                     QStringLiteral("90000")});
+    cases.push_back(
+        {QStringLiteral("ELS-1"), QStringLiteral("3000"), QStringLiteral("1200"), QStringLiteral("70000")});
+    FormDados->setLoadCases(cases);
+    FormDados->BitBtnCasosClick();
+    Settle();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window != FormDados && window != FormRes) {
+            window->grab().save(out.filePath(QStringLiteral("load-cases%1.png").arg(suffix)));
+            window->close();
+        }
+    }
+    FormDados->BitBtnAvancarClick();
+    FormRes->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    if (auto* selector = FormRes->findChild<QComboBox*>(QStringLiteral("ComboCaso"))) {
+        selector->setCurrentIndex(selector->count() - 1);
+        emit selector->activated(selector->count() - 1);
+    }
+    pages->setCurrentIndex(0);
+    Settle();
+    FormRes->grab().save(out.filePath(QStringLiteral("envelope%1.png").arg(suffix)));
+    pages->setCurrentIndex(1);
+    Settle();
+    FormRes->grab().save(out.filePath(QStringLiteral("envelope-diagrams%1.png").arg(suffix)));
     return 0;
 }
