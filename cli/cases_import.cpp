@@ -12,6 +12,7 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "document/file_writing.h"
+#include "document/import_file.h"
 #include "document/import_rows.h"
 #include "document/load_import.h"
 #include "document/messages.h"
@@ -20,51 +21,6 @@
 #include "document/system_error.h"
 
 namespace {
-
-// A load report of a thousand combinations is some hundred kilobytes; a file far larger (a device that
-// never ends, a wrong file) is refused rather than read into memory.
-constexpr qsizetype kLargestLoadReportBytes = 16 * 1024 * 1024;
-
-struct LoadReport {
-    QByteArray bytes;
-    QString error;
-};
-
-LoadReport ReadLoadReport(const QString& path, const QString& name) {
-    const bool standardInput = path == QLatin1String("-");
-    const int fd = standardInput
-                       ? STDIN_FILENO
-                       : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        return {{}, OpenFailureMessage(name, SystemReason(errno))};
-    }
-    LoadReport report;
-    constexpr qsizetype kBlock = 65536;
-    for (;;) {
-        if (report.bytes.size() > kLargestLoadReportBytes) {
-            report = {{}, QStringLiteral("\"%1\" não é um relatório de cargas: passa de 16 MiB.").arg(name)};
-            break;
-        }
-        const qsizetype start = report.bytes.size();
-        report.bytes.resize(start + kBlock);
-        const ssize_t got = ::read(fd, report.bytes.data() + start, kBlock);
-        report.bytes.resize(start + (got > 0 ? got : 0));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            report = {{}, ReadFailureMessage(name, SystemReason(errno))};
-            break;
-        }
-        if (got == 0) {
-            break;
-        }
-    }
-    if (!standardInput) {
-        ::close(fd);
-    }
-    return report;
-}
 
 // Fields are separated by a tab or ';', or by ',' only when ',' is not the decimal separator.
 std::optional<QChar> FieldSeparator(const QString& text, char decimalSeparator) {
@@ -99,11 +55,12 @@ int RunCasesImport(const CommandOptions& options, char decimalSeparator) {
     if (!reading.error.isEmpty()) {
         return Fail(reading.error);
     }
-    const LoadReport report = ReadLoadReport(csv, csvName);
+    const ImportFileReading report =
+        csv == QLatin1String("-") ? ReadImportDescriptor(STDIN_FILENO, csvName) : ReadImportFile(csv);
     if (!report.error.isEmpty()) {
         return Fail(report.error);
     }
-    const QString text = DecodeImportBytes(report.bytes);
+    const QString& text = report.text;
     const std::optional<QChar> separator = FieldSeparator(text, decimalSeparator);
     if (!separator) {
         return Fail(

@@ -12,11 +12,7 @@
 #include "document/messages.h"
 #include "document/system_error.h"
 
-ImportFileReading ReadImportFile(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        return {{}, OpenFailureMessage(path, SystemReason(errno))};
-    }
+ImportFileReading ReadImportDescriptor(int fd, const QString& name) {
     constexpr qsizetype kBlock = 64 * 1024;
     QByteArray bytes;
     ImportFileReading reading;
@@ -25,8 +21,8 @@ ImportFileReading ReadImportFile(const QString& path) {
             reading.error = QStringLiteral(
                                 "Não foi possível ler \"%1\": o arquivo passa de 16 MiB, e um "
                                 "relatório de cargas não chega a tanto.")
-                                .arg(path);
-            break;
+                                .arg(name);
+            return reading;
         }
         const qsizetype start = bytes.size();
         bytes.resize(start + kBlock);
@@ -37,14 +33,22 @@ ImportFileReading ReadImportFile(const QString& path) {
             continue;
         }
         if (got < 0) {
-            reading.error = ReadFailureMessage(path, SystemReason(error));
-            break;
+            reading.error = ReadFailureMessage(name, SystemReason(error));
+            return reading;
         }
         if (got == 0) {
             reading.text = DecodeImportBytes(bytes);
-            break;
+            return reading;
         }
     }
+}
+
+ImportFileReading ReadImportFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return {{}, OpenFailureMessage(path, SystemReason(errno))};
+    }
+    ImportFileReading reading = ReadImportDescriptor(fd, path);
     ::close(fd);
     return reading;
 }

@@ -14,3 +14,5 @@ struct ImportFileReading {
 };
 
 ImportFileReading ReadImportFile(const QString& path);
+// The same from a descriptor already open (standard input), named `name` in messages; not closed.
+ImportFileReading ReadImportDescriptor(int fd, const QString& name);

@@ -9,6 +9,11 @@ expected=$2
 shift 2
 
 export QT_QPA_PLATFORM=xcb
+# On a loaded machine the server may still be coming up: a program that finds no display aborts.
+for _ in $(seq 1 40); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.25
+done
 "$program" "$@" >/dev/null 2>&1 &
 pid=$!
 title=""
