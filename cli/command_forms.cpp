@@ -16,6 +16,7 @@
 #include "cli/project_cases.h"
 #include "cli/project_job.h"
 #include "cli/study_form.h"
+#include "document/check_texts.h"
 #include "document/messages.h"
 #include "document/number_format.h"
 #include "document/program_locale.h"
@@ -72,6 +73,16 @@ int Report(const CommandOptions& options, char decimalSeparator) {
     try {
         ReportTexts texts = ComputeReportTexts(outcome.texts, outcome.state, outcome.sectionCount,
                                                outcome.tadm, settings.scanSteps);
+        // The checks of the case printed, as the "Verificações" tab shows them: the project's limits,
+        // the allowable stress in effect.
+        std::optional<ScanResult> maxMoment;
+        if (outcome.maxima) {
+            maxMoment = (*outcome.maxima)[0];
+        }
+        const auto checks =
+            CheckRows(RunDesignChecks({&outcome.state, maxMoment, outcome.checksTadm}, outcome.checks),
+                      &outcome.state.input);
+        texts.checks.assign(checks.begin(), checks.end());
         texts.casesPage = SolveCasesPage(outcome.texts, outcome.cases, outcome.caseIndex, decimalSeparator,
                                          outcome.tadm, settings.scanSteps);
         lines = ReportTextLines(texts);

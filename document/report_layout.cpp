@@ -2,6 +2,7 @@
 
 #include "document/number_format.h"
 #include "document/report_layout_cases.h"
+#include "document/report_layout_checks.h"
 
 namespace {
 
@@ -76,6 +77,10 @@ ReportLayout LayOutReport(const ReportMetrics& metrics, int pageHeight, const Re
         }
     }
 
+    const std::size_t checksBegin = at.lines.size();
+    LayOutChecks(metrics, pageHeight, texts.checks, at.page, at.y, at.lines);
+    const std::size_t checksEnd = at.lines.size();
+
     at.x = metrics.LeftMargin;
     at.newLine();
     at.print(kSectionTitle);
@@ -105,7 +110,7 @@ ReportLayout LayOutReport(const ReportMetrics& metrics, int pageHeight, const Re
     at.x = metrics.LeftMargin;
     at.print(texts.volume);
     const int lastPage = LayOutCasesPage(metrics, pageHeight, texts.casesPage, at.page, at.lines);
-    return {std::move(at.lines), lastPage};
+    return {std::move(at.lines), lastPage, checksBegin, checksEnd};
 }
 
 std::array<QString, kReportHeaderLines> ReportHeaderLines(

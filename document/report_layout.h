@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "document/check_texts.h"
 #include "document/report_texts_cases.h"
 #include "document/result_cells.h"  // the sizes of the two tables
 #include "engine/caisson.h"
@@ -37,6 +38,7 @@ using ReportSectionRow = std::array<QString, kSectionColumns>;
 struct ReportTexts {
     std::array<QString, kReportHeaderLines> header;      // lines 1 to 25
     std::array<ReportNotableRow, kNotableRows> notable;  // grid rows 0 to 14
+    std::vector<CheckRowTexts> checks;                   // the printed case's; none prints no block
     std::vector<ReportSectionRow> sections;              // grid rows 1 to SectionCount + 1
     QString volume;                                      // the closing line
     CasesPageTexts casesPage;                            // with more than one load case, the page after
@@ -53,6 +55,7 @@ struct ReportLine {
 struct ReportLayout {
     std::vector<ReportLine> lines;  // in printing order; empty texts print nothing and are left out
     int pages = 1;
+    std::size_t checksBegin = 0, checksEnd = 0;  // the checks' lines among them
 };
 
 ReportLayout LayOutReport(const ReportMetrics& metrics, int pageHeight, const ReportTexts& texts);

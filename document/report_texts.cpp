@@ -94,7 +94,24 @@ QStringList ReportTextLines(const ReportTexts& texts) {
     const int endless = std::numeric_limits<int>::max() / 2;
     ReportTexts report = texts;
     report.casesPage.rows.clear();
-    QStringList lines = AlignedTextLines(LayOutReport(metrics, endless, report).lines, metrics);
+    const ReportLayout layout = LayOutReport(metrics, endless, report);
+    // The checks' columns are their own: they line up among themselves, in the lines the tables around
+    // them leave blank, and the tables keep the columns they have without them.
+    const auto checksBegin = layout.lines.begin() + std::ptrdiff_t(layout.checksBegin);
+    const auto checksEnd = layout.lines.begin() + std::ptrdiff_t(layout.checksEnd);
+    std::vector<ReportLine> others(layout.lines.begin(), checksBegin);
+    others.insert(others.end(), checksEnd, layout.lines.end());
+    QStringList lines = AlignedTextLines(others, metrics);
+    if (checksBegin != checksEnd) {
+        const QStringList checks = AlignedTextLines({checksBegin, checksEnd}, metrics);
+        const qsizetype first = (checksBegin->y - others.front().y) / metrics.LineHeight;
+        while (lines.size() < first + checks.size()) {
+            lines.append(QString());
+        }
+        for (qsizetype k = 0; k < checks.size(); ++k) {
+            lines[first + k] = checks[k];
+        }
+    }
 
     std::vector<ReportLine> cases;
     LayOutCasesPage(metrics, endless, texts.casesPage, 0, cases);

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,7 @@
 #include "document/report_texts_cases.h"
 #include "engine/caisson.h"
 #include "platform/dialogs.h"
+#include "results_window/checks_tab.h"
 #include "results_window/form_res.h"
 #include "results_window/printer_document.h"
 #include "results_window/results_state.h"
@@ -153,6 +155,15 @@ ReportTexts ReportTextsShown() {
         for (int column = 0; column < kNotableColumns; ++column) {
             texts.notable[row][column] = notable.cell(column, row);
         }
+    }
+    // The checks as the "Verificações" tab shows them for the case printed, read after a refresh so
+    // they answer to the allowable stress and the limits in effect now.
+    ChecksTab& checksTab = FormRes->checksTab();
+    checksTab.refresh();
+    const auto* checks = checksTab.findChild<const QTableWidget*>(QStringLiteral("StringGridVerif"));
+    for (int row = 0; row < checks->rowCount(); ++row) {
+        auto cell = [&](int column) { return checks->item(row, column)->text(); };
+        texts.checks.push_back({cell(0), cell(1), cell(2), cell(3), cell(4)});
     }
     // Exactly the rows of the last fill, whatever the grid holds now.
     const StringGridModel& sections = results.gridEsf();

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <map>
 
+#include "document/check_texts.h"
 #include "document/load_cases_block.h"
 #include "document/messages.h"
 #include "document/number_format.h"
@@ -27,6 +28,7 @@
 #include "document/report_layout.h"
 #include "document/report_texts.h"
 #include "engine/caisson.h"
+#include "engine/design_checks.h"
 #include "engine/profiles.h"
 #include "support/program_run.h"
 
@@ -479,9 +481,17 @@ TEST_F(CommandFormsTest, ReportIsThePrintedReportLineByLine) {
         QStringList texts = QString::fromLatin1(FileBytes(c.project)).split(QStringLiteral("\r\n"));
         texts[21] = c.sectionsText;
         texts[22] = c.tadmText;
-        const ReportTexts expected =
+        ReportTexts expected =
             ComputeReportTexts(texts.mid(0, 23), e.state, std::uint16_t(c.sections), c.tadm, 1000);
+        // After the notable values, the checks as the "Verificações" tab shows them, default limits.
+        const auto checks = CheckRows(
+            RunDesignChecks({&e.state, ScanMaxAbs(e.state, Profile::Moment, 1000), c.tadm}, CheckLimits{}),
+            &e.state.input);
+        expected.checks.assign(checks.begin(), checks.end());
         ExpectReportFollowsLayout(lines, expected);
+        const int hints = int(std::count_if(checks.begin(), checks.end(),
+                                            [](const CheckRowTexts& row) { return !row.hint.isEmpty(); }));
+        EXPECT_GT(hints, 0);  // both bells are flatter than 60°
 
         // A few lines read on their own, as a user checks a printout.
         EXPECT_EQ(lines[0], QStringLiteral("EMPRESA:") + c.project.company);
@@ -491,7 +501,9 @@ TEST_F(CommandFormsTest, ReportIsThePrintedReportLineByLine) {
         EXPECT_EQ(lines.last(), QStringLiteral("VOLUME ENTERRADO DO TUBULÂO:") +
                                     FormatTable(e.state.solution.Volume) + QStringLiteral("m³"));
         EXPECT_TRUE(lines[26].contains(FormatTable(e.state.solution.Z)));
-        EXPECT_EQ(lines.size(), 25 + 15 + 1 + 2 + int(c.sections) + 1 + 2);
+        EXPECT_EQ(lines[40], QString());
+        EXPECT_EQ(lines[41], QStringLiteral("VERIFICAÇÕES"));
+        EXPECT_EQ(lines.size(), 25 + 15 + 1 + 2 + int(kCheckCount) + hints + 1 + 2 + int(c.sections) + 1 + 2);
     }
     QLocale::setDefault(QLocale::c());
 }
@@ -910,6 +922,59 @@ TEST_F(CommandFormsTest, PdfOfACaseHoldsItsReportThenTheCasesPage) {
         EXPECT_TRUE(page.contains(QStringLiteral("ENVOLTÓRIA")));
         EXPECT_FALSE(page.contains(QStringLiteral("Caso 1")));
     }
+}
+
+TEST_F(CommandFormsTest, ReportChecksUseTheProjectsLimitsAndTheAllowableStressInEffect) {
+    // A shaft diameter of 1 m against a limit of 1,5; the allowable stress of line 23 (3) or the option's.
+    const QString file = path(QStringLiteral("limites.vrd"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(FileBytes(kBelled) +
+                  "[verifica\xe7\xf5"
+                  "es]\r\ndiametro_fuste_minimo;1,5\r\n");
+    }
+    CheckLimits limits;
+    limits.minShaftDiameter = 1.5L;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const Expected e = Solve(kBelled, ',');
+    ASSERT_TRUE(e.solved);
+    const struct {
+        QStringList options;
+        Extended tadm;
+        QString meanVerdict;
+    } cases[] = {
+        {{}, 3, QStringLiteral("NÃO ATENDE")},  // 4,18 kgf/cm² on the base
+        {{QStringLiteral("--tadm"), QStringLiteral("5")}, 5, QStringLiteral("Atende")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
+        const QStringList lines =
+            ReportLines(RunProgram(QStringList{QStringLiteral("report"), file} + c.options));
+        const auto rows =
+            CheckRows(RunDesignChecks({&e.state, ScanMaxAbs(e.state, Profile::Moment, 1000), c.tadm}, limits),
+                      &e.state.input);
+        // Each check read back as a user reads the printout: its words, then its hint on the next line.
+        for (const CheckRowTexts& row : rows) {
+            const qsizetype at = lines.indexOf(QRegularExpression(
+                QStringLiteral("^") + QRegularExpression::escape(row.what) + QStringLiteral(" .*")));
+            ASSERT_GE(at, 0) << row.what.toStdString();
+            EXPECT_EQ(lines[at].simplified(), QStringList({row.what, row.value, row.limit, row.verdict})
+                                                  .join(QLatin1Char(' '))
+                                                  .simplified());
+            if (!row.hint.isEmpty()) {
+                EXPECT_EQ(lines[at + 1].trimmed(), QStringLiteral("Para atender: ") + row.hint);
+            }
+        }
+        // The limit read from the file, word for word.
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+            return line.simplified() == QStringLiteral("Diâmetro do fuste, Df (m) 1,00 ≥ 1,50 NÃO ATENDE");
+        })) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(
+            lines.contains(QRegularExpression(QStringLiteral("^Tensão média na base \\(kgf/cm²\\) .* ") +
+                                              c.meanVerdict + QStringLiteral("$"))));
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 }  // namespace

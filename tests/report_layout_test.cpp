@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "document/report_layout.h"
+#include "document/report_texts.h"
 
 namespace {
 
@@ -314,3 +315,119 @@ TEST(ReportTextsTest, VolumeLineInTheTablePattern) {
 }
 
 }  // namespace
+
+// ---- The design checks, after the notable values.
+
+// One check that passes, one that fails with what would pass, one that cannot be computed.
+std::vector<CheckRowTexts> ThreeChecks() {
+    return {
+        {QStringLiteral("Df (m)"),
+         QStringLiteral("1,2"),
+         QStringLiteral("≥ 0,9"),
+         QStringLiteral("Atende"),
+         {}},
+        {QStringLiteral("Ângulo (°)"), QStringLiteral("54,46"), QStringLiteral("≥ 60"),
+         QStringLiteral("NÃO ATENDE"), QStringLiteral("s mínimo para 60°: 0,95 m"), true},
+        {QStringLiteral("Tensão média"), {}, {}, QStringLiteral("Não calculada: sem solução"), {}},
+    };
+}
+
+ReportTexts WithChecks(int sectionRows) {
+    ReportTexts texts = NamedTexts(sectionRows);
+    texts.checks = ThreeChecks();
+    return texts;
+}
+
+TEST(ReportChecksLayoutTest, ChecksFollowTheNotableValuesLineByLine) {
+    const ReportLayout layout = LayOutReport(kMetrics, 10000, WithChecks(1));
+    // Columns at 26, 35 and 44 widths of "W": 100 × 26 / 12 = 216 and so on; the hint under the value.
+    const std::vector<ReportLine> expected = {
+        {1, 40, 460, QStringLiteral("VERIFICAÇÕES")},
+        {1, 40, 470, QStringLiteral("Verificação")},
+        {1, 256, 470, QStringLiteral("Valor")},
+        {1, 331, 470, QStringLiteral("Limite")},
+        {1, 406, 470, QStringLiteral("Resultado")},
+        {1, 40, 480, QStringLiteral("Df (m)")},
+        {1, 256, 480, QStringLiteral("1,2")},
+        {1, 331, 480, QStringLiteral("≥ 0,9")},
+        {1, 406, 480, QStringLiteral("Atende")},
+        {1, 40, 490, QStringLiteral("Ângulo (°)")},
+        {1, 256, 490, QStringLiteral("54,46")},
+        {1, 331, 490, QStringLiteral("≥ 60")},
+        {1, 406, 490, QStringLiteral("NÃO ATENDE")},
+        {1, 256, 500, QStringLiteral("Para atender: s mínimo para 60°: 0,95 m")},
+        {1, 40, 510, QStringLiteral("Tensão média")},
+        {1, 406, 510, QStringLiteral("Não calculada: sem solução")},
+    };
+    ASSERT_EQ(layout.checksEnd - layout.checksBegin, expected.size());
+    EXPECT_EQ(std::vector<ReportLine>(layout.lines.begin() + std::ptrdiff_t(layout.checksBegin),
+                                      layout.lines.begin() + std::ptrdiff_t(layout.checksEnd)),
+              expected);
+    // Right after the last notable row, and the section table a blank line after the last check.
+    EXPECT_EQ(layout.lines[layout.checksBegin - 1],
+              (ReportLine{1, 40 + 300 + 200, 440, QStringLiteral("N14.3")}));
+    EXPECT_EQ(PageAndY(layout, "VALORES DOS ESFORÇOS NO FUSTE DO TUBULÃO"), std::pair(1, 530));
+    EXPECT_EQ(layout.lines.back(), (ReportLine{1, 40, 570, QStringLiteral("V")}));
+}
+
+TEST(ReportChecksLayoutTest, PageBreaksKeepTheTitleWithItsRowsAndEachHintWithItsRow) {
+    // Notable rows end at 450; the title would be at 460, the checks' header at 470 and the rows at 480,
+    // 490 (its hint at 500) and 510. The bottom is the page height less 40, and a break is looked for
+    // after each row with its hint.
+    const struct Case {
+        int pageHeight;
+        std::vector<std::pair<int, int>> headers;  // page and top of each "Verificação"
+        std::pair<int, int> title, lastRow, sectionTitle;
+    } cases[] = {
+        // 510 after the hint passes 500: the last row overleaf, under the header repeated.
+        {540, {{1, 470}, {2, 50}}, {1, 460}, {2, 60}, {2, 80}},
+        // 520 after the last row passes 510: no header repeated for no row; the tables go on overleaf.
+        {550, {{1, 470}}, {1, 460}, {1, 510}, {2, 50}},
+        // 510 exactly on the bottom keeps its page.
+        {560, {{1, 470}}, {1, 460}, {1, 510}, {1, 530}},
+        // The first row would start past 460: the title does not stay alone at the foot.
+        {500, {{2, 60}}, {2, 50}, {2, 100}, {2, 120}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pageHeight);
+        const ReportLayout layout = LayOutReport(kMetrics, c.pageHeight, WithChecks(1));
+        std::vector<std::pair<int, int>> headers;
+        for (const ReportLine& line : layout.lines) {
+            if (line.text == QStringLiteral("Verificação")) {
+                headers.emplace_back(line.page, line.y);
+            }
+        }
+        EXPECT_EQ(headers, c.headers);
+        EXPECT_EQ(PageAndY(layout, "VERIFICAÇÕES"), c.title);
+        EXPECT_EQ(PageAndY(layout, "Tensão média"), c.lastRow);
+        EXPECT_EQ(PageAndY(layout, "Não calculada: sem solução"), c.lastRow);
+        EXPECT_EQ(PageAndY(layout, "VALORES DOS ESFORÇOS NO FUSTE DO TUBULÃO"), c.sectionTitle);
+        // The hint is on the page of its row.
+        EXPECT_EQ(PageAndY(layout, "NÃO ATENDE").first,
+                  Find(layout, QStringLiteral("Para atender: s mínimo para 60°: 0,95 m"))->page);
+    }
+}
+
+TEST(ReportChecksLayoutTest, TextReportPutsTheChecksBetweenTheTablesWhichKeepTheirColumns) {
+    const QStringList without = ReportTextLines(NamedTexts(2));
+    const QStringList with = ReportTextLines(WithChecks(2));
+    // In text "W" is one character: the columns at 26, 35 and 44, no text reaching the next column.
+    auto at = [](std::initializer_list<std::pair<int, const char*>> cells) {
+        QString line;
+        for (const auto& [column, text] : cells) {
+            line = line.leftJustified(column) + QString::fromUtf8(text);
+        }
+        return line;
+    };
+    const QStringList checks = {
+        QString(),
+        QStringLiteral("VERIFICAÇÕES"),
+        at({{0, "Verificação"}, {26, "Valor"}, {35, "Limite"}, {44, "Resultado"}}),
+        at({{0, "Df (m)"}, {26, "1,2"}, {35, "≥ 0,9"}, {44, "Atende"}}),
+        at({{0, "Ângulo (°)"}, {26, "54,46"}, {35, "≥ 60"}, {44, "NÃO ATENDE"}}),
+        at({{26, "Para atender: s mínimo para 60°: 0,95 m"}}),
+        at({{0, "Tensão média"}, {44, "Não calculada: sem solução"}}),
+    };
+    const qsizetype afterNotable = kReportHeaderLines + kNotableRows;
+    EXPECT_EQ(with, without.mid(0, afterNotable) + checks + without.mid(afterNotable));
+}
