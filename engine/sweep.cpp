@@ -86,6 +86,9 @@ SweepRow SolveRow(const CaissonInput& base, std::span<const SweepLoads> cases, E
                   Extended value, const SweepCriteria& criteria, const SweepOptions& options) {
     CaissonInput input = base;
     input.*field = value;
+    if (options.keptBell && field != &CaissonInput::L) {
+        input.s = KeptBellHeight(*options.keptBell, input.Db, input.Df);
+    }
     SweepRow worst;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         input.H = cases[i].H;
@@ -93,6 +96,7 @@ SweepRow SolveRow(const CaissonInput& base, std::span<const SweepLoads> cases, E
         input.N = cases[i].N;
         SweepRow row = EvaluateSweepCase(input, criteria, options);
         row.value = value;
+        row.s = input.s;
         if (row.failure != SweepFailure::None) {
             row.failureCase = i;
             return row;
@@ -303,5 +307,6 @@ SweepResult RunSweep(const CaissonInput& base, std::span<const SweepLoads> cases
     result.recommended = Recommended(result.rows);
     result.failingEverywhere = FailingEverywhere(result.rows);
     result.valueDecimals = ValueDecimals(values);
+    result.bellFollows = options.keptBell && quantity != SweepQuantity::L;
     return result;
 }
