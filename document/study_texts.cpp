@@ -225,6 +225,7 @@ StudyRange DefaultStudyRange(SweepQuantity quantity, Extended current) {
 
 QStringList StudyHeadings(SweepQuantity quantity) {
     return {QuantitySymbol(quantity) + QStringLiteral(" (m)"),
+            QStringLiteral("s (m)"),
             QStringLiteral("Z"),
             QStringLiteral("Coef. Seg."),
             QStringLiteral("Tensão a (kgf/cm²)"),
@@ -249,6 +250,9 @@ QString StudyCellText(const SweepRow& row, StudyColumn column, unsigned valueDec
     }
     if (column == kStudyVerdict) {
         return VerdictText(row, caseNames);
+    }
+    if (column == kStudyBellHeight) {  // what "Usar este valor" types, so exactly the height solved
+        return StudyValueText(row.s, DecimalsNeeded(row.s));
     }
     if (row.failure != SweepFailure::None) {
         return {};

@@ -38,8 +38,9 @@ TEST_F(StudyTextsTest, RowCellsUseTheTablesPatternInTheirUnits) {
     SweepRow row = Solved(4.75L, 6.02L);
     row.cost = 2709;
     row.passes = true;
-    EXPECT_EQ(StudyRowTexts(row, 2), (QStringList{"4,75", "2,35", "2,00", "3,12", "-0,10", "-3,12", "0,13",
-                                                  "12.345,68", "2,50", "6,02", "2.709,00", "OK"}));
+    row.s = 1.125L;  // as many decimals as read back as the height solved
+    EXPECT_EQ(StudyRowTexts(row, 2), (QStringList{"4,75", "1,125", "2,35", "2,00", "3,12", "-0,10", "-3,12",
+                                                  "0,13", "12.345,68", "2,50", "6,02", "2.709,00", "OK"}));
     row.maxMoment.reset();
     row.cost.reset();
     row.passes = false;
@@ -52,9 +53,10 @@ TEST_F(StudyTextsTest, RowCellsUseTheTablesPatternInTheirUnits) {
     SweepRow failed;
     failed.value = 0;
     failed.failure = SweepFailure::Solve;
-    EXPECT_EQ(StudyRowTexts(failed, 0), (QStringList{"0,00", "", "", "", "", "", "", "", "", "", "",
+    EXPECT_EQ(StudyRowTexts(failed, 0), (QStringList{"0,00", "0,00", "", "", "", "", "", "", "", "", "", "",
                                                      "Não calcula: dados inconsistentes para este valor"}));
     EXPECT_EQ(StudyHeadings(SweepQuantity::Db).first(), QStringLiteral("Db (m)"));
+    EXPECT_EQ(StudyHeadings(SweepQuantity::Db)[kStudyBellHeight], QStringLiteral("s (m)"));
     EXPECT_EQ(StudyHeadings(SweepQuantity::L).size(), kStudyColumns);
 }
 
