@@ -436,6 +436,8 @@ TEST_F(StudyCommandTest, WrongUseEndsWithStatusTwoAndAnUnreadableProjectWithOne)
         {QStringLiteral("study"), m_file, QStringLiteral("--vary=L"), QStringLiteral("--min-safety"),
          QStringLiteral("x")},
         {QStringLiteral("export"), m_file, QStringLiteral("--price"), QStringLiteral("10")},
+        {QStringLiteral("export"), m_file, QStringLiteral("--fixed-s")},
+        {QStringLiteral("report"), m_file, QStringLiteral("--keep-angle")},
     };
     for (const QStringList& arguments : usage) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
@@ -457,6 +459,7 @@ TEST_F(StudyCommandTest, WrongUseEndsWithStatusTwoAndAnUnreadableProjectWithOne)
     EXPECT_EQ(withTadm.exitCode, 0) << withTadm.err.toStdString();
     const ProgramRun help = RunProgram({QStringLiteral("--help")});
     EXPECT_TRUE(help.out.contains("Exemplo: tubulao study "));
+    EXPECT_TRUE(help.out.contains("[--keep-angle|--fixed-s]"));
 }
 
 }  // namespace
