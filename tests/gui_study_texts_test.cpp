@@ -9,6 +9,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "document/check_texts.h"
 #include "document/number_format.h"
 #include "document/study_texts.h"
 
@@ -49,6 +50,15 @@ TEST_F(StudyTextsTest, RowCellsUseTheTablesPatternInTheirUnits) {
     EXPECT_EQ(cells[kStudyMaxMoment], QString());
     EXPECT_EQ(cells[kStudyCost], QString());
     EXPECT_EQ(cells[kStudyVerdict], QStringLiteral("Coef. de segurança, Sem tração na base"));
+    row.failingChecks = {CheckKey::ShaftDiameter, CheckKey::BellAngle};
+    EXPECT_EQ(StudyCellText(row, kStudyVerdict, 2),
+              QStringLiteral("Coef. de segurança, Sem tração na base, "
+                             "Diâmetro do fuste, Df, ") +
+                  CheckRows({}, nullptr)[3].what.section(QStringLiteral(" ("), 0, 0));
+    row.failing.clear();
+    row.failingChecks = {CheckKey::FootStep};
+    EXPECT_EQ(StudyCellText(row, kStudyVerdict, 2),
+              CheckRows({}, nullptr)[2].what.section(QStringLiteral(" ("), 0, 0));
 
     SweepRow failed;
     failed.value = 0;
