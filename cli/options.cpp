@@ -184,6 +184,13 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
             }
             continue;
         }
+        if (word == QLatin1String("--keep-angle") || word == QLatin1String("--fixed-s")) {
+            if (o.form != CommandForm::Study) {
+                return fail(QStringLiteral("%1 só vale para o comando study").arg(word));
+            }
+            o.keepAngle = word == QLatin1String("--keep-angle");
+            continue;
+        }
         if (word == QLatin1String("--skip-bad-rows")) {
             if (o.form != CommandForm::CasesImport) {
                 return fail(QStringLiteral("%1 só vale para o comando cases import").arg(word));

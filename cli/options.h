@@ -37,6 +37,7 @@ struct CommandOptions {
     Extended minSafety = kDefaultMinSafetyFactor;
     std::optional<Extended> maxDisplacementMm;
     std::optional<Extended> price;
+    bool keepAngle = true;  // --keep-angle / --fixed-s: s follows Db or Df so the bell stays buildable
     // cases import: the project whose cases are replaced, and how the load report's columns map (its
     // decimal separator is the one in effect when the form runs).
     QString into;

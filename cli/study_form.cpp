@@ -58,6 +58,12 @@ int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
 
     SweepOptions sweepOptions;
     sweepOptions.concretePrice = options.price;
+    if (options.keepAngle) {
+        const auto typed = [&](std::size_t field) { return ParseNumber(texts[field], decimalSeparator); };
+        sweepOptions.keptBell =
+            KeptBellFor(typed(SweepFieldIndex(SweepQuantity::Db)), typed(SweepFieldIndex(SweepQuantity::Df)),
+                        typed(kBellHeightField), reading.contents.checks.minBellAngle);
+    }
     const SweepResult result =
         RunSweep(base.input, cases.loads, options.vary, values.values, criteria, sweepOptions);
 

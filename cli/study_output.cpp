@@ -66,10 +66,14 @@ QByteArray FailingJson(const SweepRow& row) {
     return out + ']';
 }
 
-QByteArray RowJson(const SweepRow& row, unsigned valueDecimals, const QStringList& caseNames) {
+QByteArray RowJson(const SweepRow& row, unsigned valueDecimals, bool bellFollows,
+                   const QStringList& caseNames) {
     const bool solved = row.failure == SweepFailure::None;
     auto number = [solved](Extended value) { return solved ? ExactNumber(value) : QByteArray("null"); };
     QByteArray out = "{\"value\": " + ValueNumber(row.value, valueDecimals);
+    if (bellFollows) {
+        out += ", \"s\": " + ValueNumber(row.s, DecimalsNeeded(row.s));
+    }
     out += ", \"Z\": " + number(row.Z);
     out += ", \"SafetyFactor\": " + number(row.SafetyFactor);
     out += ", \"StressA\": " + number(row.StressA);
@@ -104,7 +108,8 @@ QByteArray StudyJson(const SweepResult& result, SweepQuantity quantity, const QS
     }
     out += ", \"rows\": [";
     for (std::size_t i = 0; i < result.rows.size(); ++i) {
-        out += (i ? ",\n  " : "\n  ") + RowJson(result.rows[i], result.valueDecimals, caseNames);
+        out += (i ? ",\n  " : "\n  ") +
+               RowJson(result.rows[i], result.valueDecimals, result.bellFollows, caseNames);
     }
     out += result.rows.empty() ? "]" : "\n]";
     out += ", \"recommended\": " +
@@ -132,6 +137,9 @@ QByteArray StudyCsv(const SweepResult& result, char decimalSeparator, const QStr
                                "failing",
                                "error",
                                "recommended"};
+    if (result.bellFollows) {
+        names.insert(1, "s");
+    }
     if (named) {
         for (const GovernedFigure& figure : kGovernedFigures) {
             names.append(QByteArray(figure.key) + "_case");
@@ -151,6 +159,9 @@ QByteArray StudyCsv(const SweepResult& result, char decimalSeparator, const QStr
                                     number(row.StressB),
                                     number(row.TopDisplacement),
                                     number(row.RotationDegrees)};
+        if (result.bellFollows) {
+            fields.insert(1, ValueNumber(row.s, DecimalsNeeded(row.s), decimalSeparator));
+        }
         fields.append(row.maxMoment ? CsvExactNumber(row.maxMoment->value, decimalSeparator) : QByteArray());
         fields.append(row.maxMoment ? CsvExactNumber(row.maxMoment->depth, decimalSeparator) : QByteArray());
         fields.append(number(row.Volume));

@@ -1,7 +1,8 @@
 #pragma once
 // The design study as the command line writes it: one JSON object with a row per value and the
 // recommended value and the recommendation in words, or one CSV row per value (the export's number and
-// separator rules in both); each value is written as the decimal that was checked.
+// separator rules in both); each value is written as the decimal that was checked. When s follows the
+// varied diameter, each row gives it beside the value ("s" in JSON, a column "s" in CSV).
 //
 // With several load cases (`caseNames`, one name per case) every figure is the worst case's, and the
 // output says which: JSON gains "cases" (the names), and in each row "governing" (the case of each

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "document/check_texts.h"
 #include "document/messages.h"
 #include "document/number_format.h"
 #include "engine/sweep_range.h"
@@ -39,6 +40,14 @@ constexpr GovernedColumn kGovernedColumns[] = {
     {kStudySafetyFactor, "Coef. Seg."},    {kStudyStressA, "Tensão a"}, {kStudyStressB, "Tensão b"},
     {kStudyTopDisplacement, "Desl. Topo"}, {kStudyRotation, "Rotação"}, {kStudyMaxMoment, "|M| Máx."},
 };
+
+// A design check as a verdict names it: what the checks' table says it checks, without its unit.
+QString CheckCriterionName(CheckKey key) {
+    std::array<CheckResult, kCheckCount> results{};
+    const QString what = CheckRows(results, nullptr)[std::size_t(key)].what;
+    const qsizetype unit = what.lastIndexOf(QStringLiteral(" ("));
+    return unit > 0 ? what.left(unit) : what;
+}
 
 QString NameList(const std::vector<Criterion>& criteria) {
     QStringList names;
@@ -172,17 +181,21 @@ QString VerdictText(const SweepRow& row, const QStringList& caseNames) {
     if (row.passes) {
         return QStringLiteral("OK");
     }
-    if (!named) {
-        return NameList(row.failing);
-    }
     QStringList items;
-    for (const Criterion c : row.failing) {
+    if (!named) {
+        items.append(NameList(row.failing));
+    }
+    for (const Criterion c : named ? row.failing : std::vector<Criterion>{}) {
         // A long caisson is long under every load: no case to blame.
         items.append(
             c == Criterion::ShortCaisson
                 ? CriterionName(c)
                 : QStringLiteral("%1 em %2").arg(CriterionName(c), CaseName(caseNames, FailingCase(row, c))));
     }
+    for (const CheckKey key : row.failingChecks) {
+        items.append(CheckCriterionName(key));
+    }
+    items.removeAll(QString());
     return items.join(QStringLiteral(", "));
 }
 
@@ -225,6 +238,7 @@ StudyRange DefaultStudyRange(SweepQuantity quantity, Extended current) {
 
 QStringList StudyHeadings(SweepQuantity quantity) {
     return {QuantitySymbol(quantity) + QStringLiteral(" (m)"),
+            QStringLiteral("s (m)"),
             QStringLiteral("Z"),
             QStringLiteral("Coef. Seg."),
             QStringLiteral("Tensão a (kgf/cm²)"),
@@ -249,6 +263,9 @@ QString StudyCellText(const SweepRow& row, StudyColumn column, unsigned valueDec
     }
     if (column == kStudyVerdict) {
         return VerdictText(row, caseNames);
+    }
+    if (column == kStudyBellHeight) {  // what "Usar este valor" types, so exactly the height solved
+        return StudyValueText(row.s, DecimalsNeeded(row.s));
     }
     if (row.failure != SweepFailure::None) {
         return {};

@@ -67,6 +67,7 @@ StudyRange DefaultStudyRange(SweepQuantity quantity, Extended current);
 // ---- The table: one row per value, these columns.
 enum StudyColumn {
     kStudyValue,
+    kStudyBellHeight,  // s, which follows a varied diameter when the study keeps the bell's angle
     kStudyZ,
     kStudySafetyFactor,
     kStudyStressA,

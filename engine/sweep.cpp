@@ -79,13 +79,20 @@ void FoldCase(SweepRow& worst, const SweepRow& next, std::size_t caseIndex) {
     std::set_union(worst.failing.begin(), worst.failing.end(), next.failing.begin(), next.failing.end(),
                    std::back_inserter(failing));
     worst.failing = std::move(failing);
-    worst.passes = worst.failing.empty();
+    std::vector<CheckKey> checks;
+    std::set_union(worst.failingChecks.begin(), worst.failingChecks.end(), next.failingChecks.begin(),
+                   next.failingChecks.end(), std::back_inserter(checks));
+    worst.failingChecks = std::move(checks);
+    worst.passes = worst.failing.empty() && worst.failingChecks.empty();
 }
 
 SweepRow SolveRow(const CaissonInput& base, std::span<const SweepLoads> cases, Extended CaissonInput::*field,
                   Extended value, const SweepCriteria& criteria, const SweepOptions& options) {
     CaissonInput input = base;
     input.*field = value;
+    if (options.keptBell && field != &CaissonInput::L) {
+        input.s = KeptBellHeight(*options.keptBell, input.Db, input.Df);
+    }
     SweepRow worst;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         input.H = cases[i].H;
@@ -93,6 +100,7 @@ SweepRow SolveRow(const CaissonInput& base, std::span<const SweepLoads> cases, E
         input.N = cases[i].N;
         SweepRow row = EvaluateSweepCase(input, criteria, options);
         row.value = value;
+        row.s = input.s;
         if (row.failure != SweepFailure::None) {
             row.failureCase = i;
             return row;
@@ -156,6 +164,25 @@ unsigned ValueDecimals(std::span<const Extended> values) {
     return decimals;
 }
 
+// The design checks are judged by the same functions as the "Verificações" tab, so a value the study
+// passes is one the tab passes.
+std::vector<CheckKey> FailingChecks(const CaissonState& state, const std::optional<ScanResult>& maxMoment,
+                                    const SweepCriteria& criteria) {
+    std::vector<CheckKey> failing;
+    if (std::none_of(criteria.designChecks.begin(), criteria.designChecks.end(),
+                     [](bool on) { return on; })) {
+        return failing;
+    }
+    const CheckSubject subject{&state, maxMoment, criteria.allowableStress};
+    const std::array<CheckResult, kCheckCount> results = RunDesignChecks(subject, criteria.checkLimits);
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        if (criteria.designChecks[i] && results[i].status != CheckStatus::Passes) {
+            failing.push_back(CheckKey(i));
+        }
+    }
+    return failing;
+}
+
 }  // namespace
 
 SweepRow EvaluateSweepCase(const CaissonInput& input, const SweepCriteria& criteria,
@@ -184,10 +211,11 @@ SweepRow EvaluateSweepCase(const CaissonInput& input, const SweepCriteria& crite
             row.cost = (Checked(s.Volume) * *options.concretePrice).value();
         }
         row.failing = FailingCriteria(state, criteria);
+        row.failingChecks = FailingChecks(state, row.maxMoment, criteria);
     } catch (const ArithmeticFailure&) {
         return FailedRow(SweepFailure::Results);
     }
-    row.passes = row.failing.empty();
+    row.passes = row.failing.empty() && row.failingChecks.empty();
     return row;
 }
 
@@ -303,5 +331,6 @@ SweepResult RunSweep(const CaissonInput& base, std::span<const SweepLoads> cases
     result.recommended = Recommended(result.rows);
     result.failingEverywhere = FailingEverywhere(result.rows);
     result.valueDecimals = ValueDecimals(values);
+    result.bellFollows = options.keptBell && quantity != SweepQuantity::L;
     return result;
 }

@@ -24,6 +24,7 @@
 #include "engine/caisson.h"
 #include "engine/load_cases.h"
 #include "engine/profiles.h"
+#include "engine/sweep_bell.h"
 #include "engine/sweep_criteria.h"
 
 enum class SweepQuantity { L, Df, Db };
@@ -48,6 +49,9 @@ struct SweepOptions {
     // Set by another thread when the sweep's answer is no longer wanted (its fields changed again): the
     // values not begun yet are left unsolved and the result says it was cancelled.
     const std::atomic<bool>* cancel = nullptr;
+    // Set: a study of Db or Df gives each value the bell height that keeps this steepness (a study of L
+    // leaves s as typed). Unset: s stays as typed whatever the diameters.
+    std::optional<KeptBell> keptBell;
 };
 
 // One load case's H, M and N, which replace the base input's.
@@ -84,6 +88,7 @@ struct SweepGoverning {
 // every number is 0, nothing passes and no criterion is listed.
 struct SweepRow {
     Extended value = 0;
+    Extended s = 0;  // the bell height this value was solved with, also when it failed
     SweepFailure failure = SweepFailure::None;
     Extended Z = 0, SafetyFactor = 0, StressA = 0, StressB = 0, TopDisplacement = 0, RotationDegrees = 0,
              Volume = 0;
@@ -91,9 +96,10 @@ struct SweepRow {
     std::optional<ScanResult> maxMoment, maxShear, maxStress;
     std::optional<Extended> cost;  // present when a price is given
     bool passes = false;
-    std::vector<Criterion> failing;  // failed by at least one case, in the order of Criterion
-    SweepGoverning governing;        // all 0 with one case
-    std::size_t failureCase = 0;     // the first case whose evaluation failed
+    std::vector<Criterion> failing;       // failed by at least one case, in the order of Criterion
+    std::vector<CheckKey> failingChecks;  // the design checks asked for that a case fails, in table order
+    SweepGoverning governing;             // all 0 with one case
+    std::size_t failureCase = 0;          // the first case whose evaluation failed
 };
 
 // The case that fails `criterion` worst in a row that fails it: the case governing its figure (each
@@ -115,7 +121,8 @@ struct SweepResult {
     // The decimals that write every value exactly (a value of 0,45 needs 2): the study shows each value
     // with these, so what it shows reads back as what it checked.
     unsigned valueDecimals = 0;
-    bool cancelled = false;  // stopped by SweepOptions::cancel: the rows mean nothing
+    bool cancelled = false;    // stopped by SweepOptions::cancel: the rows mean nothing
+    bool bellFollows = false;  // s follows the varied diameter: the rows' s differ, so they are shown
 };
 
 // Every value under every case: the cases' loads replace the base's H, M and N (no cases: the base's

@@ -2,10 +2,12 @@
 // The tests a design study applies to each solved value, each one optional, and the one comparison of
 // the base stress with the allowable stress that the notable values table also makes.
 
+#include <array>
 #include <optional>
 #include <vector>
 
 #include "engine/caisson.h"
+#include "engine/design_checks.h"
 
 // In the order a verdict lists them.
 enum class Criterion {
@@ -23,6 +25,10 @@ struct SweepCriteria {
     std::optional<Extended> allowableStress;  // Tadm, kgf/cm²
     std::optional<Extended> maxTopDisplacementMm;
     bool noUplift = false;
+    // The design checks asked for, by CheckKey, judged against these limits; one that fails or cannot
+    // be judged (no Tadm for a stress check, no moment scan for a long caisson) keeps the value out.
+    std::array<bool, kCheckCount> designChecks{};
+    CheckLimits checkLimits;
 };
 
 // StressA / 10000 ≤ 1,3 × tadm, computed as the notable values table computes its "Aumente Base" test,

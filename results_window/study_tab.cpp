@@ -130,6 +130,14 @@ StudyOutcome SweepStudy(const StudyRequest& r, const std::atomic<bool>* cancel, 
     }
     SweepOptions options;
     options.cancel = cancel;
+    if (r.keepAngle) {
+        const auto typed = [&r](std::size_t field) {
+            return ParseNumber(r.texts[field], r.decimalSeparator);
+        };
+        options.keptBell =
+            KeptBellFor(typed(SweepFieldIndex(SweepQuantity::Db)), typed(SweepFieldIndex(SweepQuantity::Df)),
+                        typed(kBellHeightField), r.minBellAngle);
+    }
     if (!r.price.trimmed().isEmpty()) {
         options.concretePrice = Parse(r.price, r.decimalSeparator);
         if (!options.concretePrice) {
@@ -217,6 +225,10 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     // No limit, no test: the box is ticked by typing one.
     m_displacement = check("CheckStudyDisplacement", QStringLiteral("Deslocamento do topo ≤ (mm)"), false);
     m_uplift = check("CheckStudyUplift", QStringLiteral("Sem tração na base (tensão b ≥ 0)"), false);
+    m_keepAngle = check("CheckStudyKeepAngle", QStringLiteral("Manter o ângulo da base"), true);
+    m_keepAngle->setToolTip(
+        QStringLiteral("Variando Db ou Df, s acompanha para manter o ângulo da base "
+                       "(ou o ângulo mínimo, se a base digitada for mais aberta)"));
 
     auto* inputs = new QGridLayout;
     inputs->addWidget(Caption(QStringLiteral("Variar"), this), 0, 0);
@@ -236,6 +248,7 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     inputs->addWidget(m_displacement, 1, 7, 1, 2);
     inputs->addWidget(m_maxDisplacement, 1, 9);
     inputs->addWidget(m_uplift, 2, 0, 1, 4);
+    inputs->addWidget(m_keepAngle, 2, 4, 1, 3);
     inputs->setColumnStretch(10, 1);
 
     m_model = new StudyTableModel(this);
@@ -309,13 +322,14 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     }
     connect(m_maxDisplacement, &QLineEdit::textChanged, this,
             [this](const QString& limit) { m_displacement->setChecked(!limit.trimmed().isEmpty()); });
-    for (QCheckBox* c : {m_short, m_safety, m_stress, m_displacement, m_uplift}) {
+    for (QCheckBox* c : {m_short, m_safety, m_stress, m_displacement, m_uplift, m_keepAngle}) {
         connect(c, &QCheckBox::toggled, this, &StudyTab::scheduleSweep);
     }
     connect(m_vary, &QComboBox::currentIndexChanged, this, &StudyTab::quantityChanged);
     m_dataWindow = qobject_cast<TFormDados*>(dataWindow);
     if (m_dataWindow) {
         connect(m_dataWindow, &TFormDados::loadCasesChanged, this, &StudyTab::scheduleSweep);
+        connect(m_dataWindow, &TFormDados::checkLimitsChanged, this, &StudyTab::scheduleSweep);
     }
     if (dataWindow) {
         for (std::size_t i = 0; i < kInputLines.size(); ++i) {
@@ -426,6 +440,10 @@ StudyRequest StudyTab::request() const {
     r.baseStress = m_stress->isChecked();
     r.displacement = m_displacement->isChecked();
     r.noUplift = m_uplift->isChecked();
+    r.keepAngle = m_keepAngle->isChecked();
+    if (m_dataWindow) {
+        r.minBellAngle = m_dataWindow->checkLimits().minBellAngle;
+    }
     return r;
 }
 
@@ -503,6 +521,10 @@ void StudyTab::BtnStudyUseClick() {
     // Typed as a user would type it: the project has changed. The range stays as the user left it, so
     // the study goes on showing the values the choice was made from.
     m_usingValue = true;
+    if (m_outcome.result.bellFollows && m_inputs[kBellHeightField]) {
+        m_inputs[kBellHeightField]->setText(
+            TypedNumber(rows[*chosen].s));  // the bell the value was solved with
+    }
     field->setText(TypedNumber(rows[*chosen].value));
     m_usingValue = false;
     DataChanged = true;

@@ -35,6 +35,8 @@ struct StudyRequest {
     SweepQuantity quantity = SweepQuantity::L;
     QString from, to, step, minSafety, maxDisplacement, tadm, price;
     bool shortCaisson = true, safety = true, baseStress = true, displacement = false, noUplift = false;
+    bool keepAngle = true;       // a study of Db or Df moves s with the diameter
+    Extended minBellAngle = 60;  // the project's limit, kept when the typed bell is flatter
 };
 
 // What the sweep gives back: the rows, or why there are none.
@@ -107,7 +109,7 @@ private:
     QLineEdit& m_tadm;
     QComboBox* m_vary;
     QLineEdit *m_from, *m_to, *m_step, *m_minSafety, *m_maxDisplacement, *m_price;
-    QCheckBox *m_short, *m_safety, *m_stress, *m_displacement, *m_uplift;
+    QCheckBox *m_short, *m_safety, *m_stress, *m_displacement, *m_uplift, *m_keepAngle;
     QSplitter* m_split;
     QTableView* m_table;
     StudyTableModel* m_model;

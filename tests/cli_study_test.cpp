@@ -18,7 +18,9 @@
 #include "document/study_texts.h"
 #include "engine/caisson.h"
 #include "engine/profiles.h"
+#include "engine/sweep_bell.h"
 #include "engine/sweep_criteria.h"
+#include "engine/sweep_range.h"
 #include "support/program_run.h"
 
 namespace {
@@ -44,7 +46,7 @@ struct Single {
     bool solved = false;
     CaissonState state{};
 };
-Single SolveWith(std::size_t field, Extended value) {
+Single SolveWith(std::size_t field, Extended value, std::optional<Extended> s = std::nullopt) {
     std::array<std::string, 18> texts;
     for (std::size_t k = 0; k < texts.size(); ++k) {
         texts[k] = kInputs[k].toStdString();
@@ -53,9 +55,14 @@ Single SolveWith(std::size_t field, Extended value) {
     std::snprintf(typed, sizeof typed, "%.21Lg", value);
     texts[field] = typed;
     std::replace(texts[field].begin(), texts[field].end(), '.', ',');
-    Single s;
-    s.solved = SolveCaisson(texts, ',', s.state);
-    return s;
+    if (s) {
+        std::snprintf(typed, sizeof typed, "%.21Lg", *s);
+        texts[kBellHeightField] = typed;
+        std::replace(texts[kBellHeightField].begin(), texts[kBellHeightField].end(), '.', ',');
+    }
+    Single single;
+    single.solved = SolveCaisson(texts, ',', single.state);
+    return single;
 }
 
 void ExpectSame(double actual, Extended expected, const char* what) {
@@ -92,7 +99,9 @@ TEST_F(StudyCommandTest, JsonRowsEqualSingleSolvesWithTheirVerdictsAndTheSmalles
         {"L=2:9:0,5", 10, {}, 1.5L, 3, std::nullopt, std::nullopt},
         {"L=3.5:7:0.25", 10, {"--min-safety", "2,5", "--price", "450,5"}, 2.5L, 3, std::nullopt, 450.5L},
         {"Db=0,5:3:0,25", 11, {"--tadm", "1.2", "--max-displacement", "4"}, 1.5L, 1.2L, 4, std::nullopt},
-        {"Df", 12, {}, 1.5L, 3, std::nullopt, std::nullopt},       // the default range: 0,5 to 1,5 by 0,05
+        {"Df", 12, {}, 1.5L, 3, std::nullopt, std::nullopt},  // the default range: 0,5 to 1,5 by 0,05
+        {"Db=1:3:0,25", 11, {"--fixed-s"}, 1.5L, 3, std::nullopt, std::nullopt},  // s stays 0,8
+        {"Df=0,8:1,4:0,2", 12, {"--keep-angle"}, 1.5L, 3, std::nullopt, std::nullopt},
         {"L=0:2:1", 10, {}, 1.5L, 3, std::nullopt, std::nullopt},  // L = 0 does not solve
     };
     for (const StudyCase& c : cases) {
@@ -123,7 +132,20 @@ TEST_F(StudyCommandTest, JsonRowsEqualSingleSolvesWithTheirVerdictsAndTheSmalles
             const QJsonObject row = item.toObject();
             const double value = row[QStringLiteral("value")].toDouble();
             SCOPED_TRACE(value);
-            const Single single = SolveWith(c.field, Extended(value));
+            // Varying a diameter keeps the typed bell's angle unless asked not to; the typed 58° is
+            // flatter than 60°, so the limit's angle is kept.
+            const bool follows =
+                c.field != 10 && std::find(c.more.begin(), c.more.end(), "--fixed-s") == c.more.end();
+            std::optional<Extended> bell;
+            if (follows) {
+                const Extended decimal = RoundedDecimal(Extended(value), 2);
+                bell = KeptBellHeight(KeptBellFor(2, 1, 0.8L, 60), c.field == 11 ? decimal : 2,
+                                      c.field == 12 ? decimal : 1);
+                EXPECT_EQ(row[QStringLiteral("s")].toDouble(), double(*bell));
+            } else {
+                EXPECT_FALSE(row.contains(QStringLiteral("s")));
+            }
+            const Single single = SolveWith(c.field, Extended(value), bell);
             if (!single.solved) {
                 anyFailure = true;
                 EXPECT_EQ(row[QStringLiteral("error")].toString(), RowFailureText(SweepFailure::Solve));
@@ -214,6 +236,39 @@ TEST_F(StudyCommandTest, ValuesAreTheDecimalsCheckedAndAnEndRecommendationSaysSo
         EXPECT_EQ(
             ParseNumber(named.toStdString(), ','),
             ParseNumber(study[QStringLiteral("recommended")].toVariant().toString().toStdString(), '.'));
+    }
+}
+
+// A study of L never moves s, so it is written as before whichever way the bell is asked to go; a study
+// of a diameter gives s its own column only when s follows it.
+TEST_F(StudyCommandTest, TheBellHeightColumnAppearsOnlyWhenItFollowsTheDiameter) {
+    const auto run = [&](const char* vary, const char* bell) {
+        QStringList arguments = {QStringLiteral("study"), m_file, QStringLiteral("--vary"),
+                                 QString::fromLatin1(vary)};
+        if (*bell) {
+            arguments.append(QString::fromLatin1(bell));
+        }
+        const ProgramRun r = RunProgram(arguments, QStringLiteral("C.UTF-8"));
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return r.out;
+    };
+    const QByteArray length = run("L=3:6:1", "");
+    EXPECT_EQ(run("L=3:6:1", "--keep-angle"), length);
+    EXPECT_EQ(run("L=3:6:1", "--fixed-s"), length);
+    EXPECT_TRUE(length.startsWith("value;Z;"));
+
+    struct Case {
+        const char* bell;
+        QByteArray start;  // the header and the row of Db 2,25
+    };
+    for (const Case& c :
+         {Case{"", "value;s;Z;"}, Case{"--keep-angle", "value;s;Z;"}, Case{"--fixed-s", "value;Z;"}}) {
+        SCOPED_TRACE(c.bell);
+        const QList<QByteArray> lines = run("Db=2:2,5:0,25", c.bell).split('\n');
+        ASSERT_EQ(lines.size(), 5);
+        EXPECT_TRUE(lines[0].startsWith(c.start));
+        // Df 1 and Db 2,25 at 60°: 1,0825… m up to the centimetre.
+        EXPECT_EQ(lines[2].startsWith("2,25;1,09;"), c.start.contains(";s;")) << lines[2].toStdString();
     }
 }
 
@@ -381,6 +436,8 @@ TEST_F(StudyCommandTest, WrongUseEndsWithStatusTwoAndAnUnreadableProjectWithOne)
         {QStringLiteral("study"), m_file, QStringLiteral("--vary=L"), QStringLiteral("--min-safety"),
          QStringLiteral("x")},
         {QStringLiteral("export"), m_file, QStringLiteral("--price"), QStringLiteral("10")},
+        {QStringLiteral("export"), m_file, QStringLiteral("--fixed-s")},
+        {QStringLiteral("report"), m_file, QStringLiteral("--keep-angle")},
     };
     for (const QStringList& arguments : usage) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
@@ -402,6 +459,7 @@ TEST_F(StudyCommandTest, WrongUseEndsWithStatusTwoAndAnUnreadableProjectWithOne)
     EXPECT_EQ(withTadm.exitCode, 0) << withTadm.err.toStdString();
     const ProgramRun help = RunProgram({QStringLiteral("--help")});
     EXPECT_TRUE(help.out.contains("Exemplo: tubulao study "));
+    EXPECT_TRUE(help.out.contains("[--keep-angle|--fixed-s]"));
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ protected:
             Find<QCheckBox>(tab, name)->setChecked(true);
         }
         Find<QCheckBox>(tab, "CheckStudyUplift")->setChecked(false);
+        Find<QCheckBox>(tab, "CheckStudyKeepAngle")->setChecked(true);
+        FormDados->setCheckLimits(CheckLimits{});
         Find(tab, "EditStudySafety")->setText(QStringLiteral("1,5"));
         Find(tab, "EditStudyDisplacement")->clear();
         Find(tab, "EditStudyPrice")->clear();
@@ -277,6 +279,48 @@ TEST_F(StudyTabTest, UseThisValueTypesTheRecommendedOrSelectedValueAndRunsTheAna
     Find<QPushButton>(tab, "BtnStudyUse")->click();
     EXPECT_EQ(DataField("EditL")->text(), TypedNumber(selected));
     EXPECT_EQ(CurrentCaisson().input.L, selected);
+}
+
+// Varying Db, s follows so the cone keeps its angle: the typed 58° is flatter than the project's limit,
+// so the limit's angle is kept; a lower limit keeps the typed angle; unticked, s stays as typed. "Usar
+// este valor" types both the diameter and the height the row was solved with.
+TEST_F(StudyTabTest, StudyOfTheBaseKeepsTheBellsAngleAndUseTypesBothDbAndS) {
+    Find<QComboBox>(tab, "ComboStudyVary")->setCurrentIndex(2);
+    Find(tab, "EditStudyFrom")->setText(QStringLiteral("1,5"));
+    Find(tab, "EditStudyTo")->setText(QStringLiteral("3"));
+    Find(tab, "EditStudyStep")->setText(QStringLiteral("0,25"));
+    struct Case {
+        bool keep;
+        Extended minAngle;
+        const char* s;  // at Db 2,25
+    };
+    for (const Case& c : {Case{true, 60, "1,09"}, Case{true, 50, "1,00"}, Case{false, 60, "0,80"}}) {
+        SCOPED_TRACE(c.s);
+        CheckLimits limits;
+        limits.minBellAngle = c.minAngle;
+        FormDados->setCheckLimits(limits);
+        Find<QCheckBox>(tab, "CheckStudyKeepAngle")->setChecked(c.keep);
+        tab->refreshNow();
+        const SweepResult& result = tab->outcome().result;
+        ASSERT_EQ(result.rows.size(), 7u);
+        EXPECT_EQ(result.bellFollows, c.keep);
+        EXPECT_EQ(cell(3, kStudyValue), QStringLiteral("2,25"));
+        EXPECT_EQ(cell(3, kStudyBellHeight), QString::fromLatin1(c.s));
+        EXPECT_EQ(table()->model()->headerData(kStudyBellHeight, Qt::Horizontal).toString(),
+                  QStringLiteral("s\n(m)"));
+    }
+
+    FormDados->setCheckLimits(CheckLimits{});
+    Find<QCheckBox>(tab, "CheckStudyKeepAngle")->setChecked(true);
+    tab->refreshNow();
+    table()->selectRow(3);
+    const SweepRow row = tab->outcome().result.rows[3];
+    Find<QPushButton>(tab, "BtnStudyUse")->click();
+    EXPECT_EQ(DataField("EditDb")->text(), QStringLiteral("2,25"));
+    EXPECT_EQ(DataField("Edits")->text(), QStringLiteral("1,09"));
+    EXPECT_EQ(CurrentCaisson().input.s, row.s);
+    EXPECT_EQ(CurrentCaisson().solution.Volume, row.Volume);
+    EXPECT_EQ(CurrentCaisson().solution.SafetyFactor, row.SafetyFactor);
 }
 
 // The chart draws what the table says: each solved row's safety factor over its minimum and stress over

@@ -9,6 +9,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "document/check_texts.h"
 #include "document/number_format.h"
 #include "document/study_texts.h"
 
@@ -38,8 +39,9 @@ TEST_F(StudyTextsTest, RowCellsUseTheTablesPatternInTheirUnits) {
     SweepRow row = Solved(4.75L, 6.02L);
     row.cost = 2709;
     row.passes = true;
-    EXPECT_EQ(StudyRowTexts(row, 2), (QStringList{"4,75", "2,35", "2,00", "3,12", "-0,10", "-3,12", "0,13",
-                                                  "12.345,68", "2,50", "6,02", "2.709,00", "OK"}));
+    row.s = 1.125L;  // as many decimals as read back as the height solved
+    EXPECT_EQ(StudyRowTexts(row, 2), (QStringList{"4,75", "1,125", "2,35", "2,00", "3,12", "-0,10", "-3,12",
+                                                  "0,13", "12.345,68", "2,50", "6,02", "2.709,00", "OK"}));
     row.maxMoment.reset();
     row.cost.reset();
     row.passes = false;
@@ -48,13 +50,23 @@ TEST_F(StudyTextsTest, RowCellsUseTheTablesPatternInTheirUnits) {
     EXPECT_EQ(cells[kStudyMaxMoment], QString());
     EXPECT_EQ(cells[kStudyCost], QString());
     EXPECT_EQ(cells[kStudyVerdict], QStringLiteral("Coef. de segurança, Sem tração na base"));
+    row.failingChecks = {CheckKey::ShaftDiameter, CheckKey::BellAngle};
+    EXPECT_EQ(StudyCellText(row, kStudyVerdict, 2),
+              QStringLiteral("Coef. de segurança, Sem tração na base, "
+                             "Diâmetro do fuste, Df, ") +
+                  CheckRows({}, nullptr)[3].what.section(QStringLiteral(" ("), 0, 0));
+    row.failing.clear();
+    row.failingChecks = {CheckKey::FootStep};
+    EXPECT_EQ(StudyCellText(row, kStudyVerdict, 2),
+              CheckRows({}, nullptr)[2].what.section(QStringLiteral(" ("), 0, 0));
 
     SweepRow failed;
     failed.value = 0;
     failed.failure = SweepFailure::Solve;
-    EXPECT_EQ(StudyRowTexts(failed, 0), (QStringList{"0,00", "", "", "", "", "", "", "", "", "", "",
+    EXPECT_EQ(StudyRowTexts(failed, 0), (QStringList{"0,00", "0,00", "", "", "", "", "", "", "", "", "", "",
                                                      "Não calcula: dados inconsistentes para este valor"}));
     EXPECT_EQ(StudyHeadings(SweepQuantity::Db).first(), QStringLiteral("Db (m)"));
+    EXPECT_EQ(StudyHeadings(SweepQuantity::Db)[kStudyBellHeight], QStringLiteral("s (m)"));
     EXPECT_EQ(StudyHeadings(SweepQuantity::L).size(), kStudyColumns);
 }
 

@@ -284,13 +284,28 @@ TEST_F(InstalledFiles, ManualPageRendersCleanlyWithTheCommandForms) {
     // man puts its own hyphenation and spacing into the text; compare words only.
     const QString text = man.out.simplified();
     for (const char* form :
-         {"tubulao [FILE.vrd]", "tubulao report FILE.vrd [-o OUT.txt]", "tubulao export FILE.vrd ...",
-          "[--format csv|json]", "tubulao pdf FILE.vrd -o OUT.pdf [--no-diagrams] [--figure]",
+         {"tubulao [FILE.vrd]",
+          "tubulao report FILE.vrd [-o OUT.txt]",
+          "tubulao export FILE.vrd ...",
+          "[--format csv|json]",
+          "tubulao pdf FILE.vrd -o OUT.pdf [--no-diagrams] [--figure]",
           "tubulao study FILE.vrd --vary L|Df|Db[=FROM:TO:STEP] [--min-safety X] [--max-displacement MM] "
-          "[--price P] [--format csv|json] [-o OUT]",
-          "--sections N", "--tadm X", "--decimal-separator ,|.", "--case NAME|N", "--help", "--version",
-          "tubulao study obra.vrd", "EXIT STATUS", "3 The program is incomplete", "FILES", "Windows-1252",
-          "CR LF", "Tubulão Curto"}) {
+          "[--price P] [--keep-angle|--fixed-s] [--format csv|json] [-o OUT]",
+          "--sections N",
+          "--tadm X",
+          "--decimal-separator ,|.",
+          "--case NAME|N",
+          "--keep-angle",
+          "--fixed-s",
+          "--help",
+          "--version",
+          "tubulao study obra.vrd",
+          "EXIT STATUS",
+          "3 The program is incomplete",
+          "FILES",
+          "Windows-1252",
+          "CR LF",
+          "Tubulão Curto"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(form))) << form;
     }
     for (const char* loadCases :

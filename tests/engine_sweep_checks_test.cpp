@@ -1,0 +1,66 @@
+// The design checks as criteria of the study: a ticked check keeps out exactly the values the
+// checks themselves fail, for every load case, and an unticked one changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/design_checks.h"
+#include "engine/sweep.h"
+#include "engine/sweep_range.h"
+#include "engine_test_inputs.h"
+
+namespace {
+
+SweepCriteria Ticked(std::initializer_list<CheckKey> keys) {
+    SweepCriteria criteria;
+    for (const CheckKey key : keys) {
+        criteria.designChecks[std::size_t(key)] = true;
+    }
+    return criteria;
+}
+
+TEST(SweepDesignChecks, TickedChecksKeepOutTheValuesTheyFail) {
+    // Db from 1 to 3 with s 0,8 and Df 1: the angle passes 60° up to Db 1,92 and the shaft 0,90 m always.
+    const SweepBase base = ParseSweepBase(BelledCaissonTexts(), ',', SweepQuantity::Db);
+    ASSERT_TRUE(base.ok());
+    const std::vector<Extended> values = SweepValues(1, 3, 0.25L).values;
+    const SweepCriteria criteria = Ticked({CheckKey::ShaftDiameter, CheckKey::BellAngle});
+    const SweepResult result = RunSweep(base.input, SweepQuantity::Db, values, criteria);
+    bool someFail = false, somePass = false;
+    for (const SweepRow& row : result.rows) {
+        SCOPED_TRACE(static_cast<double>(row.value));
+        CaissonInput in = base.input;
+        in.Db = row.value;
+        const bool steep = *BellAngleDegrees(in) >= 60;
+        EXPECT_EQ(row.failingChecks,
+                  steep ? std::vector<CheckKey>{} : std::vector<CheckKey>{CheckKey::BellAngle});
+        EXPECT_EQ(row.passes, steep);
+        someFail |= !steep;
+        somePass |= steep;
+    }
+    EXPECT_TRUE(someFail && somePass);
+
+    // Unticked, nothing is checked; a stress check with no Tadm cannot be judged and keeps every value out.
+    const SweepResult none = RunSweep(base.input, SweepQuantity::Db, values, SweepCriteria{});
+    EXPECT_TRUE(std::all_of(none.rows.begin(), none.rows.end(), [](const SweepRow& r) { return r.passes; }));
+    const SweepResult noTadm =
+        RunSweep(base.input, SweepQuantity::Db, values, Ticked({CheckKey::MeanBaseStress}));
+    for (const SweepRow& row : noTadm.rows) {
+        EXPECT_EQ(row.failingChecks, std::vector<CheckKey>{CheckKey::MeanBaseStress});
+    }
+}
+
+TEST(SweepDesignChecks, AValueFailingACheckUnderOneCaseFailsIt) {
+    const SweepBase base = ParseSweepBase(BelledCaissonTexts(), ',', SweepQuantity::L);
+    SweepCriteria criteria = Ticked({CheckKey::SafetyFactor});
+    const SweepLoads cases[] = {{5000, 2000, 100000}, {50000, 20000, 100000}};
+    const std::vector<Extended> values = {6};
+    const SweepResult one = RunSweep(base.input, std::span(cases, 1), SweepQuantity::L, values, criteria);
+    const SweepResult both = RunSweep(base.input, cases, SweepQuantity::L, values, criteria);
+    ASSERT_TRUE(one.rows[0].passes);
+    EXPECT_EQ(both.rows[0].failingChecks, std::vector<CheckKey>{CheckKey::SafetyFactor});
+    EXPECT_FALSE(both.rows[0].passes);
+}
+
+}  // namespace
