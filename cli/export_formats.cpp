@@ -194,7 +194,25 @@ QByteArray JsonEnvelope(const ProjectOutcome& o) {
         }
         out += '}';
     }
-    return out + '}';
+    // Each check's most unfavourable case, in the order of the table.
+    std::vector<std::array<CheckResult, kCheckCount>> perCase;
+    for (const CaseResult& r : o.caseResults) {
+        perCase.push_back(ChecksOf(o, CaseFields(r)));
+    }
+    out += ", \"checks\": [";
+    const auto rows = CheckEnvelope(perCase);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CheckEnvelopeRow& row = rows[i];
+        out += (i ? ", {\"key\": \"" : "{\"key\": \"") + QByteArray(kCheckNames[i]) +
+               "\", \"value\": " + JsonNumber(row.result.value) +
+               ", \"limit\": " + JsonNumber(row.result.limit) + ", \"passes\": " +
+               (row.caseIndex && row.notComputed.empty() ? JsonPasses(row.result) : QByteArray("null")) +
+               ", \"case\": " +
+               (row.caseIndex && row.dependsOnLoads ? JsonQuoted(CaseDisplayName(o.cases, *row.caseIndex))
+                                                    : QByteArray("null")) +
+               '}';
+    }
+    return out + "]}";
 }
 
 // A number with every digit, in `decimalSeparator`, into `text` (kExactNumberSize bytes); returns its

@@ -99,3 +99,32 @@ std::array<CheckRowTexts, kCheckCount> CheckRows(const std::array<CheckResult, k
     }
     return rows;
 }
+
+std::array<CheckRowTexts, kCheckCount> CheckEnvelopeRows(
+    const std::array<CheckEnvelopeRow, kCheckCount>& rows, const QStringList& caseNames,
+    const CaissonInput* input) {
+    std::array<CheckResult, kCheckCount> governing;
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        governing[i] = rows[i].result;
+    }
+    std::array<CheckRowTexts, kCheckCount> texts = CheckRows(governing, input);
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        const CheckEnvelopeRow& row = rows[i];
+        CheckRowTexts& text = texts[i];
+        if (row.caseIndex) {
+            text.caseName = row.dependsOnLoads ? caseNames.value(qsizetype(*row.caseIndex))
+                                               : QStringLiteral("Todos os casos");
+        }
+        if (!row.notComputed.empty()) {
+            QStringList names;
+            for (std::size_t k : row.notComputed) {
+                names.append(caseNames.value(qsizetype(k)));
+            }
+            const QString missing =
+                QStringLiteral("não calculada em %1: sem solução").arg(names.join(QStringLiteral(", ")));
+            text.verdict = text.fails ? text.verdict + QStringLiteral("; ") + missing
+                                      : missing.left(1).toUpper() + missing.mid(1);
+        }
+    }
+    return texts;
+}

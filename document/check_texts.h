@@ -14,6 +14,7 @@ QStringList CheckHeadings();  // "Verificação", "Valor", "Limite", "Resultado"
 
 struct CheckRowTexts {
     QString what, value, limit, verdict, hint;
+    QString caseName;    // the envelope's governing case; empty for a single case's row
     bool fails = false;  // the verdict is a "NÃO ATENDE"
 };
 
@@ -21,3 +22,10 @@ struct CheckRowTexts {
 // solved.
 std::array<CheckRowTexts, kCheckCount> CheckRows(const std::array<CheckResult, kCheckCount>& results,
                                                  const CaissonInput* input);
+
+// The envelope's rows over every load case: the governing value with its case (for what does not depend
+// on the loads, "Todos os casos"), "Atende" only when every case passes, and the cases where the check
+// cannot be computed named in the verdict. `caseNames` in the order of the cases.
+std::array<CheckRowTexts, kCheckCount> CheckEnvelopeRows(
+    const std::array<CheckEnvelopeRow, kCheckCount>& rows, const QStringList& caseNames,
+    const CaissonInput* input);

@@ -176,3 +176,58 @@ std::array<CheckResult, kCheckCount> RunDesignChecks(const CheckSubject& subject
         [&] { return Judged(CheckKey::SafetyFactor, out.SafetyFactor, limits.minSafetyFactor); });
     return results;
 }
+
+bool DependsOnLoads(CheckKey key) {
+    switch (key) {
+        case CheckKey::ShaftDiameter:
+        case CheckKey::BellHeight:
+        case CheckKey::FootStep:
+        case CheckKey::BellAngle:
+        case CheckKey::ShortCaisson:
+            return false;
+        default:
+            return true;
+    }
+}
+
+namespace {
+
+// Whether `a` lies further than `b` on the failing side of their check's limit; both computed.
+bool LessFavourable(const CheckResult& a, const CheckResult& b) {
+    if (!b.value) {
+        return false;  // a failure without a value (a base smaller than the shaft) is the worst there is
+    }
+    if (!a.value) {
+        return true;
+    }
+    return BoundOf(a.key) == CheckBound::AtLeast ? *a.value < *b.value : *a.value > *b.value;
+}
+
+}  // namespace
+
+std::array<CheckEnvelopeRow, kCheckCount> CheckEnvelope(
+    std::span<const std::array<CheckResult, kCheckCount>> perCase) {
+    std::array<CheckEnvelopeRow, kCheckCount> rows;
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        CheckEnvelopeRow& row = rows[i];
+        std::vector<std::size_t> notComputed;
+        for (std::size_t k = 0; k < perCase.size(); ++k) {
+            const CheckResult& r = perCase[k][i];
+            if (r.status == CheckStatus::NotComputable) {
+                notComputed.push_back(k);
+            } else if (!row.caseIndex || LessFavourable(r, row.result)) {
+                row.result = r;
+                row.caseIndex = k;
+            }
+        }
+        if (!perCase.empty()) {
+            row.dependsOnLoads = DependsOnLoads(perCase[0][i].key);
+            if (!row.caseIndex) {
+                row.result = perCase[0][i];
+            } else {
+                row.notComputed = std::move(notComputed);
+            }
+        }
+    }
+    return rows;
+}

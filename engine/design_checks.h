@@ -7,6 +7,8 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/caisson.h"
 #include "engine/constants.h"
@@ -86,3 +88,23 @@ Extended CompressedShare(Extended stressA, Extended stressB);
 
 // The bell's angle with the horizontal in degrees: 90 without a bell (Db = Df); absent when Db < Df.
 std::optional<Extended> BellAngleDegrees(const CaissonInput& input);
+
+// One row of the checks' envelope over every load case.
+struct CheckEnvelopeRow {
+    // The governing case's result: of the cases that compute it, the one whose value lies furthest on the
+    // failing side of the limit (a failure without a value before any value); the first case wins a tie.
+    // Without any case computing it, the first case's result.
+    CheckResult result;
+    std::optional<std::size_t> caseIndex;  // the governing case; absent when no case computes the check
+    bool dependsOnLoads = true;            // false for the geometry and Z: every case gives the one value
+    std::vector<std::size_t> notComputed;  // the cases that cannot compute it while another can
+    // Every case passes.
+    bool passesEvery() const { return result.status == CheckStatus::Passes && notComputed.empty(); }
+};
+
+// Whether a check's value changes with the loads; the shaft's and the bell's shape and Z do not.
+bool DependsOnLoads(CheckKey key);
+
+// The envelope of the checks of every case, in the order of the table; `perCase` in the order of the cases.
+std::array<CheckEnvelopeRow, kCheckCount> CheckEnvelope(
+    std::span<const std::array<CheckResult, kCheckCount>> perCase);

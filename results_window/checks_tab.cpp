@@ -16,21 +16,25 @@
 namespace {
 
 const QColor kFailRed(192, 0, 0);
+constexpr int kCaseColumn = 5;  // shown before the hint, and only for the envelope
 
 }  // namespace
 
 ChecksTab::ChecksTab(QLineEdit& tadm, TFormDados& dataWindow, QWidget* parent)
     : QWidget(parent), m_tadm(tadm), m_dataWindow(dataWindow) {
     setObjectName(QStringLiteral("TabSheetVerif"));
-    m_table = new QTableWidget(int(kCheckCount), CheckHeadings().size(), this);
+    const QStringList headings = CheckHeadings() + QStringList{QStringLiteral("Caso")};
+    m_table = new QTableWidget(int(kCheckCount), int(headings.size()), this);
     m_table->setObjectName(QStringLiteral("StringGridVerif"));
-    m_table->setHorizontalHeaderLabels(CheckHeadings());
+    m_table->setHorizontalHeaderLabels(headings);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(true);
     QHeaderView& header = *m_table->horizontalHeader();
     header.setSectionResizeMode(QHeaderView::ResizeToContents);
     header.setSectionResizeMode(4, QHeaderView::Stretch);  // the hint wraps in what is left
+    header.moveSection(kCaseColumn, 4);
+    m_table->setColumnHidden(kCaseColumn, true);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (int r = 0; r < m_table->rowCount(); ++r) {
         for (int c = 0; c < m_table->columnCount(); ++c) {
@@ -63,9 +67,39 @@ void ChecksTab::setSolved(bool solved) {
     refresh();
 }
 
+void ChecksTab::setEnvelope(const std::vector<CaseResult>* cases, const QStringList& caseNames) {
+    m_cases = cases;
+    m_caseNames = caseNames;
+    m_table->setColumnHidden(kCaseColumn, cases == nullptr);
+    refresh();
+}
+
 void ChecksTab::refresh() {
-    CheckSubject subject;
+    std::optional<Extended> tadm;
+    if (!m_tadm.text().isEmpty()) {
+        tadm = ParseNumber(m_tadm.text().toStdString(), DecimalSeparator());
+    }
     const CaissonState& state = CurrentCaisson();
+    std::array<CheckRowTexts, kCheckCount> rows;
+    if (m_solved && m_cases != nullptr) {
+        // Each case as its own choice shows it: the moment scanned for a short caisson only.
+        std::vector<std::array<CheckResult, kCheckCount>> perCase;
+        for (const CaseResult& r : *m_cases) {
+            perCase.push_back(
+                RunDesignChecks({r.failure == CaseFailure::Solve ? nullptr : &r.state, r.maxMoment, tadm},
+                                m_dataWindow.checkLimits()));
+        }
+        rows = CheckEnvelopeRows(CheckEnvelope(perCase), m_caseNames, &state.input);
+    } else {
+        rows = caseRows(state, tadm);
+    }
+    fill(rows);
+}
+
+std::array<CheckRowTexts, kCheckCount> ChecksTab::caseRows(const CaissonState& state,
+                                                           std::optional<Extended> tadm) const {
+    CheckSubject subject;
+    subject.tadm = tadm;
     if (m_solved) {
         subject.state = &state;
         // The moment profile describes a short caisson only, as the other tabs show it.
@@ -76,15 +110,14 @@ void ChecksTab::refresh() {
             }
         }
     }
-    if (!m_tadm.text().isEmpty()) {
-        subject.tadm = ParseNumber(m_tadm.text().toStdString(), DecimalSeparator());
-    }
-    const auto rows =
-        CheckRows(RunDesignChecks(subject, m_dataWindow.checkLimits()), m_solved ? &state.input : nullptr);
+    return CheckRows(RunDesignChecks(subject, m_dataWindow.checkLimits()), m_solved ? &state.input : nullptr);
+}
+
+void ChecksTab::fill(const std::array<CheckRowTexts, kCheckCount>& rows) {
     for (int r = 0; r < int(rows.size()); ++r) {
         const CheckRowTexts& row = rows[std::size_t(r)];
-        const QString cells[] = {row.what, row.value, row.limit, row.verdict, row.hint};
-        for (int c = 0; c < 5; ++c) {
+        const QString cells[] = {row.what, row.value, row.limit, row.verdict, row.hint, row.caseName};
+        for (int c = 0; c < int(std::size(cells)); ++c) {
             QTableWidgetItem& item = *m_table->item(r, c);
             item.setText(cells[c]);
             if (c == 1 || c == 2) {

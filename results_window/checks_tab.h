@@ -1,10 +1,16 @@
 #pragma once
 // The results window's "Verificações" tab: one row per design check of the current solution against the
 // project's limits (what is checked, value, limit, verdict in red when it fails, what would pass) and
-// "Limites..." to edit them. It reads CurrentCaisson(), the allowable stress field and the data window's
-// limits whenever it refreshes: after each analysis, on an edit of Tadm or of a limit, and when shown.
+// "Limites..." to edit them. It reads CurrentCaisson() (or, for the envelope, every case's solution), the
+// allowable stress field and the data window's limits whenever it refreshes: after each analysis, on a
+// choice of case, on an edit of Tadm or of a limit, and when shown.
 
+#include <QStringList>
 #include <QWidget>
+#include <vector>
+
+#include "document/check_texts.h"
+#include "engine/load_cases.h"
 
 class CheckLimitsDialog;
 class QLineEdit;
@@ -21,6 +27,10 @@ public:
     // Whether CurrentCaisson() holds the solution of the last analysis; false before any and after one
     // that failed or a dimension edited since. Refreshes.
     void setSolved(bool solved);
+    // The envelope of every case in place of the current solution, each row naming its governing case in
+    // the column "Caso"; null `cases` shows the current solution again. `cases` outlives the choice.
+    // Refreshes.
+    void setEnvelope(const std::vector<CaseResult>* cases, const QStringList& caseNames);
     // Recomputes the table from what it reads now.
     void refresh();
     // The dialog "Limites..." while it is open, else null.
@@ -33,10 +43,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The current solution's rows.
+    std::array<CheckRowTexts, kCheckCount> caseRows(const CaissonState& state,
+                                                    std::optional<Extended> tadm) const;
+    void fill(const std::array<CheckRowTexts, kCheckCount>& rows);
+
     QLineEdit& m_tadm;
     TFormDados& m_dataWindow;
     QTableWidget* m_table;
     QPushButton* m_limits;
     CheckLimitsDialog* m_dialog = nullptr;
     bool m_solved = false;
+    const std::vector<CaseResult>* m_cases = nullptr;
+    QStringList m_caseNames;
 };

@@ -118,6 +118,7 @@ void TFormRes::buildForScreen() {
     // The design checks after the study; they read the allowable stress and the project's limits.
     m_checksTab = new ChecksTab(*m_ui->EditTadm, *FormDados, nullptr);
     m_checksTab->setSolved(m_checksSolved);
+    showChecksOfChoice();
     m_ui->PageControlRes->addTab(m_checksTab, QStringLiteral("Verificações"));
 }
 

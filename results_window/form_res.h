@@ -111,6 +111,8 @@ private:
     bool showsEnvelope() const;
     // The case's tables or the envelope's, as the selector chooses.
     void showChosenView();
+    // The checks' tab shows the envelope of every case while it is chosen, else the current solution.
+    void showChecksOfChoice();
     void fillEnvelope();
     // Every case scanned at the window's resolution, the envelope taken and the failures listed.
     void scanEveryCase();

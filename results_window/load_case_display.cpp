@@ -13,6 +13,7 @@
 #include "document/number_format.h"
 #include "platform/dialogs.h"
 #include "results_window/case_selector.h"
+#include "results_window/checks_tab.h"
 #include "results_window/diagram_box.h"
 #include "results_window/envelope_view.h"
 #include "results_window/form_res.h"
@@ -153,6 +154,23 @@ void TFormRes::showChosenView() {
     if (envelope) {
         fillEnvelope();
     }
+    showChecksOfChoice();
+}
+
+void TFormRes::showChecksOfChoice() {
+    if (m_checksTab == nullptr) {
+        return;  // made later, it asks then
+    }
+    if (!showsEnvelope() || m_casesStale) {
+        m_checksTab->setEnvelope(nullptr, {});
+        return;
+    }
+    scanEveryCase();  // the largest moments of every case
+    QStringList names;
+    for (std::size_t i = 0; i < m_cases.size(); ++i) {
+        names += CaseDisplayName(m_cases, i);
+    }
+    m_checksTab->setEnvelope(&m_caseResults, names);
 }
 
 void TFormRes::fillEnvelope() {

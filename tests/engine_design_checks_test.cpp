@@ -238,3 +238,83 @@ TEST(DesignChecks, WhatCannotBeComputedSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// One case's results set by hand: every check passes with value 1 against limit 0, but those given.
+struct Placed {
+    CheckKey key;
+    std::optional<Extended> value;
+    CheckStatus status;
+};
+std::array<CheckResult, kCheckCount> CaseResults(std::initializer_list<Placed> placed) {
+    std::array<CheckResult, kCheckCount> results;
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        results[i] = {CheckKey(i), Extended(1), Extended(0), CheckStatus::Passes, CheckNote::None, {}, {}};
+    }
+    for (const Placed& p : placed) {
+        CheckResult& r = results[std::size_t(p.key)];
+        r.value = p.value;
+        r.status = p.status;
+        r.note = p.status == CheckStatus::NotComputable ? CheckNote::NoSolution : CheckNote::None;
+    }
+    return results;
+}
+
+}  // namespace
+
+// Different checks governed by different cases: the value furthest on the failing side of the limit,
+// whichever way the limit bounds it, the first case on a tie, a failure without a value before any value,
+// and the cases that cannot compute a check kept apart from the governing one.
+TEST(DesignChecks, EnvelopeTakesTheMostUnfavourableCasePerCheck) {
+    constexpr auto P = CheckStatus::Passes, F = CheckStatus::Fails, N = CheckStatus::NotComputable;
+    const std::array<CheckResult, kCheckCount> perCase[] = {
+        CaseResults({{CheckKey::MeanBaseStress, 10, P},
+                     {CheckKey::SafetyFactor, 2, P},
+                     {CheckKey::CompressedBase, 0.5L, F},
+                     {CheckKey::ShaftTension, 5, P},
+                     {CheckKey::EdgeBaseStress, std::nullopt, N},
+                     {CheckKey::ShaftCompression, 3, P}}),
+        CaseResults({{CheckKey::MeanBaseStress, 30, P},
+                     {CheckKey::SafetyFactor, 1.6L, P},
+                     {CheckKey::ShaftTension, std::nullopt, N},
+                     {CheckKey::EdgeBaseStress, std::nullopt, N},
+                     {CheckKey::BellAngle, std::nullopt, F},
+                     {CheckKey::ShaftCompression, 7, F}}),
+        CaseResults({{CheckKey::MeanBaseStress, 30, P},
+                     {CheckKey::SafetyFactor, 1.2L, F},
+                     {CheckKey::ShaftTension, 3, P},
+                     {CheckKey::EdgeBaseStress, std::nullopt, N},
+                     {CheckKey::BellAngle, 0.5L, F},
+                     {CheckKey::ShaftCompression, 7, F}}),
+    };
+    const auto rows = CheckEnvelope(perCase);
+    struct Expected {
+        CheckKey key;
+        std::optional<std::size_t> caseIndex;
+        std::optional<Extended> value;
+        CheckStatus status;
+        std::vector<std::size_t> notComputed;
+        bool passesEvery;
+    } const expected[] = {
+        {CheckKey::MeanBaseStress, 1, 30, P, {}, true},     // at most: the largest, first of a tie
+        {CheckKey::SafetyFactor, 2, 1.2L, F, {}, false},    // at least: the least
+        {CheckKey::CompressedBase, 0, 0.5L, F, {}, false},  // the only case failing
+        {CheckKey::ShaftTension, 2, 3, P, {1}, false},      // one case cannot: not "Atende"
+        {CheckKey::EdgeBaseStress, std::nullopt, std::nullopt, N, {}, false},  // no case can
+        {CheckKey::BellAngle, 1, std::nullopt, F, {}, false},  // no value fails worse than any value
+        {CheckKey::ShaftCompression, 1, 7, F, {}, false},
+        {CheckKey::ShaftDiameter, 0, 1, P, {}, true},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(int(e.key));
+        const CheckEnvelopeRow& row = rows[std::size_t(e.key)];
+        EXPECT_EQ(row.result.key, e.key);
+        EXPECT_EQ(row.caseIndex, e.caseIndex);
+        EXPECT_EQ(row.result.value, e.value);
+        EXPECT_EQ(row.result.status, e.status);
+        EXPECT_EQ(row.notComputed, e.notComputed);
+        EXPECT_EQ(row.passesEvery(), e.passesEvery);
+        EXPECT_EQ(row.dependsOnLoads, e.key != CheckKey::BellAngle && e.key != CheckKey::ShaftDiameter);
+    }
+}
