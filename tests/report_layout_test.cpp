@@ -327,7 +327,7 @@ std::vector<CheckRowTexts> ThreeChecks() {
          QStringLiteral("Atende"),
          {}},
         {QStringLiteral("Ângulo (°)"), QStringLiteral("54,46"), QStringLiteral("≥ 60"),
-         QStringLiteral("NÃO ATENDE"), QStringLiteral("s mínimo para 60°: 0,95 m"), true},
+         QStringLiteral("NÃO ATENDE"), QStringLiteral("s mínimo para 60°: 0,95 m"), {}, true},
         {QStringLiteral("Tensão média"), {}, {}, QStringLiteral("Não calculada: sem solução"), {}},
     };
 }
