@@ -141,7 +141,9 @@ QString SignificantText(Extended value, int digits, char projectSeparator) {
         return QStringLiteral("0");
     }
     digits = std::clamp(digits, 1, 40);
-    // printf rounds the decimal digits correctly; the digits and exponent are then placed by hand.
+    // printf rounds the decimal digits correctly; the digits and exponent are then placed by hand. Its
+    // radix character is the C library's locale's (a comma under pt_BR once the windows set it), so only
+    // the digits are taken.
     char buffer[96];
     std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, value);
     const std::string text = buffer;
@@ -153,7 +155,7 @@ QString SignificantText(Extended value, int digits, char projectSeparator) {
     }
     const std::size_t e = text.find('e');
     for (; pos < e; ++pos) {
-        if (text[pos] != '.') {
+        if (text[pos] >= '0' && text[pos] <= '9') {
             d.digits.push_back(text[pos]);
         }
     }

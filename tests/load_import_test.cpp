@@ -10,7 +10,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -85,6 +87,17 @@ TEST(LoadUnits, ConvertedTextsKeepThePrecisionGiven) {
     for (const char* typed : {"", "abc", "1.5", "1,5,0", "1e4932"}) {
         EXPECT_FALSE(ConvertedLoadText(typed, ',', 1000, ',').has_value()) << typed;
     }
+}
+
+TEST(LoadUnits, ConversionIsTheSameUnderACommaLocaleOfTheCLibrary) {
+    // The windows set the C library's locale from the user's: under pt_BR its printf writes a comma.
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "pt_BR.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no pt_BR.UTF-8 locale";
+    }
+    const std::optional<QString> text = ConvertedLoadText("34,27", ',', KgfPerKilonewton(), ',');
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(text, QStringLiteral("3494,57"));  // 34,27 × 101,971 621…, six digits
 }
 
 TEST(LoadUnits, SignificantDigitsOfTypedNumbers) {
