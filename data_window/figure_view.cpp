@@ -20,7 +20,9 @@ bool FigureView::loadResource(const QString& name) {
     QByteArray svg = file.readAll();
     static const QRegularExpression paper(QStringLiteral("<rect id=\"background\"[^>]*/>"));
     svg = QString::fromUtf8(svg).remove(paper).toUtf8();
-    const bool loaded = m_renderer->load(svg);
+    FigureParts parts = SplitFigureLabels(svg);
+    m_labels = std::move(parts.labels);
+    const bool loaded = m_renderer->load(parts.shapes);
     m_renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);  // stretched with the control
     m_cache = QImage();
     update();
@@ -42,8 +44,23 @@ QImage FigureView::renderTransparent(const QSize& size, qreal devicePixelRatio) 
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    m_renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
+}
+
+void FigureView::draw(QPainter& painter, const QRectF& area) const {
+    m_renderer->render(&painter, area);
+    // The labels in the same user units, stretched to the area as the renderer stretches the shapes.
+    const QRectF box = m_renderer->viewBoxF();
+    if (box.isEmpty()) {
+        return;
+    }
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(area.width() / box.width(), area.height() / box.height());
+    painter.translate(-box.topLeft());
+    DrawFigureLabels(painter, m_labels);
+    painter.restore();
 }
 
 void FigureView::paintEvent(QPaintEvent*) {
@@ -56,7 +73,7 @@ void FigureView::paintEvent(QPaintEvent*) {
     const QTransform scale = painter.deviceTransform();
     if (scale.m11() > devicePixelRatioF() || scale.m22() > devicePixelRatioF()) {
         painter.setRenderHint(QPainter::Antialiasing);
-        m_renderer->render(&painter, QRectF(rect()));
+        draw(painter, QRectF(rect()));
         return;
     }
     const qreal ratio = devicePixelRatioF();

@@ -58,7 +58,13 @@ QString ForDisplay(const QString& text) {
 }
 
 void QtDialogs::message(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, BoxTitle(), ForDisplay(text), QMessageBox::Ok, BoxParent());
+    QMessageBox box(QMessageBox::NoIcon, BoxTitle(), ForDisplay(text), QMessageBox::NoButton, BoxParent());
+    // A plain button: a standard one fetches its icon from the desktop's icon theme, a search through
+    // every theme folder that costs the start-up warning, shown before the main window, a third of its
+    // time, for an icon the box never needed.
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     CentreOnScreen(box);
     box.exec();
 }

@@ -109,6 +109,29 @@ TEST(QtDialogs, MessageShowsEachCarriageReturnAsALineBreak) {
     EXPECT_EQ(shown, QStringLiteral("PODE ESTAR OCORRENDO :\n\n1 - x"));
 }
 
+// One button "OK", answered by Enter or by Esc, as the start-up warning and every message are; it carries
+// no icon, whose lookup in the desktop's icon themes would slow the start-up warning down.
+TEST(QtDialogs, MessageHasOnePlainOkButtonThatEnterAndEscapeAnswer) {
+    QtDialogs dialogs;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QStringList captions;
+        bool withIcon = false;
+        bool closed = false;
+        WhenModal([&](QWidget* modal) {
+            for (const QAbstractButton* b : static_cast<QMessageBox*>(modal)->buttons()) {
+                captions << b->text();
+                withIcon = withIcon || !b->icon().isNull();
+            }
+            QTest::keyClick(modal, key);
+            closed = !modal->isVisible();
+        });
+        dialogs.message(QStringLiteral("ATENÇÃO :"));
+        EXPECT_EQ(captions, QStringList{QStringLiteral("OK")}) << key;
+        EXPECT_FALSE(withIcon) << key;
+        EXPECT_TRUE(closed) << key;
+    }
+}
+
 // What a save dialog offered, and what it gave back when a name without a suffix was typed in `folder`.
 struct SaveDialogRun {
     QStringList filters;
