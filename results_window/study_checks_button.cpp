@@ -1,5 +1,7 @@
 #include "results_window/study_checks_button.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QMenu>
 
@@ -7,22 +9,6 @@
 #include "engine/sweep_criteria.h"
 
 namespace {
-
-// A tick toggled leaves the menu open: several checks are usually chosen at once.
-class StayingMenu : public QMenu {
-public:
-    using QMenu::QMenu;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        QAction* action = activeAction();
-        if (action != nullptr && action->isEnabled() && action->isCheckable()) {
-            action->trigger();
-            return;
-        }
-        QMenu::mouseReleaseEvent(event);
-    }
-};
 
 bool Offered(CheckKey key) {
     return key != CheckKey::ShortCaisson && key != CheckKey::SafetyFactor;
@@ -37,7 +23,7 @@ StudyChecksButton::StudyChecksButton(QWidget* parent) : QToolButton(parent) {
     setToolTip(
         QStringLiteral("Verificações de projeto que cada valor precisa atender, com os limites do "
                        "projeto (aba Verificações, \"Limites...\")"));
-    auto* menu = new StayingMenu(this);
+    auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("MenuStudyChecks"));
     const std::array<bool, kCheckCount> geometric = GeometricDesignChecks();
     for (std::size_t i = 0; i < kCheckCount; ++i) {

@@ -271,6 +271,9 @@ TEST_F(StudyTabTest, AFreshTabTicksTheGeometricChecks) {
                                     "Compressão no fuste", "Tração no fuste"}));
     EXPECT_EQ(Find<QToolButton>(&fresh, "BtnStudyChecks")->text(), QStringLiteral("Verificações (4)"));
     EXPECT_EQ(fresh.request().designChecks, GeometricDesignChecks());
+    fresh.findChild<QAction*>(QStringLiteral("CheckStudy_compressed_base"))->trigger();
+    EXPECT_EQ(Find<QToolButton>(&fresh, "BtnStudyChecks")->text(), QStringLiteral("Verificações (5)"));
+    EXPECT_TRUE(fresh.request().designChecks[std::size_t(CheckKey::CompressedBase)]);
 }
 
 // Each tick is a criterion judged against the project's limits: the rows are the sweep with those
