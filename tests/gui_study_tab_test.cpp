@@ -784,6 +784,9 @@ TEST_F(StudyTabTest, EveryColumnAndLegendEntryIsWholeAtCommonScreenSizes) {
 TEST_F(StudyTabTest, PrintedPageTextsNeitherOverflowNorOverlap) {
     Find(tab, "EditStudyPrice")->setText(QStringLiteral("450"));
     Find(tab, "EditStudySafety")->setText(QStringLiteral("3"));  // verdicts that name criteria
+    for (QAction* check : DesignChecks()) {                      // and the longest lists of checks
+        check->setChecked(true);
+    }
     tab->refreshNow();
     auto* model = Find<QTableView>(tab, "GridStudy")->model();
     QStringList headings;
