@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "document/check_texts.h"
 #include "document/csv_fields.h"
 #include "document/messages.h"
 #include "document/project_fields.h"
@@ -21,11 +22,6 @@ constexpr std::array<const char*, 18> kResultNames = {"Inertia",         "Stiffn
                                                       "ZeroStressDepth", "MaxStressDepth",  "MaxShaftStress",
                                                       "ActingForce",     "ResistingForce",  "SafetyFactor"};
 constexpr std::array<const char*, 3> kMaximumNames = {"max_moment", "max_shear", "max_stress"};
-// In the order of the checks' table.
-constexpr std::array<const char*, kCheckCount> kCheckNames = {
-    "shaft_diameter",   "bell_height",     "foot_step",         "bell_angle",    "mean_base_stress",
-    "edge_base_stress", "compressed_base", "shaft_compression", "shaft_tension", "short",
-    "safety_factor"};
 
 QByteArray JsonNumber(const std::optional<Extended>& value) {
     return value ? ExactNumber(*value) : QByteArray("null");
@@ -104,7 +100,7 @@ QByteArray JsonChecks(const std::array<CheckResult, kCheckCount>& checks) {
     QByteArray out = "[";
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const CheckResult& r = checks[i];
-        out += (i ? ", {\"key\": \"" : "{\"key\": \"") + QByteArray(kCheckNames[std::size_t(r.key)]) +
+        out += (i ? ", {\"key\": \"" : "{\"key\": \"") + CheckKeyName(r.key).toLatin1() +
                "\", \"value\": " + JsonNumber(r.value) + ", \"limit\": " + JsonNumber(r.limit) +
                ", \"passes\": " + JsonPasses(r) + '}';
     }
@@ -203,7 +199,7 @@ QByteArray JsonEnvelope(const ProjectOutcome& o) {
     const auto rows = CheckEnvelope(perCase);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const CheckEnvelopeRow& row = rows[i];
-        out += (i ? ", {\"key\": \"" : "{\"key\": \"") + QByteArray(kCheckNames[i]) +
+        out += (i ? ", {\"key\": \"" : "{\"key\": \"") + CheckKeyName(CheckKey(i)).toLatin1() +
                "\", \"value\": " + JsonNumber(row.result.value) +
                ", \"limit\": " + JsonNumber(row.result.limit) + ", \"passes\": " +
                (row.caseIndex && row.notComputed.empty() ? JsonPasses(row.result) : QByteArray("null")) +
@@ -337,8 +333,8 @@ QByteArray CsvHeader(char decimalSeparator) {
         names.append(QByteArray(name) + "_value");
         names.append(QByteArray(name) + "_depth");
     }
-    for (const char* name : kCheckNames) {
-        names.append(QByteArray("check_") + name);
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        names.append("check_" + CheckKeyName(CheckKey(i)).toLatin1());
     }
     names.append("error");
     return names.join(CsvFieldSeparator(decimalSeparator)) + "\r\n";

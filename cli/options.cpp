@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "document/check_texts.h"
 #include "document/import_words.h"
 #include "document/result_cells.h"
 #include "document/study_texts.h"
@@ -47,6 +48,42 @@ bool ParseVary(const QString& value, CommandOptions& o) {
 }
 
 // The words of `cases import` that take a value, read into the mapping; false when the value does not read.
+// --checks: none, geometric, all or the checks' keys, separated by commas (the words may be mixed: each
+// one adds its checks). The first word that is none of these, when there is one.
+struct ChecksList {
+    std::array<bool, kCheckCount> checks{};
+    std::optional<QString> unknown;
+};
+ChecksList ParseChecksList(const QString& value) {
+    ChecksList list;
+    for (const QString& item : value.split(QLatin1Char(','))) {
+        const QString word = item.trimmed();
+        if (word == QLatin1String("none")) {
+            continue;
+        }
+        if (word == QLatin1String("geometric") || word == QLatin1String("all")) {
+            const std::array<bool, kCheckCount> more = GeometricDesignChecks();
+            for (std::size_t i = 0; i < kCheckCount; ++i) {
+                list.checks[i] = list.checks[i] || more[i] || word == QLatin1String("all");
+            }
+        } else if (const std::optional<CheckKey> key = CheckFromKeyName(word)) {
+            list.checks[std::size_t(*key)] = true;
+        } else {
+            list.unknown = word;
+            return list;
+        }
+    }
+    return list;
+}
+
+QString CheckKeyNames() {
+    QStringList names;
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        names.append(CheckKeyName(CheckKey(i)));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
 bool ParseImportOption(const QString& word, const QString& value, CommandOptions& o) {
     if (word == QLatin1String("--into")) {
         o.into = value;
@@ -215,10 +252,11 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
                                               QStringLiteral("--min-safety"),
                                               QStringLiteral("--max-displacement"),
                                               QStringLiteral("--price"),
+                                              QStringLiteral("--checks"),
                                               QStringLiteral("--case")};
         static const QStringList studyOnly = {QStringLiteral("--vary"), QStringLiteral("--min-safety"),
-                                              QStringLiteral("--max-displacement"),
-                                              QStringLiteral("--price")};
+                                              QStringLiteral("--max-displacement"), QStringLiteral("--price"),
+                                              QStringLiteral("--checks")};
         static const QStringList importOnly = {
             QStringLiteral("--into"), QStringLiteral("--columns"), QStringLiteral("--force-unit"),
             QStringLiteral("--moment-unit"), QStringLiteral("--directions")};
@@ -281,6 +319,15 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
                                 .arg(value));
             }
             varyGiven = true;
+        } else if (word == QLatin1String("--checks")) {
+            const ChecksList list = ParseChecksList(value);
+            if (list.unknown) {
+                return fail(
+                    QStringLiteral("verificação desconhecida em --checks: \"%1\" (use none, geometric, "
+                                   "all ou uma lista separada por vírgulas de: %2)")
+                        .arg(*list.unknown, CheckKeyNames()));
+            }
+            o.checks = list.checks;
         } else if (word == QLatin1String("--min-safety") || word == QLatin1String("--max-displacement") ||
                    word == QLatin1String("--price")) {
             const std::optional<Extended> number = CommandLineNumber(value);

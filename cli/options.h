@@ -38,6 +38,8 @@ struct CommandOptions {
     std::optional<Extended> maxDisplacementMm;
     std::optional<Extended> price;
     bool keepAngle = true;  // --keep-angle / --fixed-s: s follows Db or Df so the bell stays buildable
+    // --checks: the design checks each value must pass too, by CheckKey, against the project's limits.
+    std::array<bool, kCheckCount> checks = GeometricDesignChecks();
     // cases import: the project whose cases are replaced, and how the load report's columns map (its
     // decimal separator is the one in effect when the form runs).
     QString into;

@@ -43,6 +43,9 @@ int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
         return 1;
     }
     criteria.allowableStress = tadm.value;
+    criteria.designChecks = options.checks;
+    criteria.checkLimits = reading.contents.checks;
+    criteria.checksTadm = tadm.value;
 
     StudyRange range;
     if (options.varyRange) {

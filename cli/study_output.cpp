@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "cli/export_formats.h"
+#include "document/check_texts.h"
 #include "document/study_texts.h"
 #include "engine/sweep_range.h"
 
@@ -66,6 +67,14 @@ QByteArray FailingJson(const SweepRow& row) {
     return out + ']';
 }
 
+QByteArray FailingChecksJson(const SweepRow& row) {
+    QByteArray out = "[";
+    for (std::size_t i = 0; i < row.failingChecks.size(); ++i) {
+        out += (i ? ", " : "") + JsonQuoted(CheckKeyName(row.failingChecks[i]));
+    }
+    return out + ']';
+}
+
 QByteArray RowJson(const SweepRow& row, unsigned valueDecimals, bool bellFollows,
                    const QStringList& caseNames) {
     const bool solved = row.failure == SweepFailure::None;
@@ -88,6 +97,7 @@ QByteArray RowJson(const SweepRow& row, unsigned valueDecimals, bool bellFollows
     out += ", \"cost\": " + (row.cost ? ExactNumber(*row.cost) : QByteArray("null"));
     out += ", \"passes\": " + QByteArray(row.passes ? "true" : "false");
     out += ", \"failing\": " + FailingJson(row);
+    out += ", \"failing_checks\": " + FailingChecksJson(row);
     out += ", \"error\": " + (solved ? QByteArray("null") : JsonQuoted(VerdictText(row, caseNames)));
     if (caseNames.size() > 1) {
         out += CasesJson(row, caseNames);

@@ -2,7 +2,10 @@
 // The design study as the command line writes it: one JSON object with a row per value and the
 // recommended value and the recommendation in words, or one CSV row per value (the export's number and
 // separator rules in both); each value is written as the decimal that was checked. When s follows the
-// varied diameter, each row gives it beside the value ("s" in JSON, a column "s" in CSV).
+// varied diameter, each row gives it beside the value ("s" in JSON, a column "s" in CSV). The design
+// checks a value fails are named in its verdict (CSV "failing") after the criteria, and listed by their
+// keys in JSON "failing_checks" ("failing" keeps the criteria alone, one name beside each of
+// "failing_cases").
 //
 // With several load cases (`caseNames`, one name per case) every figure is the worst case's, and the
 // output says which: JSON gains "cases" (the names), and in each row "governing" (the case of each

@@ -9,22 +9,25 @@ namespace {
 enum class Shown { Plain, Stress, Percent };
 
 struct RowShape {
-    const char* what;  // UTF-8, with the unit of the value and limit
+    const char* what;   // UTF-8, with the unit of the value and limit
+    const char* brief;  // UTF-8, the few words a study's tick and verdict use
+    const char* key;    // the command line's name
     Shown shown;
 };
 
+// In the order of CheckKey.
 constexpr RowShape kShapes[kCheckCount] = {
-    {"Diâmetro do fuste, Df (m)", Shown::Plain},
-    {"Altura do cone da base, s (m)", Shown::Plain},
-    {"Rodapé da base, d (m)", Shown::Plain},
-    {"Ângulo da base com a horizontal (°)", Shown::Plain},
-    {"Tensão média na base (kgf/cm²)", Shown::Stress},
-    {"Maior tensão na borda da base (kgf/cm²)", Shown::Stress},
-    {"Parte comprimida da base (%)", Shown::Percent},
-    {"Compressão no concreto do fuste (kgf/cm²)", Shown::Stress},
-    {"Menor tensão no concreto do fuste (kgf/cm²)", Shown::Stress},
-    {"Tubulão curto, Z", Shown::Plain},
-    {"Fator de segurança", Shown::Plain},
+    {"Diâmetro do fuste, Df (m)", "Diâmetro do fuste", "shaft_diameter", Shown::Plain},
+    {"Altura do cone da base, s (m)", "Altura do cone (s)", "bell_height", Shown::Plain},
+    {"Rodapé da base, d (m)", "Rodapé (d)", "foot_step", Shown::Plain},
+    {"Ângulo da base com a horizontal (°)", "Ângulo da base", "bell_angle", Shown::Plain},
+    {"Tensão média na base (kgf/cm²)", "Tensão média na base", "mean_base_stress", Shown::Stress},
+    {"Maior tensão na borda da base (kgf/cm²)", "Tensão na borda da base", "edge_base_stress", Shown::Stress},
+    {"Parte comprimida da base (%)", "Base comprimida", "compressed_base", Shown::Percent},
+    {"Compressão no concreto do fuste (kgf/cm²)", "Compressão no fuste", "shaft_compression", Shown::Stress},
+    {"Menor tensão no concreto do fuste (kgf/cm²)", "Tração no fuste", "shaft_tension", Shown::Stress},
+    {"Tubulão curto, Z", "Tubulão curto", "short", Shown::Plain},
+    {"Fator de segurança", "Fator de segurança", "safety_factor", Shown::Plain},
 };
 
 QString ShownText(Extended value, Shown shown) {
@@ -71,6 +74,23 @@ QString Hint(const CheckResult& r, const CaissonInput* input) {
 }
 
 }  // namespace
+
+QString CheckShortName(CheckKey key) {
+    return QString::fromUtf8(kShapes[std::size_t(key)].brief);
+}
+
+QString CheckKeyName(CheckKey key) {
+    return QString::fromLatin1(kShapes[std::size_t(key)].key);
+}
+
+std::optional<CheckKey> CheckFromKeyName(const QString& name) {
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        if (name == QLatin1String(kShapes[i].key)) {
+            return CheckKey(i);
+        }
+    }
+    return std::nullopt;
+}
 
 QStringList CheckHeadings() {
     return {QStringLiteral("Verificação"), QStringLiteral("Valor"), QStringLiteral("Limite"),

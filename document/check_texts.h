@@ -7,10 +7,20 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 #include "engine/design_checks.h"
 
-QStringList CheckHeadings();  // "Verificação", "Valor", "Limite", "Resultado", "Para atender"
+QStringList CheckHeadings();
+
+// A check named in a few words, without its unit: a study's tick and a verdict that lists the checks a
+// value fails ("Ângulo da base"). No comma inside, so a list of them reads back.
+QString CheckShortName(CheckKey key);
+// Its key in the command line's output and options ("bell_angle"): ASCII, fixed.
+QString CheckKeyName(CheckKey key);
+// The check a key names; none when the text is no key.
+std::optional<CheckKey> CheckFromKeyName(
+    const QString& name);  // "Verificação", "Valor", "Limite", "Resultado", "Para atender"
 
 struct CheckRowTexts {
     QString what, value, limit, verdict, hint;

@@ -41,12 +41,29 @@ constexpr GovernedColumn kGovernedColumns[] = {
     {kStudyTopDisplacement, "Desl. Topo"}, {kStudyRotation, "Rotação"}, {kStudyMaxMoment, "|M| Máx."},
 };
 
-// A design check as a verdict names it: what the checks' table says it checks, without its unit.
-QString CheckCriterionName(CheckKey key) {
-    std::array<CheckResult, kCheckCount> results{};
-    const QString what = CheckRows(results, nullptr)[std::size_t(key)].what;
-    const qsizetype unit = what.lastIndexOf(QStringLiteral(" ("));
-    return unit > 0 ? what.left(unit) : what;
+// The study's own criterion that makes the same test as a design check, when there is one: the verdict
+// names a test once, however it was asked for.
+std::optional<Criterion> SameCriterion(CheckKey key) {
+    switch (key) {
+        case CheckKey::ShortCaisson:
+            return Criterion::ShortCaisson;
+        case CheckKey::SafetyFactor:
+            return Criterion::SafetyFactor;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The failing checks' names, leaving out those whose test the failing criteria already name.
+QStringList CheckNames(const std::vector<CheckKey>& checks, const std::vector<Criterion>& criteria) {
+    QStringList names;
+    for (const CheckKey key : checks) {
+        const std::optional<Criterion> same = SameCriterion(key);
+        if (!same || std::find(criteria.begin(), criteria.end(), *same) == criteria.end()) {
+            names.append(CheckShortName(key));
+        }
+    }
+    return names;
 }
 
 QString NameList(const std::vector<Criterion>& criteria) {
@@ -136,6 +153,10 @@ QString StudyProblemText(StudyProblem problem) {
         case StudyProblem::AllowableStressMissing:
             return QStringLiteral(
                 "Informe a tensão admissível (Tadm) na aba Resultados ou desmarque a tensão na base.");
+        case StudyProblem::CheckStressWithoutTadm:
+            return QStringLiteral(
+                "Informe a tensão admissível (Tadm) na aba Resultados ou desmarque as verificações de "
+                "tensão na base.");
         case StudyProblem::DisplacementNotNumber:
             return QStringLiteral("O deslocamento máximo precisa ser um número (ou vazio).");
         case StudyProblem::PriceNotNumber:
@@ -192,9 +213,7 @@ QString VerdictText(const SweepRow& row, const QStringList& caseNames) {
                 ? CriterionName(c)
                 : QStringLiteral("%1 em %2").arg(CriterionName(c), CaseName(caseNames, FailingCase(row, c))));
     }
-    for (const CheckKey key : row.failingChecks) {
-        items.append(CheckCriterionName(key));
-    }
+    items.append(CheckNames(row.failingChecks, row.failing));
     items.removeAll(QString());
     return items.join(QStringLiteral(", "));
 }
@@ -367,9 +386,13 @@ QString RecommendationText(const SweepResult& result, SweepQuantity quantity) {
         }
         return text;
     }
+    QStringList everywhere = CheckNames(result.checksFailingEverywhere, result.failingEverywhere);
     if (!result.failingEverywhere.empty()) {
+        everywhere.prepend(NameList(result.failingEverywhere));
+    }
+    if (!everywhere.isEmpty()) {
         return QStringLiteral("Nenhum valor atende: em todos falha %1.")
-            .arg(NameList(result.failingEverywhere));
+            .arg(everywhere.join(QStringLiteral(", ")));
     }
     const bool anySolved = std::any_of(result.rows.begin(), result.rows.end(),
                                        [](const SweepRow& row) { return row.failure == SweepFailure::None; });

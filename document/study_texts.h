@@ -37,6 +37,7 @@ enum class StudyProblem {
     DataNotNumber,           // a field of the data window is no number
     MinSafetyMissing,        // the safety factor is asked for without its minimum
     AllowableStressMissing,  // the base stress is asked for without Tadm
+    CheckStressWithoutTadm,  // a stress check of the base is asked for without Tadm
     DisplacementNotNumber,   // the displacement limit is neither a number nor empty
     PriceNotNumber,          // the concrete price is neither a number nor empty
 };
@@ -51,9 +52,11 @@ QStringList StudyCaseNames(const std::vector<LoadCase>& cases);
 // Why a study cannot run: the loads of this case are no numbers.
 QString CaseLoadsNotNumberText(const QString& caseName);
 
-// "OK", the failing criteria's names joined by ", ", or the failure of a value that did not solve. With
-// more than one case name, each criterion names the case that fails it worst ("Coef. de segurança em
-// ELU-3"), except the short caisson, which no load changes; a failure names its case in brackets.
+// "OK", the failing criteria's names joined by ", ", then the failing design checks' (CheckShortName),
+// or the failure of a value that did not solve. With more than one case name, each criterion names the
+// case that fails it worst ("Coef. de segurança em ELU-3"), except the short caisson, which no load
+// changes; a failure names its case in brackets. A check that makes the test of a criterion already
+// named (the short caisson, the safety factor) is not named again.
 QString VerdictText(const SweepRow& row, const QStringList& caseNames = {});
 
 struct StudyRange {
@@ -106,7 +109,7 @@ QString GoverningCasesText(const SweepRow& row, SweepQuantity quantity, unsigned
 bool RecommendedAtRangeEnd(const SweepResult& result);
 // The recommendation in words: "Menor comprimento que atende: L = 4,75 m — volume 6,02 m³" (with the
 // cost when priced, and " — no limite do intervalo: amplie-o" when it is an end of the range), or why
-// nothing passes. Empty for a study of no values.
+// nothing passes: the criteria and the design checks that every value fails. Empty for a study of no values.
 QString RecommendationText(const SweepResult& result, SweepQuantity quantity);
 
 // The chart's readout of one row: "L = 4,75 m — Coef. Seg. 2,10 — Tensão a 2,30 kgf/cm² — Desl. Topo

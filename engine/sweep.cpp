@@ -152,6 +152,25 @@ std::vector<Criterion> FailingEverywhere(const std::vector<SweepRow>& rows) {
     return everywhere;
 }
 
+std::vector<CheckKey> ChecksFailingEverywhere(const std::vector<SweepRow>& rows) {
+    const auto solved = [](const SweepRow& row) { return row.failure == SweepFailure::None; };
+    std::vector<CheckKey> everywhere;
+    if (std::none_of(rows.begin(), rows.end(), solved)) {
+        return everywhere;
+    }
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        const CheckKey key = CheckKey(i);
+        const bool failsEverywhere = std::all_of(rows.begin(), rows.end(), [&](const SweepRow& row) {
+            return !solved(row) || std::find(row.failingChecks.begin(), row.failingChecks.end(), key) !=
+                                       row.failingChecks.end();
+        });
+        if (failsEverywhere) {
+            everywhere.push_back(key);
+        }
+    }
+    return everywhere;
+}
+
 // Grows with the values: a value that reads back from the decimals found so far needs no more, so most
 // values cost one rounding.
 unsigned ValueDecimals(std::span<const Extended> values) {
@@ -173,7 +192,7 @@ std::vector<CheckKey> FailingChecks(const CaissonState& state, const std::option
                      [](bool on) { return on; })) {
         return failing;
     }
-    const CheckSubject subject{&state, maxMoment, criteria.allowableStress};
+    const CheckSubject subject{&state, maxMoment, criteria.checksTadm};
     const std::array<CheckResult, kCheckCount> results = RunDesignChecks(subject, criteria.checkLimits);
     for (std::size_t i = 0; i < kCheckCount; ++i) {
         if (criteria.designChecks[i] && results[i].status != CheckStatus::Passes) {
@@ -330,6 +349,7 @@ SweepResult RunSweep(const CaissonInput& base, std::span<const SweepLoads> cases
     }
     result.recommended = Recommended(result.rows);
     result.failingEverywhere = FailingEverywhere(result.rows);
+    result.checksFailingEverywhere = ChecksFailingEverywhere(result.rows);
     result.valueDecimals = ValueDecimals(values);
     result.bellFollows = options.keptBell && quantity != SweepQuantity::L;
     return result;

@@ -118,6 +118,8 @@ struct SweepResult {
     // The criteria failed by every value that solved: why nothing passes. Empty when a value passes or
     // when no value solved.
     std::vector<Criterion> failingEverywhere;
+    // Likewise the design checks asked for, in the order of the checks' table.
+    std::vector<CheckKey> checksFailingEverywhere;
     // The decimals that write every value exactly (a value of 0,45 needs 2): the study shows each value
     // with these, so what it shows reads back as what it checked.
     unsigned valueDecimals = 0;

@@ -10,6 +10,15 @@ bool BaseStressWithinAllowable(const CaissonState& state, Extended tadm) {
     return !((Checked(state.solution.StressA) / 10000).value() > (Checked(1.3L) * tadm).value());
 }
 
+std::array<bool, kCheckCount> GeometricDesignChecks() {
+    std::array<bool, kCheckCount> checks{};
+    for (const CheckKey key :
+         {CheckKey::ShaftDiameter, CheckKey::BellHeight, CheckKey::FootStep, CheckKey::BellAngle}) {
+        checks[std::size_t(key)] = true;
+    }
+    return checks;
+}
+
 std::vector<Criterion> FailingCriteria(const CaissonState& state, const SweepCriteria& criteria) {
     const CaissonSolution& s = state.solution;
     std::vector<Criterion> failing;

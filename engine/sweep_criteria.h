@@ -29,7 +29,14 @@ struct SweepCriteria {
     // be judged (no Tadm for a stress check, no moment scan for a long caisson) keeps the value out.
     std::array<bool, kCheckCount> designChecks{};
     CheckLimits checkLimits;
+    // Tadm (kgf/cm²) of the stress checks: apart from allowableStress, since the base stress criterion
+    // can be off while a stress check is asked for.
+    std::optional<Extended> checksTadm;
 };
+
+// The checks a study asks for unless told otherwise: the shape of the shaft and of the bell, which no
+// load changes and which an engineer may not build otherwise.
+std::array<bool, kCheckCount> GeometricDesignChecks();
 
 // StressA / 10000 ≤ 1,3 × tadm, computed as the notable values table computes its "Aumente Base" test,
 // so both always agree on the boundary. Fails (throws ArithmeticFailure) when 1,3 × tadm leaves the

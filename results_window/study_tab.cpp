@@ -33,6 +33,7 @@
 #include "engine/sweep_range.h"
 #include "platform/dialogs.h"
 #include "results_window/study_chart.h"
+#include "results_window/study_checks_button.h"
 #include "results_window/study_printing.h"
 #include "results_window/study_table_model.h"
 
@@ -121,6 +122,16 @@ StudyOutcome SweepStudy(const StudyRequest& r, const std::atomic<bool>* cancel, 
             return outcome;
         }
     }
+    criteria.designChecks = r.designChecks;
+    criteria.checkLimits = r.checkLimits;
+    if (r.designChecks[std::size_t(CheckKey::MeanBaseStress)] ||
+        r.designChecks[std::size_t(CheckKey::EdgeBaseStress)]) {
+        criteria.checksTadm = Parse(r.tadm, r.decimalSeparator);
+        if (!criteria.checksTadm) {
+            outcome.problem = StudyProblemText(StudyProblem::CheckStressWithoutTadm);
+            return outcome;
+        }
+    }
     if (r.displacement && !r.maxDisplacement.trimmed().isEmpty()) {
         criteria.maxTopDisplacementMm = Parse(r.maxDisplacement, r.decimalSeparator);
         if (!criteria.maxTopDisplacementMm) {
@@ -136,7 +147,7 @@ StudyOutcome SweepStudy(const StudyRequest& r, const std::atomic<bool>* cancel, 
         };
         options.keptBell =
             KeptBellFor(typed(SweepFieldIndex(SweepQuantity::Db)), typed(SweepFieldIndex(SweepQuantity::Df)),
-                        typed(kBellHeightField), r.minBellAngle);
+                        typed(kBellHeightField), r.checkLimits.minBellAngle);
     }
     if (!r.price.trimmed().isEmpty()) {
         options.concretePrice = Parse(r.price, r.decimalSeparator);
@@ -229,6 +240,7 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     m_keepAngle->setToolTip(
         QStringLiteral("Variando Db ou Df, s acompanha para manter o ângulo da base "
                        "(ou o ângulo mínimo, se a base digitada for mais aberta)"));
+    m_checks = new StudyChecksButton(this);
 
     auto* inputs = new QGridLayout;
     inputs->addWidget(Caption(QStringLiteral("Variar"), this), 0, 0);
@@ -249,6 +261,7 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     inputs->addWidget(m_maxDisplacement, 1, 9);
     inputs->addWidget(m_uplift, 2, 0, 1, 4);
     inputs->addWidget(m_keepAngle, 2, 4, 1, 3);
+    inputs->addWidget(m_checks, 2, 7, 1, 3, Qt::AlignLeft);
     inputs->setColumnStretch(10, 1);
 
     m_model = new StudyTableModel(this);
@@ -325,6 +338,7 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     for (QCheckBox* c : {m_short, m_safety, m_stress, m_displacement, m_uplift, m_keepAngle}) {
         connect(c, &QCheckBox::toggled, this, &StudyTab::scheduleSweep);
     }
+    connect(m_checks, &StudyChecksButton::tickedChanged, this, &StudyTab::scheduleSweep);
     connect(m_vary, &QComboBox::currentIndexChanged, this, &StudyTab::quantityChanged);
     m_dataWindow = qobject_cast<TFormDados*>(dataWindow);
     if (m_dataWindow) {
@@ -441,8 +455,9 @@ StudyRequest StudyTab::request() const {
     r.displacement = m_displacement->isChecked();
     r.noUplift = m_uplift->isChecked();
     r.keepAngle = m_keepAngle->isChecked();
+    r.designChecks = m_checks->ticked();
     if (m_dataWindow) {
-        r.minBellAngle = m_dataWindow->checkLimits().minBellAngle;
+        r.checkLimits = m_dataWindow->checkLimits();
     }
     return r;
 }

@@ -24,6 +24,7 @@ class QTabWidget;
 class QTableView;
 class QTimer;
 class StudyChart;
+class StudyChecksButton;
 class StudyTableModel;
 
 // Everything a sweep needs, copied from the controls, so it can run on another thread.
@@ -35,8 +36,11 @@ struct StudyRequest {
     SweepQuantity quantity = SweepQuantity::L;
     QString from, to, step, minSafety, maxDisplacement, tadm, price;
     bool shortCaisson = true, safety = true, baseStress = true, displacement = false, noUplift = false;
-    bool keepAngle = true;       // a study of Db or Df moves s with the diameter
-    Extended minBellAngle = 60;  // the project's limit, kept when the typed bell is flatter
+    bool keepAngle = true;  // a study of Db or Df moves s with the diameter
+    // The design checks ticked, by CheckKey, and the project's limits they are judged against; the
+    // least bell angle is also the one a flatter typed bell is given when s follows.
+    std::array<bool, kCheckCount> designChecks = GeometricDesignChecks();
+    CheckLimits checkLimits;
 };
 
 // What the sweep gives back: the rows, or why there are none.
@@ -110,6 +114,7 @@ private:
     QComboBox* m_vary;
     QLineEdit *m_from, *m_to, *m_step, *m_minSafety, *m_maxDisplacement, *m_price;
     QCheckBox *m_short, *m_safety, *m_stress, *m_displacement, *m_uplift, *m_keepAngle;
+    StudyChecksButton* m_checks;
     QSplitter* m_split;
     QTableView* m_table;
     StudyTableModel* m_model;

@@ -15,8 +15,10 @@
 #include <cfloat>
 #include <cmath>
 
+#include "document/check_texts.h"
 #include "document/study_texts.h"
 #include "engine/caisson.h"
+#include "engine/design_checks.h"
 #include "engine/profiles.h"
 #include "engine/sweep_bell.h"
 #include "engine/sweep_criteria.h"
@@ -92,7 +94,29 @@ struct StudyCase {
     std::vector<QString> more;  // other options
     Extended minSafety, tadm;
     std::optional<Extended> maxMm, price;
+    std::array<bool, kCheckCount> checks = GeometricDesignChecks();  // as --checks asks
 };
+
+std::array<bool, kCheckCount> AllChecks() {
+    std::array<bool, kCheckCount> all;
+    all.fill(true);
+    return all;
+}
+
+// The keys of the checks asked for that a single solve fails, as the checks' table judges them.
+QJsonArray FailingCheckKeys(const CaissonState& state, Extended tadm,
+                            const std::array<bool, kCheckCount>& asked) {
+    const std::optional<ScanResult> moment =
+        IsShortCaisson(state) ? std::optional(ScanMaxAbs(state, Profile::Moment)) : std::nullopt;
+    const auto results = RunDesignChecks({&state, moment, tadm}, CheckLimits{});
+    QJsonArray keys;
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        if (asked[i] && results[i].status != CheckStatus::Passes) {
+            keys.append(CheckKeyName(CheckKey(i)));
+        }
+    }
+    return keys;
+}
 
 TEST_F(StudyCommandTest, JsonRowsEqualSingleSolvesWithTheirVerdictsAndTheSmallestPassingVolume) {
     const StudyCase cases[] = {
@@ -103,6 +127,28 @@ TEST_F(StudyCommandTest, JsonRowsEqualSingleSolvesWithTheirVerdictsAndTheSmalles
         {"Db=1:3:0,25", 11, {"--fixed-s"}, 1.5L, 3, std::nullopt, std::nullopt},  // s stays 0,8
         {"Df=0,8:1,4:0,2", 12, {"--keep-angle"}, 1.5L, 3, std::nullopt, std::nullopt},
         {"L=0:2:1", 10, {}, 1.5L, 3, std::nullopt, std::nullopt},  // L = 0 does not solve
+        // The typed 58° bell fails the angle at every length unless no check is asked for.
+        {"L=2:9:0,5", 10, {"--checks", "none"}, 1.5L, 3, std::nullopt, std::nullopt, {}},
+        {"Db=1:3:0,25",
+         11,
+         {"--checks", "all", "--tadm", "0,8"},
+         1.5L,
+         0.8L,
+         std::nullopt,
+         std::nullopt,
+         AllChecks()},
+        {"Df=0,6:1,2:0,1",
+         12,
+         {"--checks=mean_base_stress, bell_angle"},
+         1.5L,
+         3,
+         std::nullopt,
+         std::nullopt,
+         [] {
+             std::array<bool, kCheckCount> two{};
+             two[std::size_t(CheckKey::MeanBaseStress)] = two[std::size_t(CheckKey::BellAngle)] = true;
+             return two;
+         }()},
     };
     for (const StudyCase& c : cases) {
         SCOPED_TRACE(c.vary);
@@ -182,8 +228,10 @@ TEST_F(StudyCommandTest, JsonRowsEqualSingleSolvesWithTheirVerdictsAndTheSmalles
                 failing.append(CriterionName(f));
             }
             EXPECT_EQ(row[QStringLiteral("failing")].toArray(), failing);
-            EXPECT_EQ(row[QStringLiteral("passes")].toBool(), failing.isEmpty());
-            if (failing.isEmpty() && (!bestVolume || double(s.Volume) < *bestVolume)) {
+            const QJsonArray checks = FailingCheckKeys(single.state, c.tadm, c.checks);
+            EXPECT_EQ(row[QStringLiteral("failing_checks")].toArray(), checks);
+            EXPECT_EQ(row[QStringLiteral("passes")].toBool(), failing.isEmpty() && checks.isEmpty());
+            if (failing.isEmpty() && checks.isEmpty() && (!bestVolume || double(s.Volume) < *bestVolume)) {
                 best = value;
                 bestVolume = double(s.Volume);
             }
@@ -217,10 +265,11 @@ TEST_F(StudyCommandTest, ValuesAreTheDecimalsCheckedAndAnEndRecommendationSaysSo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.vary);
-        const ProgramRun run =
-            RunProgram({QStringLiteral("study"), m_file, QStringLiteral("--vary"),
-                        QString::fromLatin1(c.vary), QStringLiteral("--tadm"), QString::fromLatin1(c.tadm),
-                        QStringLiteral("--format"), QStringLiteral("json")});
+        // About the values and the range's ends: no check, so the flat bell passes (its own test below).
+        const ProgramRun run = RunProgram(
+            {QStringLiteral("study"), m_file, QStringLiteral("--vary"), QString::fromLatin1(c.vary),
+             QStringLiteral("--tadm"), QString::fromLatin1(c.tadm), QStringLiteral("--format"),
+             QStringLiteral("json"), QStringLiteral("--checks"), QStringLiteral("none")});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         for (const QByteArray& value : c.values) {
             EXPECT_TRUE(run.out.contains("{\"value\": " + value + ",")) << value.toStdString();
@@ -322,12 +371,11 @@ TEST_F(StudyCommandTest, EveryLoadCaseIsStudiedAndTheGoverningCasesAreNamed) {
     const QStringList names = {"ELU-1", "ELU-2", "ELU-3"};
     const std::array<std::array<const char*, 3>, 3> loads = {
         {{"5000", "2000", "100000"}, {"0", "14000", "20000"}, {"5000", "2000", "186000"}}};
-    const QStringList arguments = {QStringLiteral("study"),
-                                   file.fileName(),
-                                   QStringLiteral("--vary"),
-                                   QStringLiteral("L=3:7:0,5"),
-                                   QStringLiteral("--max-displacement"),
-                                   QStringLiteral("6,9")};
+    const QStringList arguments = {QStringLiteral("study"), file.fileName(), QStringLiteral("--vary"),
+                                   QStringLiteral("L=3:7:0,5"), QStringLiteral("--max-displacement"),
+                                   QStringLiteral("6,9"),
+                                   // About the cases: the flat bell's angle has its own test.
+                                   QStringLiteral("--checks"), QStringLiteral("none")};
     const ProgramRun run =
         RunProgram(arguments + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -438,6 +486,7 @@ TEST_F(StudyCommandTest, WrongUseEndsWithStatusTwoAndAnUnreadableProjectWithOne)
         {QStringLiteral("export"), m_file, QStringLiteral("--price"), QStringLiteral("10")},
         {QStringLiteral("export"), m_file, QStringLiteral("--fixed-s")},
         {QStringLiteral("report"), m_file, QStringLiteral("--keep-angle")},
+        {QStringLiteral("export"), m_file, QStringLiteral("--checks"), QStringLiteral("all")},
     };
     for (const QStringList& arguments : usage) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
@@ -460,6 +509,78 @@ TEST_F(StudyCommandTest, WrongUseEndsWithStatusTwoAndAnUnreadableProjectWithOne)
     const ProgramRun help = RunProgram({QStringLiteral("--help")});
     EXPECT_TRUE(help.out.contains("Exemplo: tubulao study "));
     EXPECT_TRUE(help.out.contains("[--keep-angle|--fixed-s]"));
+    EXPECT_TRUE(help.out.contains("[--checks LISTA]"));
+}
+
+// An unknown check is a usage error that names it and every valid word.
+TEST_F(StudyCommandTest, AnUnknownCheckIsAUsageErrorNamingTheValidKeys) {
+    for (const char* list : {"bell_angel", "geometric,", "all,Shaft_diameter", ""}) {
+        SCOPED_TRACE(list);
+        const ProgramRun run =
+            RunProgram({QStringLiteral("study"), m_file, QStringLiteral("--vary"), QStringLiteral("L"),
+                        QStringLiteral("--checks"), QString::fromLatin1(list)});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        const QString unknown = QString::fromLatin1(list).section(QLatin1Char(','), -1);
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains(QStringLiteral("\"%1\"").arg(unknown)))
+            << run.err.toStdString();
+        for (std::size_t i = 0; i < kCheckCount; ++i) {
+            EXPECT_TRUE(QString::fromUtf8(run.err).contains(CheckKeyName(CheckKey(i)))) << i;
+        }
+        EXPECT_TRUE(run.err.contains("none, geometric, all")) << run.err.toStdString();
+    }
+}
+
+// By default the shaft's and the bell's shape are checked against the project's limits: the typed 58°
+// bell, which a study of L never steepens, keeps every length out and the verdicts say why; --checks
+// none gives back the study without them, and a project whose limits allow 55° passes the bell.
+TEST_F(StudyCommandTest, DefaultGeometricChecksKeepAFlatBellOutAndNameIt) {
+    const auto study = [&](const QString& file, const QStringList& more) {
+        const ProgramRun run =
+            RunProgram(QStringList{QStringLiteral("study"), file, QStringLiteral("--vary"),
+                                   QStringLiteral("L=3:6:1"), QStringLiteral("--format"),
+                                   QStringLiteral("json"), QStringLiteral("--tadm"), QStringLiteral("6")} +
+                       more);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return QJsonDocument::fromJson(run.out).object();
+    };
+    for (const QStringList& more :
+         {QStringList{}, QStringList{QStringLiteral("--checks"), QStringLiteral("geometric")}}) {
+        const QJsonObject flat = study(m_file, more);
+        EXPECT_TRUE(flat[QStringLiteral("recommended")].isNull());
+        EXPECT_EQ(flat[QStringLiteral("recommendation")].toString(),
+                  QStringLiteral("Nenhum valor atende: em todos falha Ângulo da base."));
+        const QJsonArray rows = flat[QStringLiteral("rows")].toArray();
+        ASSERT_EQ(rows.size(), 4);
+        for (const QJsonValue& row : rows) {
+            EXPECT_EQ(row[QStringLiteral("failing_checks")].toArray(),
+                      QJsonArray{QStringLiteral("bell_angle")});
+            EXPECT_EQ(row[QStringLiteral("failing")].toArray(), QJsonArray());
+            EXPECT_FALSE(row[QStringLiteral("passes")].toBool());
+        }
+    }
+    const QJsonObject none = study(m_file, {QStringLiteral("--checks"), QStringLiteral("none")});
+    EXPECT_EQ(none[QStringLiteral("recommended")].toDouble(), 3.0);
+    EXPECT_EQ(none[QStringLiteral("rows")].toArray()[0][QStringLiteral("failing_checks")].toArray(),
+              QJsonArray());
+
+    // The CSV's verdict names the check.
+    const ProgramRun csv =
+        RunProgram({QStringLiteral("study"), m_file, QStringLiteral("--vary"), QStringLiteral("L=3:6:1"),
+                    QStringLiteral("--tadm"), QStringLiteral("6")},
+                   QStringLiteral("C.UTF-8"));
+    const QList<QByteArray> fields = csv.out.split('\n')[1].chopped(1).split(';');
+    ASSERT_EQ(fields.size(), 15);
+    EXPECT_EQ(fields[11], "false");
+    EXPECT_EQ(QString::fromUtf8(fields[12]), QStringLiteral("Ângulo da base"));
+
+    QFile limits(m_dir.filePath(QStringLiteral("limites.vrd")));
+    ASSERT_TRUE(limits.open(QIODevice::WriteOnly));
+    limits.write(FileBytes(kInputs, QStringLiteral("3")) +
+                 "[verifica\xe7\xf5"
+                 "es]\r\nangulo_base_minimo;55\r\n");
+    limits.close();
+    EXPECT_EQ(study(limits.fileName(), {})[QStringLiteral("recommended")].toDouble(), 3.0);
 }
 
 }  // namespace

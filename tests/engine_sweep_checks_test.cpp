@@ -51,6 +51,62 @@ TEST(SweepDesignChecks, TickedChecksKeepOutTheValuesTheyFail) {
     }
 }
 
+// The stress checks take their own Tadm: the base stress criterion may be off while they are asked for,
+// and its Tadm alone does not judge them.
+TEST(SweepDesignChecks, StressChecksAreJudgedAgainstTheirOwnTadm) {
+    const SweepBase base = ParseSweepBase(BelledCaissonTexts(), ',', SweepQuantity::L);
+    const std::vector<Extended> values = {6};
+    const CaissonState solved = SolvedBelledCaisson();
+    const Extended mean = *RunDesignChecks({&solved, std::nullopt, 1}, CheckLimits{})[4].value / 10000;
+    struct Case {
+        std::optional<Extended> allowable, checks;
+        std::vector<CheckKey> failing;
+    };
+    for (const Case& c : {Case{mean, std::nullopt, {CheckKey::MeanBaseStress}}, Case{std::nullopt, mean, {}},
+                          Case{std::nullopt, mean * 0.99L, {CheckKey::MeanBaseStress}}}) {
+        SweepCriteria criteria = Ticked({CheckKey::MeanBaseStress});
+        criteria.allowableStress = c.allowable;
+        criteria.checksTadm = c.checks;
+        const SweepResult result = RunSweep(base.input, SweepQuantity::L, values, criteria);
+        EXPECT_EQ(result.rows[0].failingChecks, c.failing);
+        EXPECT_EQ(result.rows[0].passes, c.failing.empty());
+    }
+}
+
+// The checks a study asks for by default are the shaft's and the bell's shape. The typed bell is 58°
+// (s 0,8 over a step of 0,5 m): a study of L never moves it, so no length passes and the angle is why.
+TEST(SweepDesignChecks, GeometricChecksKeepAFlatBellOutOfEveryLength) {
+    const std::array<bool, kCheckCount> geometric = GeometricDesignChecks();
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        const CheckKey key = CheckKey(i);
+        EXPECT_EQ(geometric[i], !DependsOnLoads(key) && key != CheckKey::ShortCaisson) << i;
+    }
+    const SweepBase base = ParseSweepBase(BelledCaissonTexts(), ',', SweepQuantity::L);
+    const std::vector<Extended> values = SweepValues(3, 9, 0.5L).values;
+    SweepCriteria criteria;
+    criteria.designChecks = geometric;
+    const SweepResult flat = RunSweep(base.input, SweepQuantity::L, values, criteria);
+    EXPECT_FALSE(flat.recommended);
+    EXPECT_TRUE(flat.failingEverywhere.empty());
+    EXPECT_EQ(flat.checksFailingEverywhere, std::vector<CheckKey>{CheckKey::BellAngle});
+    for (const SweepRow& row : flat.rows) {
+        EXPECT_EQ(row.failingChecks, std::vector<CheckKey>{CheckKey::BellAngle});
+    }
+
+    // s 0,9 is 60,9°: every length passes the shape, and nothing fails everywhere.
+    CaissonInput steep = base.input;
+    steep.s = 0.9L;
+    const SweepResult built = RunSweep(steep, SweepQuantity::L, values, criteria);
+    EXPECT_TRUE(built.recommended);
+    EXPECT_TRUE(built.checksFailingEverywhere.empty());
+
+    // A check some values pass is not among those failing everywhere.
+    const SweepBase db = ParseSweepBase(BelledCaissonTexts(), ',', SweepQuantity::Db);
+    const SweepResult some = RunSweep(db.input, SweepQuantity::Db, SweepValues(1, 3, 0.25L).values, criteria);
+    EXPECT_TRUE(some.checksFailingEverywhere.empty());
+    EXPECT_TRUE(some.recommended);
+}
+
 TEST(SweepDesignChecks, AValueFailingACheckUnderOneCaseFailsIt) {
     const SweepBase base = ParseSweepBase(BelledCaissonTexts(), ',', SweepQuantity::L);
     SweepCriteria criteria = Ticked({CheckKey::SafetyFactor});

@@ -2,6 +2,7 @@
 // toggled, the range following the typed value, "Usar este valor" typing into the data window and
 // running the analysis, the program's current solution left alone, and the page printed to a PDF.
 
+#include <QAction>
 #include <QApplication>
 #include <QAreaSeries>
 #include <QChartView>
@@ -26,6 +27,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QToolButton>
 #include <QXYSeries>
 
 #include <algorithm>
@@ -35,6 +37,7 @@
 #include "app/forms.h"
 #include "data_window/document_state.h"
 #include "data_window/form_dados.h"
+#include "document/check_texts.h"
 #include "document/number_format.h"
 #include "document/study_texts.h"
 #include "engine/sweep_range.h"
@@ -61,6 +64,11 @@ protected:
         }
         Find<QCheckBox>(tab, "CheckStudyUplift")->setChecked(false);
         Find<QCheckBox>(tab, "CheckStudyKeepAngle")->setChecked(true);
+        // The tests are about the criteria, the cases and the bell: the typed 58° bell fails the angle
+        // check a fresh tab asks for, which has tests of its own.
+        for (QAction* check : DesignChecks()) {
+            check->setChecked(false);
+        }
         FormDados->setCheckLimits(CheckLimits{});
         Find(tab, "EditStudySafety")->setText(QStringLiteral("1,5"));
         Find(tab, "EditStudyDisplacement")->clear();
@@ -68,6 +76,14 @@ protected:
         tab->refreshNow();
     }
     QTableView* table() const { return Find<QTableView>(tab, "GridStudy"); }
+    QList<QAction*> DesignChecks() const {
+        return tab->findChildren<QAction*>(QRegularExpression(QStringLiteral("^CheckStudy_")));
+    }
+    QAction* DesignCheck(const char* key) const {
+        auto* action = tab->findChild<QAction*>(QStringLiteral("CheckStudy_") + QLatin1String(key));
+        EXPECT_NE(action, nullptr) << key;
+        return action;
+    }
     QString cell(int row, int column) const {
         auto* table = Find<QTableView>(tab, "GridStudy");
         return table->model()->index(row, column).data().toString();
@@ -230,6 +246,101 @@ TEST_F(StudyTabTest, CriteriaToggledChangeTheVerdictsAndTheRecommendation) {
     EXPECT_EQ(Find(tab, "EditStudyFrom")->text(), QStringLiteral("1"));
     EXPECT_EQ(Find(tab, "EditStudyTo")->text(), QStringLiteral("3"));
     EXPECT_EQ(cell(0, kStudyValue), QStringLiteral("1,00"));
+}
+
+// A fresh tab asks for the shaft's and the bell's shape; the short caisson and the safety factor are the
+// tab's own criteria, so its menu offers the other nine checks, named as the verdicts name them.
+TEST_F(StudyTabTest, AFreshTabTicksTheGeometricChecks) {
+    QTabWidget tabs;
+    QLineEdit tadm;
+    StudyTab fresh(tabs, nullptr, tadm);
+    QStringList ticked, offered;
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        const QString name = QStringLiteral("CheckStudy_") + CheckKeyName(CheckKey(i));
+        if (auto* action = fresh.findChild<QAction*>(name)) {
+            offered.append(action->text());
+            EXPECT_TRUE(action->isCheckable());
+            if (action->isChecked()) {
+                ticked.append(CheckKeyName(CheckKey(i)));
+            }
+        }
+    }
+    EXPECT_EQ(ticked, (QStringList{"shaft_diameter", "bell_height", "foot_step", "bell_angle"}));
+    EXPECT_EQ(offered, (QStringList{"Diâmetro do fuste", "Altura do cone (s)", "Rodapé (d)", "Ângulo da base",
+                                    "Tensão média na base", "Tensão na borda da base", "Base comprimida",
+                                    "Compressão no fuste", "Tração no fuste"}));
+    EXPECT_EQ(Find<QToolButton>(&fresh, "BtnStudyChecks")->text(), QStringLiteral("Verificações (4)"));
+    EXPECT_EQ(fresh.request().designChecks, GeometricDesignChecks());
+    fresh.findChild<QAction*>(QStringLiteral("CheckStudy_compressed_base"))->trigger();
+    EXPECT_EQ(Find<QToolButton>(&fresh, "BtnStudyChecks")->text(), QStringLiteral("Verificações (5)"));
+    EXPECT_TRUE(fresh.request().designChecks[std::size_t(CheckKey::CompressedBase)]);
+}
+
+// Each tick is a criterion judged against the project's limits: the rows are the sweep with those
+// checks, the verdicts and the recommendation name what fails, a tick reschedules the study by itself,
+// and the limits' edit does too. With the ticks of a fresh tab, no length of the typed 58° cone passes
+// the 60° of the limits.
+TEST_F(StudyTabTest, TickedChecksKeepFailingValuesOutAndAreNamed) {
+    QSignalSpy refreshed(tab, &StudyTab::refreshed);
+    for (const char* key : {"shaft_diameter", "bell_height", "foot_step", "bell_angle"}) {
+        DesignCheck(key)->setChecked(true);
+    }
+    ASSERT_TRUE(refreshed.wait(20000));
+    while (refreshed.wait(500)) {
+    }
+    EXPECT_EQ(Find<QToolButton>(tab, "BtnStudyChecks")->text(), QStringLiteral("Verificações (4)"));
+    SweepCriteria criteria = Defaults();
+    criteria.designChecks = GeometricDesignChecks();
+    SweepResult expected = Expected(SweepQuantity::L, 3, 9, 0.25L, criteria);
+    ASSERT_EQ(tab->outcome().result.rows.size(), expected.rows.size());
+    for (std::size_t r = 0; r < expected.rows.size(); ++r) {
+        EXPECT_TRUE(cell(int(r), kStudyVerdict).endsWith(QStringLiteral("Ângulo da base"))) << r;
+        EXPECT_EQ(cell(int(r), kStudyVerdict), VerdictText(expected.rows[r])) << r;
+    }
+    EXPECT_FALSE(tab->outcome().result.recommended);
+    EXPECT_EQ(Find<QLabel>(tab, "LabelStudyRecommendation")->text(),
+              QStringLiteral("Nenhum valor atende: em todos falha Ângulo da base."));
+
+    // The project's limits judge it: 55° lets the 58° bell pass, and the edit sweeps again by itself.
+    CheckLimits limits;
+    limits.minBellAngle = 55;
+    FormDados->setCheckLimits(limits);
+    ASSERT_TRUE(refreshed.wait(20000));
+    EXPECT_TRUE(tab->outcome().result.recommended);
+    EXPECT_EQ(tab->outcome().criteria.checkLimits, limits);
+    FormDados->setCheckLimits(CheckLimits{});
+
+    // A stress check of the base needs Tadm, even with the base stress criterion off.
+    Find<QCheckBox>(tab, "CheckStudyStress")->setChecked(false);
+    DesignCheck("bell_angle")->setChecked(false);
+    DesignCheck("mean_base_stress")->setChecked(true);
+    ResultsField("EditTadm")->clear();
+    tab->refreshNow();
+    EXPECT_EQ(Find<QLabel>(tab, "LabelStudyRecommendation")->text(),
+              StudyProblemText(StudyProblem::CheckStressWithoutTadm));
+    ResultsField("EditTadm")->setText(QStringLiteral("0,6"));
+    tab->refreshNow();
+    criteria = Defaults();
+    criteria.allowableStress.reset();
+    criteria.designChecks[std::size_t(CheckKey::MeanBaseStress)] = true;
+    criteria.checksTadm = 0.6L;
+    expected = Expected(SweepQuantity::L, 3, 9, 0.25L, criteria);
+    bool someFail = false;
+    for (std::size_t r = 0; r < expected.rows.size(); ++r) {
+        EXPECT_EQ(cell(int(r), kStudyVerdict), VerdictText(expected.rows[r])) << r;
+        someFail |= cell(int(r), kStudyVerdict).contains(QStringLiteral("Tensão média na base"));
+    }
+    EXPECT_TRUE(someFail);
+
+    // Unticked, the study is the criteria's alone again.
+    DesignCheck("mean_base_stress")->setChecked(false);
+    Find<QCheckBox>(tab, "CheckStudyStress")->setChecked(true);
+    ResultsField("EditTadm")->setText(QStringLiteral("6"));
+    tab->refreshNow();
+    expected = Expected(SweepQuantity::L, 3, 9, 0.25L, Defaults());
+    EXPECT_EQ(Find<QLabel>(tab, "LabelStudyRecommendation")->text(),
+              RecommendationText(expected, SweepQuantity::L));
+    EXPECT_TRUE(expected.recommended);
 }
 
 TEST_F(StudyTabTest, TypingReSweepsOffTheGuiThreadAndLeavesTheCurrentSolutionAlone) {
@@ -673,6 +784,9 @@ TEST_F(StudyTabTest, EveryColumnAndLegendEntryIsWholeAtCommonScreenSizes) {
 TEST_F(StudyTabTest, PrintedPageTextsNeitherOverflowNorOverlap) {
     Find(tab, "EditStudyPrice")->setText(QStringLiteral("450"));
     Find(tab, "EditStudySafety")->setText(QStringLiteral("3"));  // verdicts that name criteria
+    for (QAction* check : DesignChecks()) {                      // and the longest lists of checks
+        check->setChecked(true);
+    }
     tab->refreshNow();
     auto* model = Find<QTableView>(tab, "GridStudy")->model();
     QStringList headings;

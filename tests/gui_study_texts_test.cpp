@@ -50,15 +50,6 @@ TEST_F(StudyTextsTest, RowCellsUseTheTablesPatternInTheirUnits) {
     EXPECT_EQ(cells[kStudyMaxMoment], QString());
     EXPECT_EQ(cells[kStudyCost], QString());
     EXPECT_EQ(cells[kStudyVerdict], QStringLiteral("Coef. de segurança, Sem tração na base"));
-    row.failingChecks = {CheckKey::ShaftDiameter, CheckKey::BellAngle};
-    EXPECT_EQ(StudyCellText(row, kStudyVerdict, 2),
-              QStringLiteral("Coef. de segurança, Sem tração na base, "
-                             "Diâmetro do fuste, Df, ") +
-                  CheckRows({}, nullptr)[3].what.section(QStringLiteral(" ("), 0, 0));
-    row.failing.clear();
-    row.failingChecks = {CheckKey::FootStep};
-    EXPECT_EQ(StudyCellText(row, kStudyVerdict, 2),
-              CheckRows({}, nullptr)[2].what.section(QStringLiteral(" ("), 0, 0));
 
     SweepRow failed;
     failed.value = 0;
@@ -72,6 +63,57 @@ TEST_F(StudyTextsTest, RowCellsUseTheTablesPatternInTheirUnits) {
 
 // With several load cases the verdict names, for each criterion, the case that fails it worst; the short
 // caisson, which no load changes, names none; a value that does not solve names the case that failed.
+// The failing design checks follow the criteria in the verdict, each by its short name (no comma inside,
+// so the list reads back); a check that makes a criterion's test is not named twice.
+TEST_F(StudyTextsTest, VerdictsNameTheFailingChecksAfterTheCriteria) {
+    SweepRow row = Solved(4.75L, 6.02L);
+    const QStringList names = {"ELU-1", "ELU-2"};
+    const struct {
+        std::vector<Criterion> failing;
+        std::vector<CheckKey> checks;
+        QStringList caseNames;
+        const char* verdict;
+    } cases[] = {
+        {{Criterion::SafetyFactor, Criterion::NoUplift},
+         {CheckKey::ShaftDiameter, CheckKey::BellAngle},
+         {},
+         "Coef. de segurança, Sem tração na base, Diâmetro do fuste, Ângulo da base"},
+        {{}, {CheckKey::BellHeight, CheckKey::FootStep}, {}, "Altura do cone (s), Rodapé (d)"},
+        {{},
+         {CheckKey::MeanBaseStress, CheckKey::EdgeBaseStress, CheckKey::CompressedBase},
+         {},
+         "Tensão média na base, Tensão na borda da base, Base comprimida"},
+        {{},
+         {CheckKey::ShaftCompression, CheckKey::ShaftTension},
+         names,
+         "Compressão no fuste, Tração no fuste"},
+        // The criteria already name the short caisson and the safety factor.
+        {{Criterion::ShortCaisson, Criterion::SafetyFactor},
+         {CheckKey::BellAngle, CheckKey::ShortCaisson, CheckKey::SafetyFactor},
+         {},
+         "Tubulão curto, Coef. de segurança, Ângulo da base"},
+        {{Criterion::SafetyFactor},
+         {CheckKey::ShortCaisson, CheckKey::SafetyFactor},
+         names,
+         "Coef. de segurança em ELU-1, Tubulão curto"},
+        {{}, {CheckKey::ShortCaisson, CheckKey::SafetyFactor}, {}, "Tubulão curto, Fator de segurança"},
+    };
+    for (const auto& c : cases) {
+        row.failing = c.failing;
+        row.failingChecks = c.checks;
+        row.passes = false;
+        EXPECT_EQ(VerdictText(row, c.caseNames), QString::fromUtf8(c.verdict));
+        EXPECT_EQ(StudyCellText(row, kStudyVerdict, 2, c.caseNames), QString::fromUtf8(c.verdict));
+    }
+    // One source for the names: the tick, the verdict and the command line's key of each check.
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        EXPECT_FALSE(CheckShortName(CheckKey(i)).contains(u',')) << i;
+        EXPECT_EQ(CheckFromKeyName(CheckKeyName(CheckKey(i))), CheckKey(i));
+    }
+    EXPECT_EQ(CheckKeyName(CheckKey::BellAngle), QStringLiteral("bell_angle"));
+    EXPECT_EQ(CheckFromKeyName(QStringLiteral("Bell_angle")), std::nullopt);
+}
+
 TEST_F(StudyTextsTest, VerdictsAndCellTipsNameTheGoverningCases) {
     const QStringList names = {"ELU-1", "ELU-2", "ELU-3"};
     SweepRow row = Solved(4.5L, 6);
@@ -158,7 +200,15 @@ TEST_F(StudyTextsTest, RecommendationNamesTheSmallestPassingValueOrWhatFailsEver
     result.failingEverywhere = {Criterion::ShortCaisson, Criterion::BaseStress};
     EXPECT_EQ(RecommendationText(result, SweepQuantity::Df),
               QStringLiteral("Nenhum valor atende: em todos falha Tubulão curto, Tensão na base."));
+    // The design checks every value fails are why too, after the criteria, each named once.
+    result.checksFailingEverywhere = {CheckKey::BellAngle, CheckKey::ShortCaisson};
+    EXPECT_EQ(
+        RecommendationText(result, SweepQuantity::Df),
+        QStringLiteral("Nenhum valor atende: em todos falha Tubulão curto, Tensão na base, Ângulo da base."));
     result.failingEverywhere.clear();
+    EXPECT_EQ(RecommendationText(result, SweepQuantity::Df),
+              QStringLiteral("Nenhum valor atende: em todos falha Ângulo da base, Tubulão curto."));
+    result.checksFailingEverywhere.clear();
     EXPECT_EQ(RecommendationText(result, SweepQuantity::Df),
               QStringLiteral("Nenhum valor atende a todos os critérios ao mesmo tempo."));
     for (SweepRow& row : result.rows) {
@@ -232,6 +282,9 @@ TEST_F(StudyTextsTest, ProblemsOfTheTabAndAFailedSweep) {
         {StudyProblem::MinSafetyMissing, "Informe o coeficiente de segurança mínimo."},
         {StudyProblem::AllowableStressMissing,
          "Informe a tensão admissível (Tadm) na aba Resultados ou desmarque a tensão na base."},
+        {StudyProblem::CheckStressWithoutTadm,
+         "Informe a tensão admissível (Tadm) na aba Resultados ou desmarque as verificações de tensão na "
+         "base."},
         {StudyProblem::DisplacementNotNumber, "O deslocamento máximo precisa ser um número (ou vazio)."},
         {StudyProblem::PriceNotNumber, "O preço do concreto precisa ser um número (ou vazio)."},
     };
