@@ -298,43 +298,6 @@ TEST_F(CommandFormsTest, ManyFilesOnEveryCoreComeOutInTheOrderGiven) {
     }
 }
 
-// RFC 4180 records: quoted fields may hold the separator, doubled quotes and line ends.
-QList<QStringList> ParseCsv(const QString& text, QChar separator) {
-    QList<QStringList> records;
-    QStringList record;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
-                field += c;
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == separator) {
-            record.append(field);
-            field.clear();
-        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            record.append(field);
-            records.append(record);
-            record.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    EXPECT_FALSE(quoted);
-    EXPECT_TRUE(field.isEmpty() && record.isEmpty()) << "the last record must end in CR LF";
-    return records;
-}
-
 TEST_F(CommandFormsTest, CsvRowsHoldTheSameQuantitiesWithTheSeparatorsOfTheDecimalPoint) {
     const struct {
         const char* locale;
