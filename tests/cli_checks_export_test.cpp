@@ -42,11 +42,7 @@ QByteArray ProjectBytes(const QByteArray& tadm, const QByteArray& after = {},
 class ChecksExport : public ::testing::Test {
 protected:
     QString write(const char* name, const QByteArray& bytes) {
-        const QString path = m_dir.filePath(QString::fromLatin1(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return WriteFile(m_dir.filePath(QString::fromLatin1(name)), bytes);
     }
     QTemporaryDir m_dir;
 };

@@ -121,11 +121,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
     QString write(const Project& p, const QString& suffix = QString()) {
-        const QString path = m_dir.filePath(QString::fromLatin1(p.name) + suffix + QStringLiteral(".vrd"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(FileBytes(p));
-        return path;
+        return WriteFile(path(QString::fromLatin1(p.name) + suffix + QStringLiteral(".vrd")), FileBytes(p));
     }
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
@@ -700,12 +696,7 @@ QStringList WordsAfter(const QStringList& lines, const QString& label) {
 }
 
 TEST_F(CommandFormsTest, ReportOfACaseIsItsOneCaseReportThenEveryCaseAndTheEnvelope) {
-    QString file = path(QStringLiteral("casos.vrd"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(WithCasesBlock(kBelled));
-    }
+    const QString file = WriteFile(path(QStringLiteral("casos.vrd")), WithCasesBlock(kBelled));
     // What each case's report says when it is a project's only case.
     std::map<std::size_t, QStringList> alone;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -783,12 +774,7 @@ TEST_F(CommandFormsTest, ReportOfACaseIsItsOneCaseReportThenEveryCaseAndTheEnvel
 }
 
 TEST_F(CommandFormsTest, ACaseTheProjectHasNotOrThatDoesNotSolveEndsWithStatusOne) {
-    const QString file = path(QStringLiteral("casos.vrd"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(WithCasesBlock(kBelled));
-    }
+    const QString file = WriteFile(path(QStringLiteral("casos.vrd")), WithCasesBlock(kBelled));
     const QString names = QStringLiteral("ELU-1, Caso 2, Vento, Ruim");
     QStringList unreadable = FileTexts(kBelled);
     unreadable[13] = QStringLiteral("abc");
@@ -832,12 +818,7 @@ TEST_F(CommandFormsTest, PdfOfACaseHoldsItsReportThenTheCasesPage) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         GTEST_SKIP() << "poppler-utils is not installed";
     }
-    const QString file = path(QStringLiteral("casos.vrd"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(WithCasesBlock(kBelled));
-    }
+    const QString file = WriteFile(path(QStringLiteral("casos.vrd")), WithCasesBlock(kBelled));
     const struct {
         QStringList options;
         QString name, h;
@@ -891,12 +872,7 @@ TEST_F(CommandFormsTest, PdfPrintsTheChecksOfTheReportedCaseBetweenTheNotableVal
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         GTEST_SKIP() << "poppler-utils is not installed";
     }
-    const QString file = path(QStringLiteral("casos.vrd"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(WithCasesBlock(kBelled));
-    }
+    const QString file = WriteFile(path(QStringLiteral("casos.vrd")), WithCasesBlock(kBelled));
     const struct {
         QStringList chosen, pdfOnly;
     } options[] = {
@@ -966,14 +942,10 @@ TEST_F(CommandFormsTest, PdfPrintsTheChecksOfTheReportedCaseBetweenTheNotableVal
 
 TEST_F(CommandFormsTest, ReportChecksUseTheProjectsLimitsAndTheAllowableStressInEffect) {
     // A shaft diameter of 1 m against a limit of 1,5; the allowable stress of line 23 (3) or the option's.
-    const QString file = path(QStringLiteral("limites.vrd"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(FileBytes(kBelled) +
-                  "[verifica\xe7\xf5"
-                  "es]\r\ndiametro_fuste_minimo;1,5\r\n");
-    }
+    const QString file =
+        WriteFile(path(QStringLiteral("limites.vrd")), FileBytes(kBelled) +
+                                                           "[verifica\xe7\xf5"
+                                                           "es]\r\ndiametro_fuste_minimo;1,5\r\n");
     CheckLimits limits;
     limits.minShaftDiameter = 1.5L;
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));

@@ -50,12 +50,7 @@ QByteArray ProjectBytes(const std::vector<Case>& cases, const QStringList& trail
 class LoadCasesCommandTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
-    QString write(const QString& name, const QByteArray& bytes) {
-        QFile file(m_dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return WriteFile(path(name), bytes); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;

@@ -63,12 +63,7 @@ protected:
         file.write(ProjectBytes());
     }
     QString path(const QString& name) const { return m_dir.filePath(name); }
-    QString write(const QString& name, const QByteArray& bytes) {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path(name);
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return WriteFile(path(name), bytes); }
 
     QTemporaryDir m_dir;
     QString m_project;

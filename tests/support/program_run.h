@@ -56,6 +56,14 @@ inline ProgramRun RunProgram(const QStringList& arguments, const QString& locale
     return RunWithoutDisplay(QStringLiteral(TUBULAO_BINARY), arguments, locale, workingDirectory);
 }
 
+// Writes `bytes` to the file at `path` (a file that cannot be written fails the test); returns `path`.
+inline QString WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+    return path;
+}
+
 // A file's bytes; empty when it cannot be read.
 inline QByteArray ReadAll(const QString& path) {
     QFile file(path);
