@@ -66,33 +66,42 @@ void DrawLabel(QPainter& painter, const QFontMetrics& metrics, const DiagramLabe
 
 }  // namespace
 
-void PaintDiagram(QPainter& painter, const DiagramGeometry& g, Profile profile, const QColor& background) {
-    const int width = g.box.width();
-    const int height = g.box.height();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
+void PaintDiagramFrame(QPainter& painter, QSize box, int midRow, int axis, const QColor& background) {
+    const int width = box.width();
+    const int height = box.height();
     // Frame and mid-depth line, 1 pixel, black; the fill erases the previous drawing. Filled as thin
     // rectangles: the same pixels as a stroked outline, at a fraction of the cost.
-    painter.fillRect(QRect(QPoint(0, 0), g.box), background);
+    painter.fillRect(QRect(QPoint(0, 0), box), background);
     const QColor black(Qt::black);
     painter.fillRect(QRect(0, 0, width, 1), black);
     painter.fillRect(QRect(0, height - 1, width, 1), black);
     painter.fillRect(QRect(0, 0, 1, height), black);
     painter.fillRect(QRect(width - 1, 0, 1, height), black);
-    painter.fillRect(QRect(0, g.midRow, width, 1), black);
+    painter.fillRect(QRect(0, midRow, width, 1), black);
     // The axis, 2 pixels wide, centred on a the way a wide pen covers a column: a − 1 and a.
-    painter.fillRect(QRect(g.axis - 1, 0, 2, height), black);
+    painter.fillRect(QRect(axis - 1, 0, 2, height), black);
+}
 
-    // One pixel per row, not joined: steep parts of the curve show as separate dots.
+std::vector<QPoint> CurvePoints(const std::vector<int>& columns, QSize box) {
     // Rows past the box (the moment box's last row, or a shorter box) and columns beyond it are not
     // part of the drawing.
     std::vector<QPoint> points;
-    points.reserve(g.columns.size());
-    for (std::size_t r = 0; r < g.columns.size() && int(r) < height; ++r) {
-        if (g.columns[r] >= 0 && g.columns[r] < width) {
-            points.emplace_back(g.columns[r], int(r));
+    points.reserve(columns.size());
+    for (std::size_t r = 0; r < columns.size() && int(r) < box.height(); ++r) {
+        if (columns[r] >= 0 && columns[r] < box.width()) {
+            points.emplace_back(columns[r], int(r));
         }
     }
+    return points;
+}
+
+void PaintDiagram(QPainter& painter, const DiagramGeometry& g, Profile profile, const QColor& background) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    PaintDiagramFrame(painter, g.box, g.midRow, g.axis, background);
+
+    // One pixel per row, not joined: steep parts of the curve show as separate dots.
+    const std::vector<QPoint> points = CurvePoints(g.columns, g.box);
     painter.setPen(QPen(CurveColour(profile), 1));
     painter.drawPoints(points.data(), int(points.size()));
 

@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QRect>
+#include <vector>
 
 #include "document/diagram_geometry.h"
 
@@ -22,6 +24,12 @@ inline const QColor kMinimumColour(128, 0, 0);  // maroon
 
 // The opaque cell a label covers: its top-left corner, the text's advance and the font's line height.
 QRect LabelRect(const DiagramLabel& label, const QFontMetrics& metrics);
+
+// What every diagram draws under its curves: the box filled in `background` (erasing any earlier
+// drawing), the frame and the mid-depth line at `midRow` 1 pixel wide, the axis 2 pixels wide on `axis`.
+void PaintDiagramFrame(QPainter& painter, QSize box, int midRow, int axis, const QColor& background);
+// A curve's pixels: column `columns[r]` on row r, only those inside `box`.
+std::vector<QPoint> CurvePoints(const std::vector<int>& columns, QSize box);
 
 // Paints over the whole box in `background`, so it also erases any earlier drawing.
 void PaintDiagram(QPainter& painter, const DiagramGeometry& geometry, Profile profile,

@@ -104,37 +104,18 @@ EnvelopeDiagramGeometry ComputeEnvelopeDiagram(std::span<const CaseResult> resul
 
 void PaintEnvelopeDiagram(QPainter& painter, const EnvelopeDiagramGeometry& g, Profile profile,
                           const QColor& background) {
-    const int width = g.box.width();
-    const int height = g.box.height();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRect(QPoint(0, 0), g.box), background);
-    const QColor black(Qt::black);
-    painter.fillRect(QRect(0, 0, width, 1), black);
-    painter.fillRect(QRect(0, height - 1, width, 1), black);
-    painter.fillRect(QRect(0, 0, 1, height), black);
-    painter.fillRect(QRect(width - 1, 0, 1, height), black);
-    painter.fillRect(QRect(0, g.midRow, width, 1), black);
-    painter.fillRect(QRect(g.axis - 1, 0, 2, height), black);
+    PaintDiagramFrame(painter, g.box, g.midRow, g.axis, background);
 
-    auto points = [height, width](const std::vector<int>& columns) {
-        std::vector<QPoint> shown;
-        shown.reserve(columns.size());
-        for (std::size_t r = 0; r < columns.size() && int(r) < height; ++r) {
-            if (columns[r] >= 0 && columns[r] < width) {
-                shown.emplace_back(columns[r], int(r));
-            }
-        }
-        return shown;
-    };
     const QColor colour = CurveColour(profile);
     painter.setPen(QPen(Faded(colour, background), 1));
     for (const std::vector<int>& columns : g.caseColumns) {
-        const std::vector<QPoint> shown = points(columns);
+        const std::vector<QPoint> shown = CurvePoints(columns, g.box);
         painter.drawPoints(shown.data(), int(shown.size()));
     }
     // The envelope: the governing column and the one beside it, as the axis is drawn two pixels wide.
-    std::vector<QPoint> bold = points(g.columns);
+    std::vector<QPoint> bold = CurvePoints(g.columns, g.box);
     const std::size_t thin = bold.size();
     for (std::size_t i = 0; i < thin; ++i) {
         bold.emplace_back(bold[i].x() - 1, bold[i].y());

@@ -74,24 +74,32 @@ void ChecksTab::setEnvelope(const std::vector<CaseResult>* cases, const QStringL
     refresh();
 }
 
-void ChecksTab::refresh() {
-    std::optional<Extended> tadm;
-    if (!m_tadm.text().isEmpty()) {
-        tadm = ParseNumber(m_tadm.text().toStdString(), DecimalSeparator());
+std::optional<Extended> ChecksTab::tadm() const {
+    if (m_tadm.text().isEmpty()) {
+        return std::nullopt;
     }
+    return ParseNumber(m_tadm.text().toStdString(), DecimalSeparator());
+}
+
+std::array<CheckRowTexts, kCheckCount> ChecksTab::currentCaseRows() const {
+    return caseRows(CurrentCaisson(), tadm());
+}
+
+void ChecksTab::refresh() {
+    const std::optional<Extended> allowable = tadm();
     const CaissonState& state = CurrentCaisson();
     std::array<CheckRowTexts, kCheckCount> rows;
     if (m_solved && m_cases != nullptr) {
         // Each case as its own choice shows it: the moment scanned for a short caisson only.
         std::vector<std::array<CheckResult, kCheckCount>> perCase;
         for (const CaseResult& r : *m_cases) {
-            perCase.push_back(
-                RunDesignChecks({r.failure == CaseFailure::Solve ? nullptr : &r.state, r.maxMoment, tadm},
-                                m_dataWindow.checkLimits()));
+            perCase.push_back(RunDesignChecks(
+                {r.failure == CaseFailure::Solve ? nullptr : &r.state, r.maxMoment, allowable},
+                m_dataWindow.checkLimits()));
         }
         rows = CheckEnvelopeRows(CheckEnvelope(perCase), m_caseNames, &state.input);
     } else {
-        rows = caseRows(state, tadm);
+        rows = caseRows(state, allowable);
     }
     fill(rows);
 }

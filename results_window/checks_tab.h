@@ -33,6 +33,9 @@ public:
     void setEnvelope(const std::vector<CaseResult>* cases, const QStringList& caseNames);
     // Recomputes the table from what it reads now.
     void refresh();
+    // The current solution's rows as the table shows a single case, whatever the choice, computed from
+    // what it reads now: the checks of the case a report prints.
+    std::array<CheckRowTexts, kCheckCount> currentCaseRows() const;
     // The dialog "Limites..." while it is open, else null.
     CheckLimitsDialog* limitsDialog() const { return m_dialog; }
 
@@ -46,6 +49,8 @@ private:
     // The current solution's rows.
     std::array<CheckRowTexts, kCheckCount> caseRows(const CaissonState& state,
                                                     std::optional<Extended> tadm) const;
+    // The allowable stress field's value; absent when empty or not a number.
+    std::optional<Extended> tadm() const;
     void fill(const std::array<CheckRowTexts, kCheckCount>& rows);
 
     QLineEdit& m_tadm;

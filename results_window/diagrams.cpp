@@ -155,6 +155,14 @@ void TFormRes::PaintBoxMMouseMove(QWidget* sender, const QPoint& position) {
         readEnvelope(sender, position);
         return;
     }
+    showReadout(sender, position, [](Profile profile, int row, int height) -> std::optional<DiagramReading> {
+        const CaissonState& state = CurrentCaisson();
+        const Extended y = RowDepth(state, row, height);
+        return DiagramReading{y, ProfileAt(state, profile, y)};
+    });
+}
+
+void TFormRes::showReadout(QWidget* sender, const QPoint& position, const ReadDiagram& read) {
     const struct {
         DiagramBox* box;
         QLineEdit* depth;
@@ -167,11 +175,12 @@ void TFormRes::PaintBoxMMouseMove(QWidget* sender, const QPoint& position) {
         QString valueText;
         if (sender == r.box) {
             try {
-                const CaissonState& state = CurrentCaisson();
-                const Extended y = RowDepth(state, position.y(), r.box->height());
-                const Extended value = ProfileAt(state, r.box->profile(), y);
-                depthText = FormatDiagram(y);
-                valueText = FormatDiagram(r.box->profile() == Profile::Stress ? value / 10000 : value);
+                if (const std::optional<DiagramReading> reading =
+                        read(r.box->profile(), position.y(), r.box->height())) {
+                    depthText = FormatDiagram(reading->depth);
+                    valueText = FormatDiagram(r.box->profile() == Profile::Stress ? reading->value / 10000
+                                                                                  : reading->value);
+                }
             } catch (const ArithmeticFailure&) {
                 // Nothing to read off a box without height: the pair stays empty.
             }

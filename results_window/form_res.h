@@ -4,7 +4,9 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,6 +121,15 @@ private:
     void listCases();
     bool paintEnvelope(DiagramBox& sender, QPainter& painter);
     void readEnvelope(QWidget* sender, const QPoint& position);
+    // What a diagram shows at pixel row `row` of a box `height` high; nothing where it shows nothing.
+    struct DiagramReading {
+        Extended depth;
+        Extended value;
+    };
+    using ReadDiagram = std::function<std::optional<DiagramReading>(Profile profile, int row, int height)>;
+    // The reading under the pointer in the box `sender` in that box's pair of fields; the other pairs
+    // emptied.
+    void showReadout(QWidget* sender, const QPoint& position, const ReadDiagram& read);
 
     std::unique_ptr<Ui::TFormRes> m_ui;
     StringGridModel* m_gridEsf;

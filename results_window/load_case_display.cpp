@@ -202,35 +202,15 @@ bool TFormRes::paintEnvelope(DiagramBox& sender, QPainter& painter) {
 }
 
 void TFormRes::readEnvelope(QWidget* sender, const QPoint& position) {
-    const struct {
-        DiagramBox* box;
-        QLineEdit* depth;
-        QLineEdit* value;
-    } readouts[] = {{m_ui->PaintBoxM, m_ui->EditYm, m_ui->EditMy},
-                    {m_ui->PaintBoxV, m_ui->EditYv, m_ui->EditVy},
-                    {m_ui->PaintBoxT, m_ui->EditYt, m_ui->EditTy}};
     QString caseText;
-    for (const auto& r : readouts) {
-        QString depthText;
-        QString valueText;
-        if (sender == r.box) {
-            try {
-                const std::optional<Extended> y =
-                    EnvelopeRowDepth(m_caseResults, position.y(), r.box->height());
-                const std::optional<EnvelopePoint> point =
-                    y ? EnvelopeAt(m_caseResults, r.box->profile(), *y) : std::nullopt;
-                if (point) {
-                    depthText = FormatDiagram(*y);
-                    valueText = FormatDiagram(r.box->profile() == Profile::Stress ? point->value / 10000
-                                                                                  : point->value);
-                    caseText = ReadoutCaseText(m_cases, point->caseIndex);
-                }
-            } catch (const ArithmeticFailure&) {
-                // Nothing to read off a box without height: the pair stays empty.
-            }
+    showReadout(sender, position, [this, &caseText](Profile profile, int row, int height) {
+        const std::optional<Extended> y = EnvelopeRowDepth(m_caseResults, row, height);
+        const std::optional<EnvelopePoint> point = y ? EnvelopeAt(m_caseResults, profile, *y) : std::nullopt;
+        if (!point) {
+            return std::optional<DiagramReading>();
         }
-        r.depth->setText(depthText);
-        r.value->setText(valueText);
-    }
+        caseText = ReadoutCaseText(m_cases, point->caseIndex);
+        return std::optional<DiagramReading>(DiagramReading{*y, point->value});
+    });
     m_readoutCase->setText(caseText);
 }

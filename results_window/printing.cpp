@@ -14,7 +14,6 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QTabWidget>
-#include <QTableWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -156,15 +155,11 @@ ReportTexts ReportTextsShown() {
             texts.notable[row][column] = notable.cell(column, row);
         }
     }
-    // The checks as the "Verificações" tab shows them for the case printed, read after a refresh so
-    // they answer to the allowable stress and the limits in effect now.
-    ChecksTab& checksTab = FormRes->checksTab();
-    checksTab.refresh();
-    const auto* checks = checksTab.findChild<const QTableWidget*>(QStringLiteral("StringGridVerif"));
-    for (int row = 0; row < checks->rowCount(); ++row) {
-        auto cell = [&](int column) { return checks->item(row, column)->text(); };
-        texts.checks.push_back({cell(0), cell(1), cell(2), cell(3), cell(4)});
-    }
+    // The checks of the case printed as the "Verificações" tab shows a single case, with the allowable
+    // stress and the limits in effect now; not the table itself, which holds the envelope's rows (other
+    // cases' values) while "Envoltória" is chosen and the first case is printed.
+    const auto checks = FormRes->checksTab().currentCaseRows();
+    texts.checks.assign(checks.begin(), checks.end());
     // Exactly the rows of the last fill, whatever the grid holds now.
     const StringGridModel& sections = results.gridEsf();
     texts.sections.resize(std::size_t(SectionCount) + 1);

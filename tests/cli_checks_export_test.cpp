@@ -1,6 +1,6 @@
 // The design checks in the export: the JSON "checks" parsed back against the checks computed here, in the
-// table's order, with the project's own limits, null where a value cannot be computed; the CSV's verdict
-// columns.
+// table's order, with the project's own limits, null where a value cannot be computed; the envelope's
+// checks against each case's own; the CSV's verdict columns.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cmath>
+#include <set>
 
 #include "engine/design_checks.h"
 #include "support/program_run.h"
@@ -22,10 +24,13 @@ const char* const kKeys[] = {"shaft_diameter",  "bell_height",       "foot_step"
                              "compressed_base", "shaft_compression", "shaft_tension",
                              "short",           "safety_factor"};
 
+using Loads = std::array<QByteArray, 3>;  // H, M, N
+
 // The belled caisson of the engine tests in the windows' line order, then the results fields.
-QByteArray ProjectBytes(const QByteArray& tadm, const QByteArray& after = {}) {
+QByteArray ProjectBytes(const QByteArray& tadm, const QByteArray& after = {},
+                        const Loads& loads = {"5000", "2000", "100000"}) {
     const QByteArray lines[] = {"0,333", "3",   "1800", "1000", "2100000000", "770000", "6000000", "1740000",
-                                "2500",  "2",   "6",    "2",    "1",          "5000",   "2000",    "100000",
+                                "2500",  "2",   "6",    "2",    "1",          loads[0], loads[1],  loads[2],
                                 "0,2",   "0,8", "E",    "O",    "T1",         "4",      tadm};
     QByteArray bytes;
     for (const QByteArray& line : lines) {
@@ -37,11 +42,7 @@ QByteArray ProjectBytes(const QByteArray& tadm, const QByteArray& after = {}) {
 class ChecksExport : public ::testing::Test {
 protected:
     QString write(const char* name, const QByteArray& bytes) {
-        const QString path = m_dir.filePath(QString::fromLatin1(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return WriteFile(m_dir.filePath(QString::fromLatin1(name)), bytes);
     }
     QTemporaryDir m_dir;
 };
@@ -102,6 +103,87 @@ TEST_F(ChecksExport, JsonChecksAreTheEnginesInTheTablesOrderWithTheProjectsLimit
     // The typed limit decides: 58° passes 55°, and the stresses need Tadm.
     EXPECT_TRUE(objects[0].toObject()["checks"].toArray()[3].toObject()["passes"].toBool());
     EXPECT_TRUE(objects[1].toObject()["checks"].toArray()[4].toObject()["limit"].isNull());
+}
+
+// Whether each check's value must stay at or above its limit (else at or below), in kKeys' order.
+constexpr bool kAtLeast[] = {true, false, true, true, false, false, true, false, true, false, true};
+// The checks whose value the loads do not change: the shaft's and the bell's shape, and Z.
+constexpr bool kGeometric[] = {true, true, true, true, false, false, false, false, false, true, false};
+
+TEST_F(ChecksExport, JsonEnvelopeCarriesEachChecksGoverningCaseWithThatCasesResult) {
+    // The heavy case governs the stresses under the base and the shaft's compression, the windy one the
+    // compressed share and the shaft's tension, the gust the safety factor (which it alone fails).
+    const Loads heavy = {"5000", "2000", "250000"};
+    const QByteArray cases =
+        "[casos de carga]\r\nPesado\r\nVento;10000;10000;10000\r\nRajada;15000;0;40000\r\n";
+    // A case whose load is no number computes no check: the others still name their governing case,
+    // and no verdict covers every case.
+    const QByteArray withUnreadable = "[casos de carga]\r\nPesado\r\nRuim;abc;0;1000\r\n";
+    const ProgramRun run =
+        RunProgram({"export", "--format", "json", write("cases.vrd", ProjectBytes("3", cases, heavy)),
+                    write("unreadable.vrd", ProjectBytes("3", withUnreadable, heavy))});
+    ASSERT_EQ(run.exitCode, 1) << run.err.toStdString();  // the unreadable case fails
+    const QJsonArray objects = QJsonDocument::fromJson(run.out).array();
+    ASSERT_EQ(objects.size(), 2);
+
+    const QJsonObject project = objects[0].toObject();
+    const QJsonArray perCase = project["cases"].toArray();
+    ASSERT_EQ(perCase.size(), 3);
+    const QJsonArray envelope = project["envelope"].toObject()["checks"].toArray();
+    ASSERT_EQ(envelope.size(), qsizetype(kCheckCount));
+    auto checkOf = [&perCase](qsizetype k, std::size_t i) {
+        return perCase[k].toObject()["checks"].toArray()[qsizetype(i)].toObject();
+    };
+    std::set<QString> governing;
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        SCOPED_TRACE(kKeys[i]);
+        const QJsonObject row = envelope[qsizetype(i)].toObject();
+        EXPECT_EQ(row["key"].toString(), QLatin1String(kKeys[i]));
+        if (kGeometric[i]) {
+            // One value for every case, so no case to name.
+            EXPECT_TRUE(row["case"].isNull());
+            for (qsizetype k = 0; k < perCase.size(); ++k) {
+                for (const char* field : {"value", "limit", "passes"}) {
+                    EXPECT_EQ(row[field], checkOf(k, i)[field]) << field << " of case " << k;
+                }
+            }
+            continue;
+        }
+        // The case furthest on the failing side of the limit, the first among equals.
+        qsizetype worst = 0;
+        for (qsizetype k = 1; k < perCase.size(); ++k) {
+            const double value = checkOf(k, i)["value"].toDouble();
+            const double least = checkOf(worst, i)["value"].toDouble();
+            if (kAtLeast[i] ? value < least : value > least) {
+                worst = k;
+            }
+        }
+        EXPECT_EQ(row["case"].toString(), perCase[worst].toObject()["name"].toString());
+        for (const char* field : {"value", "limit", "passes"}) {
+            EXPECT_EQ(row[field], checkOf(worst, i)[field]) << field;
+        }
+        governing.insert(row["case"].toString());
+    }
+    EXPECT_EQ(governing, (std::set<QString>{"Pesado", "Vento", "Rajada"}))
+        << "the loads must make each case govern a check";
+    // The gust's safety factor fails while the other cases' pass: the envelope's verdict is its.
+    EXPECT_FALSE(envelope[qsizetype(CheckKey::SafetyFactor)].toObject()["passes"].toBool(true));
+    EXPECT_TRUE(checkOf(0, std::size_t(CheckKey::SafetyFactor))["passes"].toBool());
+    // The top-level checks are the first case's.
+    EXPECT_EQ(project["checks"], perCase[0].toObject()["checks"]);
+
+    const QJsonObject partly = objects[1].toObject();
+    const QJsonArray partlyEnvelope = partly["envelope"].toObject()["checks"].toArray();
+    ASSERT_EQ(partlyEnvelope.size(), qsizetype(kCheckCount));
+    const QJsonArray first = partly["cases"].toArray()[0].toObject()["checks"].toArray();
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        SCOPED_TRACE(kKeys[i]);
+        const QJsonObject row = partlyEnvelope[qsizetype(i)].toObject();
+        EXPECT_EQ(row["value"], first[qsizetype(i)].toObject()["value"]);
+        EXPECT_EQ(row["limit"], first[qsizetype(i)].toObject()["limit"]);
+        EXPECT_TRUE(row["passes"].isNull());
+        EXPECT_EQ(row["case"], kGeometric[i] ? QJsonValue() : QJsonValue(QStringLiteral("Pesado")));
+    }
 }
 
 TEST_F(ChecksExport, CsvHasOneVerdictColumnPerCheck) {

@@ -121,11 +121,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
     QString write(const Project& p, const QString& suffix = QString()) {
-        const QString path = m_dir.filePath(QString::fromLatin1(p.name) + suffix + QStringLiteral(".vrd"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(FileBytes(p));
-        return path;
+        return WriteFile(path(QString::fromLatin1(p.name) + suffix + QStringLiteral(".vrd")), FileBytes(p));
     }
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
@@ -296,43 +292,6 @@ TEST_F(CommandFormsTest, ManyFilesOnEveryCoreComeOutInTheOrderGiven) {
         ExpectSolvedObject(array[k].toObject(), projects[std::size_t(k)],
                            Solve(projects[std::size_t(k)], ','), 4);
     }
-}
-
-// RFC 4180 records: quoted fields may hold the separator, doubled quotes and line ends.
-QList<QStringList> ParseCsv(const QString& text, QChar separator) {
-    QList<QStringList> records;
-    QStringList record;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
-                field += c;
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == separator) {
-            record.append(field);
-            field.clear();
-        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            record.append(field);
-            records.append(record);
-            record.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    EXPECT_FALSE(quoted);
-    EXPECT_TRUE(field.isEmpty() && record.isEmpty()) << "the last record must end in CR LF";
-    return records;
 }
 
 TEST_F(CommandFormsTest, CsvRowsHoldTheSameQuantitiesWithTheSeparatorsOfTheDecimalPoint) {
@@ -737,12 +696,7 @@ QStringList WordsAfter(const QStringList& lines, const QString& label) {
 }
 
 TEST_F(CommandFormsTest, ReportOfACaseIsItsOneCaseReportThenEveryCaseAndTheEnvelope) {
-    QString file = path(QStringLiteral("casos.vrd"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(WithCasesBlock(kBelled));
-    }
+    const QString file = WriteFile(path(QStringLiteral("casos.vrd")), WithCasesBlock(kBelled));
     // What each case's report says when it is a project's only case.
     std::map<std::size_t, QStringList> alone;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -820,12 +774,7 @@ TEST_F(CommandFormsTest, ReportOfACaseIsItsOneCaseReportThenEveryCaseAndTheEnvel
 }
 
 TEST_F(CommandFormsTest, ACaseTheProjectHasNotOrThatDoesNotSolveEndsWithStatusOne) {
-    const QString file = path(QStringLiteral("casos.vrd"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(WithCasesBlock(kBelled));
-    }
+    const QString file = WriteFile(path(QStringLiteral("casos.vrd")), WithCasesBlock(kBelled));
     const QString names = QStringLiteral("ELU-1, Caso 2, Vento, Ruim");
     QStringList unreadable = FileTexts(kBelled);
     unreadable[13] = QStringLiteral("abc");
@@ -869,12 +818,7 @@ TEST_F(CommandFormsTest, PdfOfACaseHoldsItsReportThenTheCasesPage) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         GTEST_SKIP() << "poppler-utils is not installed";
     }
-    const QString file = path(QStringLiteral("casos.vrd"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(WithCasesBlock(kBelled));
-    }
+    const QString file = WriteFile(path(QStringLiteral("casos.vrd")), WithCasesBlock(kBelled));
     const struct {
         QStringList options;
         QString name, h;
@@ -924,16 +868,84 @@ TEST_F(CommandFormsTest, PdfOfACaseHoldsItsReportThenTheCasesPage) {
     }
 }
 
+TEST_F(CommandFormsTest, PdfPrintsTheChecksOfTheReportedCaseBetweenTheNotableValuesAndTheSectionTable) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    const QString file = WriteFile(path(QStringLiteral("casos.vrd")), WithCasesBlock(kBelled));
+    const struct {
+        QStringList chosen, pdfOnly;
+    } options[] = {
+        {{}, {}},
+        {{QStringLiteral("--sections"), QStringLiteral("60")}, {QStringLiteral("--no-diagrams")}},
+        {{QStringLiteral("--case"), QStringLiteral("Vento")}, {}},
+    };
+    bool crossesAPage = false;
+    for (const auto& [chosen, pdfOnly] : options) {
+        SCOPED_TRACE((chosen + pdfOnly).join(QLatin1Char(' ')).toStdString());
+        // The checks as the text report gives them: from their title to the blank line after them.
+        const QStringList report =
+            ReportLines(RunProgram(QStringList{QStringLiteral("report"), file} + chosen));
+        const qsizetype title = report.indexOf(QStringLiteral("VERIFICAÇÕES"));
+        ASSERT_GT(title, 0);
+        const qsizetype end = report.indexOf(QString(), title);
+        ASSERT_GT(end, title + 2);
+
+        const QString pdf = path(QStringLiteral("checks.pdf"));
+        QFile::remove(pdf);
+        const ProgramRun run = RunProgram(
+            QStringList{QStringLiteral("pdf"), file, QStringLiteral("-o"), pdf} + chosen + pdfOnly);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        // The printed lines in reading order, each with its blanks made one, and the page each is on.
+        QStringList printed;
+        std::vector<int> pageOf;
+        const QStringList pages =
+            Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                .split(QLatin1Char('\f'));
+        for (int page = 0; page < int(pages.size()); ++page) {
+            for (const QString& line : pages[page].split(QLatin1Char('\n'))) {
+                if (!line.simplified().isEmpty()) {
+                    printed.append(line.simplified());
+                    pageOf.push_back(page);
+                }
+            }
+        }
+        const qsizetype notable = printed.indexOf(QStringLiteral("VALORES NOTÁVEIS"));
+        const qsizetype checks = printed.indexOf(QStringLiteral("VERIFICAÇÕES"));
+        const qsizetype sections =
+            printed.indexOf(QStringLiteral("VALORES DOS ESFORÇOS NO FUSTE DO TUBULÃO"));
+        ASSERT_GE(notable, 0);
+        ASSERT_LT(notable, checks);
+        ASSERT_LT(checks, sections);
+        // Right after the notable table, and every check's line of the text report in order; a page that
+        // breaks the checks repeats their header at its top.
+        EXPECT_EQ(checks - notable - 1, kNotableRows);
+        const QString header = report[title + 1].simplified();
+        QStringList between;
+        for (qsizetype i = checks + 1; i < sections; ++i) {
+            if (i > checks + 2 && printed[i] == header) {
+                EXPECT_NE(pageOf[std::size_t(i)], pageOf[std::size_t(i - 1)]) << "a header within a page";
+                crossesAPage = true;
+                continue;
+            }
+            between.append(printed[i]);
+        }
+        QStringList expected;
+        for (qsizetype i = title + 1; i < end; ++i) {
+            expected.append(report[i].simplified());
+        }
+        EXPECT_EQ(between.join(QLatin1Char('\n')).toStdString(),
+                  expected.join(QLatin1Char('\n')).toStdString());
+    }
+    EXPECT_TRUE(crossesAPage) << "the fixture must print a report whose checks go on overleaf";
+}
+
 TEST_F(CommandFormsTest, ReportChecksUseTheProjectsLimitsAndTheAllowableStressInEffect) {
     // A shaft diameter of 1 m against a limit of 1,5; the allowable stress of line 23 (3) or the option's.
-    const QString file = path(QStringLiteral("limites.vrd"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(FileBytes(kBelled) +
-                  "[verifica\xe7\xf5"
-                  "es]\r\ndiametro_fuste_minimo;1,5\r\n");
-    }
+    const QString file =
+        WriteFile(path(QStringLiteral("limites.vrd")), FileBytes(kBelled) +
+                                                           "[verifica\xe7\xf5"
+                                                           "es]\r\ndiametro_fuste_minimo;1,5\r\n");
     CheckLimits limits;
     limits.minShaftDiameter = 1.5L;
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));

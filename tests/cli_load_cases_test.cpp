@@ -44,63 +44,13 @@ QByteArray ProjectBytes(const std::vector<Case>& cases, const QStringList& trail
             lines << QStringList{cases[k].name, cases[k].h, cases[k].m, cases[k].n}.join(QLatin1Char(';'));
         }
     }
-    lines += trailing;
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += line.toLatin1() + "\r\n";
-    }
-    return bytes;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// RFC 4180 records with ';' between fields, as the export writes them with a decimal comma.
-QList<QStringList> ParseCsv(const QString& text) {
-    QList<QStringList> records;
-    QStringList record;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
-                field += c;
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u';') {
-            record.append(field);
-            field.clear();
-        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            record.append(field);
-            records.append(record);
-            record.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    return records;
+    return CrLfLines(lines + trailing);
 }
 
 class LoadCasesCommandTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
-    QString write(const QString& name, const QByteArray& bytes) {
-        QFile file(m_dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return WriteFile(path(name), bytes); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
@@ -247,7 +197,7 @@ TEST_F(LoadCasesCommandTest, CsvHasARowPerCaseEqualToTheRowOfAProjectHoldingItAl
     const QString multi = write(QStringLiteral("multi.vrd"), ProjectBytes(kCases));
     const ProgramRun run = RunProgram({"export", multi});
     EXPECT_EQ(run.exitCode, 1);
-    const QList<QStringList> rows = ParseCsv(QString::fromUtf8(run.out));
+    const QList<QStringList> rows = ParseCsv(QString::fromUtf8(run.out), u';');
     ASSERT_EQ(rows.size(), qsizetype(kCases.size()) + 1);
     const QStringList& header = rows[0];
     ASSERT_EQ(header.indexOf("case"), header.indexOf("caisson") + 1);
@@ -257,7 +207,7 @@ TEST_F(LoadCasesCommandTest, CsvHasARowPerCaseEqualToTheRowOfAProjectHoldingItAl
         }
         SCOPED_TRACE(k);
         const QString single = write(QStringLiteral("single%1.vrd").arg(k), ProjectBytes({kCases[k]}));
-        const QList<QStringList> own = ParseCsv(QString::fromUtf8(RunProgram({"export", single}).out));
+        const QList<QStringList> own = ParseCsv(QString::fromUtf8(RunProgram({"export", single}).out), u';');
         ASSERT_EQ(own.size(), 2);
         EXPECT_EQ(own[0], header);
         // A one-case project keeps its single row, its case named as the windows name it.

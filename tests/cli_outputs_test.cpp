@@ -30,17 +30,8 @@ const QStringList kProject = {"0,333", "3",   "1800",    "1000", "2100000000", "
                               "2500",  "2",   "6",       "2",    "1",          "5000",   "2000",    "100000",
                               "0,2",   "0,8", "Empresa", "Obra", "T1",         "4",      "3"};
 
-QByteArray ProjectBytes(QStringList lines = kProject) {
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += line.toLatin1() + "\r\n";
-    }
-    return bytes;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+QByteArray ProjectBytes(const QStringList& lines = kProject) {
+    return CrLfLines(lines);
 }
 
 // The system's words for an error in the locale the program runs in, as the program must give them.
@@ -72,12 +63,7 @@ protected:
         file.write(ProjectBytes());
     }
     QString path(const QString& name) const { return m_dir.filePath(name); }
-    QString write(const QString& name, const QByteArray& bytes) {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path(name);
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return WriteFile(path(name), bytes); }
 
     QTemporaryDir m_dir;
     QString m_project;

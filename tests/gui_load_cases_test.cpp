@@ -1,7 +1,8 @@
 // "Avançar" with several load cases and the results window's case selector: every case solved, the
 // chosen case made the current solution and shown as a single case is, a failed case named with its
 // failure while the others show, today's messages when no case solves or the caisson is long, the
-// envelope in the place of the tables and in the diagrams, and a one-case project looking as before.
+// envelope in the place of the tables and in the diagrams, the checks' tab following the choice, and a
+// one-case project looking as before.
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,25 +13,35 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data_window/document_state.h"
+#include "document/check_texts.h"
 #include "document/envelope_diagram.h"
 #include "document/load_case_texts.h"
 #include "document/messages.h"
 #include "document/number_format.h"
 #include "document/result_cells.h"
 #include "engine/caisson.h"
+#include "engine/design_checks.h"
 #include "engine_test_inputs.h"
+#include "results_window/checks_tab.h"
 #include "results_window/diagram_box.h"
 #include "results_window/envelope_view.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 #include "support/forms_fixture.h"
+
+// Texts in failure messages as text, not as code units.
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -249,6 +260,90 @@ TEST_F(LoadCasesWindowTest, EnvelopeDiagramsAndTheirReadoutNameTheCase) {
     EXPECT_TRUE(Find<QLabel>(FormRes, "LabelCasoLeitura")->text().isEmpty());
     EXPECT_EQ(ResultsField("EditMy")->text(),
               FormatDiagram(MomentAt(CurrentCaisson(), RowDepth(CurrentCaisson(), row, box->height()))));
+}
+
+// Loads under which each case governs some check: the heavy case the stresses under the base and the
+// shaft's compression, the windy one the compressed share and the shaft's tension, the gust the safety
+// factor (which it alone fails).
+const std::vector<LoadCase> kCheckedCases = {
+    {"Pesado", "5000", "2000", "250000"},
+    {"Vento", "10000", "10000", "10000"},
+    {"Rajada", "15000", "0", "40000"},
+};
+
+TEST_F(LoadCasesWindowTest, ChecksTabFollowsTheChoiceAndTheEnvelopeNamesEachChecksGoverningCase) {
+    TypeCases(kCheckedCases);
+    FormDados->BitBtnAvancarClick();
+    auto* tabs = Find<QTabWidget>(FormRes, "PageControlRes");
+    ChecksTab& checks = FormRes->checksTab();
+    tabs->setCurrentWidget(&checks);
+    QTableWidget& table = *Find<QTableWidget>(&checks, "StringGridVerif");
+    constexpr int kCaseColumn = 5;
+    ASSERT_EQ(table.columnCount(), kCaseColumn + 1);
+    EXPECT_EQ(table.horizontalHeaderItem(kCaseColumn)->text(), QStringLiteral("Caso"));
+    auto shownRow = [&table](std::size_t r, int columns) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c) {
+            cells.append(table.item(int(r), c)->text());
+        }
+        return cells;
+    };
+
+    // Each case chosen with the tab in view: the tab stays and shows that case's checks, no case column.
+    std::vector<std::array<CheckResult, kCheckCount>> results(kCheckedCases.size());
+    std::vector<std::array<QStringList, kCheckCount>> shown(kCheckedCases.size());
+    for (const std::size_t choice : {1, 2, 0}) {
+        SCOPED_TRACE(choice);
+        Choose(int(choice));
+        EXPECT_EQ(tabs->currentWidget(), &checks);
+        EXPECT_TRUE(table.isColumnHidden(kCaseColumn));
+        const CaissonState state = SingleSolve(kCheckedCases[choice]);
+        results[choice] = RunDesignChecks(
+            {&state, ScanMaxAbs(state, Profile::Moment, ScanSteps), Extended(100)}, CheckLimits{});
+        const auto rows = CheckRows(results[choice], &state.input);
+        for (std::size_t r = 0; r < kCheckCount; ++r) {
+            shown[choice][r] = shownRow(r, 5);
+            EXPECT_EQ(shown[choice][r], (QStringList{rows[r].what, rows[r].value, rows[r].limit,
+                                                     rows[r].verdict, rows[r].hint}))
+                << r;
+        }
+    }
+
+    // "Envoltória": each row is the governing case's row, that case named in the column "Caso"; what
+    // the loads do not change belongs to every case.
+    Choose(3);
+    EXPECT_EQ(tabs->currentWidget(), &checks);
+    EXPECT_FALSE(table.isColumnHidden(kCaseColumn));
+    std::set<QString> governing;
+    for (std::size_t r = 0; r < kCheckCount; ++r) {
+        SCOPED_TRACE(r);
+        const QString named = table.item(int(r), kCaseColumn)->text();
+        if (!DependsOnLoads(CheckKey(r))) {
+            EXPECT_EQ(named, QStringLiteral("Todos os casos"));
+            EXPECT_EQ(shownRow(r, 4), shown[0][r].mid(0, 4));
+            continue;
+        }
+        // The case furthest on the failing side of the limit.
+        std::size_t worst = 0;
+        for (std::size_t k = 1; k < results.size(); ++k) {
+            const Extended value = *results[k][r].value;
+            const Extended least = *results[worst][r].value;
+            if (BoundOf(CheckKey(r)) == CheckBound::AtLeast ? value < least : value > least) {
+                worst = k;
+            }
+        }
+        EXPECT_EQ(named, kCheckedCases[worst].name);
+        EXPECT_EQ(shownRow(r, 4), shown[worst][r].mid(0, 4));
+        governing.insert(named);
+    }
+    EXPECT_EQ(governing.size(), kCheckedCases.size()) << "the loads must make each case govern a check";
+
+    // A case chosen again shows its own checks, not the envelope's.
+    Choose(2);
+    EXPECT_TRUE(table.isColumnHidden(kCaseColumn));
+    for (std::size_t r = 0; r < kCheckCount; ++r) {
+        EXPECT_EQ(shownRow(r, 5), shown[2][r]) << r;
+    }
 }
 
 TEST_F(LoadCasesWindowTest, OneCaseLooksAsToday) {

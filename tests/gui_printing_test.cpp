@@ -32,13 +32,20 @@
 #include <unistd.h>
 
 #include "data_window/document_state.h"
+#include "document/check_texts.h"
 #include "document/number_format.h"
 #include "document/report_layout.h"
 #include "engine/caisson.h"
+#include "engine/design_checks.h"
 #include "results_window/printing.h"
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 #include "support/forms_fixture.h"
+
+// Texts in failure messages as text, not as code units.
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -514,6 +521,43 @@ TEST_F(PrintingTest, WithLoadCasesTheReportIsTheSelectedCasesThenEveryCaseFollow
     // One case: no page after the report.
     FormDados->setLoadCases({first});
     EXPECT_TRUE(ReportTextsShown().casesPage.rows.empty());
+}
+
+// With "Envoltória" chosen the report is the first case's: its checks too, not the envelope's rows that
+// the "Verificações" tab shows then (values of other cases, without their names).
+TEST_F(PrintingTest, WithTheEnvelopeChosenTheReportPrintsTheFirstCasesChecks) {
+    TypeBelledCaisson();
+    const LoadCase first{QStringLiteral("ELU-1"), DataField("EditH")->text(), DataField("EditM")->text(),
+                         DataField("EditN")->text()};
+    // Heavier and windier: it governs most checks of the envelope.
+    const LoadCase wind{QStringLiteral("Vento"), QStringLiteral("10000"), QStringLiteral("10000"),
+                        QStringLiteral("150000")};
+    FormDados->setLoadCases({first, wind});
+    FormRes->sectionCountEdit()->setText(QStringLiteral("4"));
+    FormRes->allowableStressEdit()->setText(QStringLiteral("100"));
+    FormDados->BitBtnAvancarClick();
+    ASSERT_TRUE(FormRes->isVisible());
+    auto* selector = FormRes->findChild<QComboBox*>(QStringLiteral("ComboCaso"));
+    ASSERT_NE(selector, nullptr);
+    selector->setCurrentIndex(2);
+    emit selector->activated(2);
+    ASSERT_EQ(selector->currentText(), QStringLiteral("Envoltória"));
+
+    const ReportTexts texts = ReportTextsShown();
+    EXPECT_EQ(texts.header[19], QStringLiteral("Esforço Horizontal Externo no Tubulão-H( kgf ):") + first.h);
+    const CaissonState& state = CurrentCaisson();
+    const auto expected =
+        CheckRows(RunDesignChecks({&state, ScanMaxAbs(state, Profile::Moment, ScanSteps), Extended(100)},
+                                  CheckLimits{}),
+                  &state.input);
+    ASSERT_EQ(texts.checks.size(), expected.size());
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        const CheckRowTexts& got = texts.checks[r];
+        EXPECT_EQ((QStringList{got.what, got.value, got.limit, got.verdict, got.hint}),
+                  (QStringList{expected[r].what, expected[r].value, expected[r].limit, expected[r].verdict,
+                               expected[r].hint}))
+            << r;
+    }
 }
 
 TEST_F(PrintingTest, FigureOnALandscapePageThenThePrinterIsPortraitAgain) {
