@@ -191,6 +191,8 @@ void StudyChart::setOutcome(const StudyOutcome& outcome) {
     m_x->setRange(low, high);
     m_x->setTitleText(QuantitySymbol(outcome.quantity) + QStringLiteral(" (m)"));
     m_y->setRange(0, top);
+    m_top = std::max(1, int(top));
+    fitRatioAxisToHeight();
     m_passingEdge->replace(passing);
     m_limit->replace(QList<QPointF>{{low, 1}, {high, 1}});
     m_safety->setName(safetyRatio ? QStringLiteral("Coef. Seg. ÷ mínimo") : QStringLiteral("Coef. Seg."));
@@ -228,6 +230,29 @@ void StudyChart::showReadoutAt(const QPointF& position) {
             return std::fabs(double(a.value) - x) < std::fabs(double(b.value) - x);
         });
     m_readout->setText(StudyReadoutText(*nearest, m_quantity, m_valueDecimals, m_caseNames));
+}
+
+void StudyChart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);  // the layout has placed the view already
+    fitRatioAxisToHeight();
+}
+
+void StudyChart::fitRatioAxisToHeight() {
+    const QFontMetrics labels(m_y->labelsFont());
+    const QFontMetrics titles(m_y->titleFont());
+    // The view less the chart's margins and the value axis' numbers and title under the plot.
+    const int plot = m_view->height() - 8 - labels.height() - titles.height() - labels.height();
+    // Numbers a line and a half apart at the least, on whole steps of the axis' whole top.
+    const int most = std::max(2, plot * 2 / (3 * labels.height()) + 1);
+    int ticks = 2;
+    for (int step = 1; step <= m_top; ++step) {
+        if (m_top % step == 0 && m_top / step + 1 <= most) {
+            ticks = m_top / step + 1;
+            break;
+        }
+    }
+    m_y->setTickCount(ticks);
+    m_y->setTitleVisible(plot >= titles.horizontalAdvance(m_y->titleText()) + labels.height());
 }
 
 void StudyChart::render(QPainter& painter, const QRectF& target) {

@@ -39,7 +39,14 @@ public:
     // The readout for the chart point at `position` (in the chart view's coordinates).
     void showReadoutAt(const QPointF& position);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // As many numbers and the title on the ratio axis as its height shows whole: a chart below the
+    // table on a small screen is too short for five numbers, which the chart would elide to "…".
+    void fitRatioAxisToHeight();
+
     QChartView* m_view;
     QLabel* m_readout;
     QLabel* m_legend;
@@ -54,6 +61,7 @@ private:
     QScatterSeries* m_recommended;
     QValueAxis* m_x;
     QValueAxis* m_y;
+    int m_top = 1;                 // the ratio axis' whole top
     std::vector<SweepRow> m_rows;  // for the readout, made when the mouse asks for it
     SweepQuantity m_quantity = SweepQuantity::L;
     unsigned m_valueDecimals = 0;

@@ -779,6 +779,43 @@ TEST_F(StudyTabTest, EveryColumnAndLegendEntryIsWholeAtCommonScreenSizes) {
     FormRes->hide();
 }
 
+// Below the table on a small screen the chart is short: its ratio axis shows fewer numbers and drops its
+// title rather than eliding them to "…"; a tall chart shows every whole ratio and the title.
+TEST_F(StudyTabTest, ChartAxisTextsAreWholeAtEveryHeight) {
+    StudyChart chart;
+    chart.setOutcome(tab->outcome());
+    chart.show();
+    const auto shownTexts = [&chart] {
+        QStringList texts;
+        for (QGraphicsItem* item : chart.view()->scene()->items()) {
+            if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item); rich && rich->isVisible()) {
+                texts << rich->toPlainText();
+            } else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                       simple && simple->isVisible()) {
+                texts << simple->text();
+            }
+        }
+        texts.removeAll(QString());
+        return texts;
+    };
+    // 170: the chart under the table at 800 x 600.
+    for (const int height : {170, 230, 420}) {
+        SCOPED_TRACE(height);
+        chart.resize(760, height);
+        QApplication::processEvents();
+        const QStringList texts = shownTexts();
+        ASSERT_GE(texts.size(), 4) << chart.view()->height();
+        for (const QString& text : texts) {
+            EXPECT_FALSE(text.contains(QChar(0x2026)) || text.contains(QStringLiteral("...")))
+                << text.toStdString();
+        }
+        if (height == 420) {
+            EXPECT_TRUE(texts.contains(QStringLiteral("Razão ao limite")));
+            EXPECT_TRUE(texts.contains(QStringLiteral("1,0")) && texts.contains(QStringLiteral("3,0")));
+        }
+    }
+}
+
 // On the printed page every text fits its box, measured with its font on the printer, and no two boxes
 // meet: the long recommendation wraps above the table, headings and numbers keep to their columns.
 TEST_F(StudyTabTest, PrintedPageTextsNeitherOverflowNorOverlap) {
