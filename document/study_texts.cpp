@@ -55,13 +55,22 @@ std::optional<Criterion> SameCriterion(CheckKey key) {
 }
 
 // The failing checks' names, leaving out those whose test the failing criteria already name.
-QStringList CheckNames(const std::vector<CheckKey>& checks, const std::vector<Criterion>& criteria) {
+// The failing checks the criteria do not name already; with several cases, a check the loads change
+// names the first case that fails it (the bell's shape fails under every load alike).
+QStringList CheckNames(const std::vector<CheckKey>& checks, const std::vector<Criterion>& criteria,
+                       const std::vector<std::size_t>& checkCases = {}, const QStringList& caseNames = {}) {
     QStringList names;
-    for (const CheckKey key : checks) {
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const CheckKey key = checks[i];
         const std::optional<Criterion> same = SameCriterion(key);
-        if (!same || std::find(criteria.begin(), criteria.end(), *same) == criteria.end()) {
-            names.append(CheckShortName(key));
+        if (same && std::find(criteria.begin(), criteria.end(), *same) != criteria.end()) {
+            continue;
         }
+        const std::size_t failingCase = i < checkCases.size() ? checkCases[i] : 0;
+        names.append(
+            caseNames.size() > 1 && DependsOnLoads(key)
+                ? QStringLiteral("%1 em %2").arg(CheckShortName(key), CaseName(caseNames, failingCase))
+                : CheckShortName(key));
     }
     return names;
 }
@@ -213,7 +222,7 @@ QString VerdictText(const SweepRow& row, const QStringList& caseNames) {
                 ? CriterionName(c)
                 : QStringLiteral("%1 em %2").arg(CriterionName(c), CaseName(caseNames, FailingCase(row, c))));
     }
-    items.append(CheckNames(row.failingChecks, row.failing));
+    items.append(CheckNames(row.failingChecks, row.failing, row.failingCheckCases, caseNames));
     items.removeAll(QString());
     return items.join(QStringLiteral(", "));
 }

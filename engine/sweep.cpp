@@ -79,10 +79,28 @@ void FoldCase(SweepRow& worst, const SweepRow& next, std::size_t caseIndex) {
     std::set_union(worst.failing.begin(), worst.failing.end(), next.failing.begin(), next.failing.end(),
                    std::back_inserter(failing));
     worst.failing = std::move(failing);
+    // The checks failed so far keep the case that failed them first; a check failed only now is this case's.
     std::vector<CheckKey> checks;
-    std::set_union(worst.failingChecks.begin(), worst.failingChecks.end(), next.failingChecks.begin(),
-                   next.failingChecks.end(), std::back_inserter(checks));
+    std::vector<std::size_t> checkCases;
+    std::size_t w = 0, n = 0;
+    while (w < worst.failingChecks.size() || n < next.failingChecks.size()) {
+        const bool fromWorst =
+            n == next.failingChecks.size() ||
+            (w < worst.failingChecks.size() && worst.failingChecks[w] <= next.failingChecks[n]);
+        if (fromWorst) {
+            if (n < next.failingChecks.size() && next.failingChecks[n] == worst.failingChecks[w]) {
+                ++n;
+            }
+            checks.push_back(worst.failingChecks[w]);
+            checkCases.push_back(w < worst.failingCheckCases.size() ? worst.failingCheckCases[w] : 0);
+            ++w;
+        } else {
+            checks.push_back(next.failingChecks[n++]);
+            checkCases.push_back(caseIndex);
+        }
+    }
     worst.failingChecks = std::move(checks);
+    worst.failingCheckCases = std::move(checkCases);
     worst.passes = worst.failing.empty() && worst.failingChecks.empty();
 }
 
@@ -231,6 +249,7 @@ SweepRow EvaluateSweepCase(const CaissonInput& input, const SweepCriteria& crite
         }
         row.failing = FailingCriteria(state, criteria);
         row.failingChecks = FailingChecks(state, row.maxMoment, criteria);
+        row.failingCheckCases.assign(row.failingChecks.size(), 0);  // the caller numbers the cases
     } catch (const ArithmeticFailure&) {
         return FailedRow(SweepFailure::Results);
     }

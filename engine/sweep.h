@@ -98,8 +98,9 @@ struct SweepRow {
     bool passes = false;
     std::vector<Criterion> failing;       // failed by at least one case, in the order of Criterion
     std::vector<CheckKey> failingChecks;  // the design checks asked for that a case fails, in table order
-    SweepGoverning governing;             // all 0 with one case
-    std::size_t failureCase = 0;          // the first case whose evaluation failed
+    std::vector<std::size_t> failingCheckCases;  // for each of failingChecks, the first case failing it
+    SweepGoverning governing;                    // all 0 with one case
+    std::size_t failureCase = 0;                 // the first case whose evaluation failed
 };
 
 // The case that fails `criterion` worst in a row that fails it: the case governing its figure (each

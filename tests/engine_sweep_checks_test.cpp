@@ -116,7 +116,12 @@ TEST(SweepDesignChecks, AValueFailingACheckUnderOneCaseFailsIt) {
     const SweepResult both = RunSweep(base.input, cases, SweepQuantity::L, values, criteria);
     ASSERT_TRUE(one.rows[0].passes);
     EXPECT_EQ(both.rows[0].failingChecks, std::vector<CheckKey>{CheckKey::SafetyFactor});
+    EXPECT_EQ(both.rows[0].failingCheckCases, std::vector<std::size_t>{1});  // the case that fails it
     EXPECT_FALSE(both.rows[0].passes);
+    // Failed by the first case already: that one is named, also when a later case fails it too.
+    const SweepLoads heavyFirst[] = {cases[1], cases[0], cases[1]};
+    const SweepResult first = RunSweep(base.input, heavyFirst, SweepQuantity::L, values, criteria);
+    EXPECT_EQ(first.rows[0].failingCheckCases, std::vector<std::size_t>{0});
 }
 
 }  // namespace

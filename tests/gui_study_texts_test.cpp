@@ -64,7 +64,8 @@ TEST_F(StudyTextsTest, RowCellsUseTheTablesPatternInTheirUnits) {
 // With several load cases the verdict names, for each criterion, the case that fails it worst; the short
 // caisson, which no load changes, names none; a value that does not solve names the case that failed.
 // The failing design checks follow the criteria in the verdict, each by its short name (no comma inside,
-// so the list reads back); a check that makes a criterion's test is not named twice.
+// so the list reads back), with the first case failing it when the loads change it; a check that makes a
+// criterion's test is not named twice.
 TEST_F(StudyTextsTest, VerdictsNameTheFailingChecksAfterTheCriteria) {
     SweepRow row = Solved(4.75L, 6.02L);
     const QStringList names = {"ELU-1", "ELU-2"};
@@ -73,6 +74,7 @@ TEST_F(StudyTextsTest, VerdictsNameTheFailingChecksAfterTheCriteria) {
         std::vector<CheckKey> checks;
         QStringList caseNames;
         const char* verdict;
+        std::vector<std::size_t> checkCases = {};
     } cases[] = {
         {{Criterion::SafetyFactor, Criterion::NoUplift},
          {CheckKey::ShaftDiameter, CheckKey::BellAngle},
@@ -86,7 +88,14 @@ TEST_F(StudyTextsTest, VerdictsNameTheFailingChecksAfterTheCriteria) {
         {{},
          {CheckKey::ShaftCompression, CheckKey::ShaftTension},
          names,
-         "Compressão no fuste, Tração no fuste"},
+         "Compressão no fuste em ELU-2, Tração no fuste em ELU-1",
+         {1, 0}},
+        // The bell's shape fails under every load alike: no case to name.
+        {{},
+         {CheckKey::BellAngle, CheckKey::EdgeBaseStress},
+         names,
+         "Ângulo da base, Tensão na borda da base em ELU-2",
+         {0, 1}},
         // The criteria already name the short caisson and the safety factor.
         {{Criterion::ShortCaisson, Criterion::SafetyFactor},
          {CheckKey::BellAngle, CheckKey::ShortCaisson, CheckKey::SafetyFactor},
@@ -101,6 +110,7 @@ TEST_F(StudyTextsTest, VerdictsNameTheFailingChecksAfterTheCriteria) {
     for (const auto& c : cases) {
         row.failing = c.failing;
         row.failingChecks = c.checks;
+        row.failingCheckCases = c.checkCases;
         row.passes = false;
         EXPECT_EQ(VerdictText(row, c.caseNames), QString::fromUtf8(c.verdict));
         EXPECT_EQ(StudyCellText(row, kStudyVerdict, 2, c.caseNames), QString::fromUtf8(c.verdict));
