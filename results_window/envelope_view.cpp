@@ -31,6 +31,8 @@ EnvelopeView::EnvelopeView(QWidget& page, const QLabel& titleLook)
     m_table->setObjectName(QStringLiteral("StringGridEnvoltoria"));
     m_table->setGeometry(28, 70, 539, 268);
     m_model->setColours(kTipColour, kGridGrey);
+    // Case names and verdicts may be longer than their columns: a tip shows the whole of one.
+    m_model->setTextTips(true);
     m_table->setModel(m_model);
     m_table->horizontalHeader()->hide();
     m_table->verticalHeader()->hide();

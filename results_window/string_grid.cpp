@@ -22,6 +22,10 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::EditRole:
             return m_cells[index.row() * m_columns + index.column()];
+        case Qt::ToolTipRole: {
+            const QString& text = m_cells[index.row() * m_columns + index.column()];
+            return m_textTips && !text.isEmpty() ? QVariant(text) : QVariant();
+        }
         case Qt::BackgroundRole: {
             const bool fixed = index.row() == 0 || index.column() == 0;
             const QColor& colour = fixed ? m_fixedColour : m_cellColour;

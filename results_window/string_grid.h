@@ -26,6 +26,8 @@ public:
     void clearOutsideFixed();                        // rows ≥ 1 and columns ≥ 1 only
 
     void setEditableColumn(int column) { m_editableColumn = column; }
+    // A cell's whole text as its tip, for a grid whose fixed widths may cut a text.
+    void setTextTips(bool on) { m_textTips = on; }
     void setColours(const QColor& cells, const QColor& fixedCells);
 
 private:
@@ -35,6 +37,7 @@ private:
     int m_rows;
     QVector<QString> m_cells;  // row-major
     int m_editableColumn = -1;
+    bool m_textTips = false;
     QColor m_cellColour;
     QColor m_fixedColour;
 };

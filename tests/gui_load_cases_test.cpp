@@ -187,6 +187,10 @@ TEST_F(LoadCasesWindowTest, EnvelopeTakesThePlaceOfTheTablesAndTheFirstCaseIsPri
         }
     }
     EXPECT_FALSE(shown.cell(kEnvelopeCaseColumn, 1).isEmpty());
+    // A case's name longer than its column is read whole in the cell's tip.
+    EXPECT_EQ(shown.data(shown.index(1, kEnvelopeCaseColumn), Qt::ToolTipRole).toString(),
+              shown.cell(kEnvelopeCaseColumn, 1));
+    EXPECT_FALSE(FormRes->gridValNot().data(FormRes->gridValNot().index(1, 2), Qt::ToolTipRole).isValid());
 
     // The verdicts follow the allowable stress as it is typed.
     FormRes->allowableStressEdit()->setText(QStringLiteral("1"));
