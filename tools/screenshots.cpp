@@ -66,6 +66,9 @@ int main(int argc, char* argv[]) {
     FormRes->grab().save(out.filePath(QStringLiteral("diagrams%1.png").arg(suffix)));
     if (auto* study = FormRes->findChild<StudyTab*>(QStringLiteral("TabSheetEstudo"))) {
         pages->setCurrentWidget(study);
+        // Db, whose cone keeps its angle: the sample's typed bell is flatter than the checks allow, so a
+        // study of L would show every length failing the bell's angle.
+        study->findChild<QComboBox*>(QStringLiteral("ComboStudyVary"))->setCurrentText(QStringLiteral("Db"));
         study->refreshNow();
         Settle();
         FormRes->grab().save(out.filePath(QStringLiteral("study%1.png").arg(suffix)));
