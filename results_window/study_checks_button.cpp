@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include "document/check_texts.h"
 #include "engine/sweep_criteria.h"
@@ -41,8 +42,21 @@ StudyChecksButton::StudyChecksButton(QWidget* parent) : QToolButton(parent) {
         });
         m_actions[i] = action;
     }
+    menu->installEventFilter(this);
     setMenu(menu);
     showCount();
+}
+
+bool StudyChecksButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menu() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        QAction* action = menu()->actionAt(release->position().toPoint());
+        if (action != nullptr && action->isCheckable() && action->isEnabled()) {
+            action->trigger();
+            return true;
+        }
+    }
+    return QToolButton::eventFilter(watched, event);
 }
 
 std::array<bool, kCheckCount> StudyChecksButton::ticked() const {

@@ -23,6 +23,11 @@ public:
 signals:
     void tickedChanged();
 
+protected:
+    // A click on a check in the menu ticks it and leaves the menu open for the next one; Enter, Esc or a
+    // click outside closes it as any menu.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showCount();
 

@@ -18,6 +18,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMenu>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
@@ -274,6 +275,21 @@ TEST_F(StudyTabTest, AFreshTabTicksTheGeometricChecks) {
     fresh.findChild<QAction*>(QStringLiteral("CheckStudy_compressed_base"))->trigger();
     EXPECT_EQ(Find<QToolButton>(&fresh, "BtnStudyChecks")->text(), QStringLiteral("Verificações (5)"));
     EXPECT_TRUE(fresh.request().designChecks[std::size_t(CheckKey::CompressedBase)]);
+
+    // Clicked in the menu, ticks come and go while the menu stays open for the next one.
+    auto* menu = Find<QMenu>(&fresh, "MenuStudyChecks");
+    menu->popup(QPoint(10, 10));
+    QApplication::processEvents();
+    ASSERT_TRUE(menu->isVisible());
+    for (const char* key : {"shaft_tension", "mean_base_stress", "shaft_tension"}) {
+        auto* action = fresh.findChild<QAction*>(QStringLiteral("CheckStudy_") + QLatin1String(key));
+        const bool before = action->isChecked();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        EXPECT_NE(action->isChecked(), before) << key;
+        EXPECT_TRUE(menu->isVisible()) << key;
+    }
+    EXPECT_EQ(Find<QToolButton>(&fresh, "BtnStudyChecks")->text(), QStringLiteral("Verificações (6)"));
+    menu->close();
 }
 
 // Each tick is a criterion judged against the project's limits: the rows are the sweep with those
