@@ -17,7 +17,7 @@ const QStringList kInherited = {QStringLiteral("fill"),       QStringLiteral("fo
                                 QStringLiteral("font-size"),  QStringLiteral("font-weight"),
                                 QStringLiteral("font-style"), QStringLiteral("xml:space")};
 
-// "translate(a b) scale(c d)" and the like, applied left to right as SVG composes them.
+// "translate(a b) scale(c d)", the steps a figure's text takes, composed as SVG composes them.
 QTransform ParseTransform(const QString& text) {
     QTransform result;
     static const QRegularExpression step(QStringLiteral(R"((\w+)\s*\(([^)]*)\))"));
@@ -34,10 +34,6 @@ QTransform ParseTransform(const QString& text) {
             t.translate(n[0], n.size() > 1 ? n[1] : 0);
         } else if (name == QLatin1String("scale") && !n.empty()) {
             t.scale(n[0], n.size() > 1 ? n[1] : n[0]);
-        } else if (name == QLatin1String("rotate") && !n.empty()) {
-            t.rotate(n[0]);
-        } else if (name == QLatin1String("matrix") && n.size() == 6) {
-            t = QTransform(n[0], n[1], n[2], n[3], n[4], n[5]);
         }
         result = t * result;  // the later step acts first on the text's points
     }

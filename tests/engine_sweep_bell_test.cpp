@@ -19,14 +19,6 @@ Extended Typed(const char* text) {
     return *ParseNumber(text, '.');
 }
 
-std::string TypedText(Extended v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.21Le", v);
-    std::string typed = text;
-    std::replace(typed.begin(), typed.end(), '.', ',');
-    return typed;
-}
-
 TEST(KeptBellHeight, FollowsTheTypedAngleOrTheLimit) {
     struct Case {
         const char *Db, *Df, *s, *newDb, *expected;

@@ -26,15 +26,6 @@ namespace {
 using C = Criterion;
 constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
 
-// A text that a user could type and that parses back to exactly v (21 digits identify an extended value).
-std::string TypedText(Extended v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.21Le", v);
-    std::string typed = text;
-    std::replace(typed.begin(), typed.end(), '.', ',');
-    return typed;
-}
-
 std::vector<Extended> Range(Extended from, Extended to, Extended step) {
     return SweepValues(from, to, step).values;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Typed texts of a realistic belled caisson (kgf, m), shared by the engine tests.
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "engine/caisson.h"
@@ -17,4 +19,13 @@ inline CaissonState SolvedBelledCaisson() {
     CaissonState state{};
     SolveCaisson(BelledCaissonTexts(), ',', state);
     return state;
+}
+
+// A text that a user could type and that parses back to exactly v (21 digits identify an extended value).
+inline std::string TypedText(Extended v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.21Le", v);
+    std::string typed = text;
+    std::replace(typed.begin(), typed.end(), '.', ',');
+    return typed;
 }
