@@ -1,10 +1,10 @@
 #pragma once
 // The texts of an SVG figure taken out of it and drawn with the painter's own text drawing. Qt's SVG
 // renderer draws each text as outlines of a font enlarged a hundredfold, which made the caisson figure's
-// thirty labels most of the data window's first paint; drawn at their own size they come from the glyph
-// cache. Only what the program's figures use is understood: x and y of the baseline, a translate and scale on the
-// text, fill, font-family, font-size (user units), font-weight and font-style, set on the text or on a
-// group around it.
+// thirty labels most of the data window's first paint; drawn by the painter they come from the glyph
+// cache. Only what the program's figures use is understood: x and y of the baseline, a translate and a
+// scale on the text, fill, font-family, font-size (user units), font-weight and font-style, set on the
+// text or on a group around it.
 
 #include <QByteArray>
 #include <QColor>
