@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "document/project_blocks.h"
+#include "engine/case_kind.h"
 
 inline constexpr int kLargestCaseCount = 1000;
 
 struct LoadCase {
     QString name, h, m, n;  // as typed; an empty name is shown as "Caso N"
+    CaseKind kind = CaseKind::Service;
     friend bool operator==(const LoadCase&, const LoadCase&) = default;
 };
 

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "engine/caisson.h"
+#include "engine/case_kind.h"
 #include "engine/profiles.h"
 
 // One case's loads as typed (UTF-8): they replace the H, M and N of the eighteen texts.
 struct CaseLoads {
     std::string H, M, N;
+    CaseKind kind = CaseKind::Service;
 };
 
 enum class CaseFailure {
