@@ -2,6 +2,23 @@
 
 #include "document/project_file.h"
 
+namespace {
+
+// Saving never writes what opening would refuse.
+EncodedProjectContents WithinReadableSize(const QByteArray& bytes, EncodedProjectContents& encoded) {
+    if (bytes.size() > kLargestProjectBytes) {
+        encoded.blockError = QStringLiteral(
+                                 "O projeto ocuparia %1 bytes, e o programa só abre projetos de até 1 MiB "
+                                 "(1 048 576 bytes). Nada foi gravado.")
+                                 .arg(bytes.size());
+        return encoded;
+    }
+    encoded.bytes = bytes;
+    return encoded;
+}
+
+}  // namespace
+
 ProjectContentsReading DecodeProjectContents(const QByteArray& fileBytes) {
     ProjectContentsReading reading;
     const ProjectBlocksReading blocks = ReadProjectBlocks(fileBytes);
@@ -48,8 +65,7 @@ EncodedProjectContents EncodeProjectContents(const ProjectContents& contents) {
         blocks.push_back(std::move(*limits));
     }
     if (blocks.empty()) {
-        encoded.bytes = fields.bytes;
-        return encoded;
+        return WithinReadableSize(fields.bytes, encoded);
     }
     const EncodedProject all = EncodeProjectWithBlocks(texts, blocks);
     if (all.unencodableField >= 0) {
@@ -61,6 +77,5 @@ EncodedProjectContents EncodeProjectContents(const ProjectContents& contents) {
                                  .arg(all.unencodableChar.unicode(), 4, 16, QLatin1Char('0'));
         return encoded;
     }
-    encoded.bytes = all.bytes;
-    return encoded;
+    return WithinReadableSize(all.bytes, encoded);
 }

@@ -33,7 +33,8 @@ struct EncodedProjectContents {
     // A field text Windows-1252 cannot store, as EncodeProject reports it, so its caption can be named.
     int unencodableField = -1;
     QChar unencodableChar;
-    QString blockError;  // a text of a block that cannot be stored, said in full
+    // A text of a block that cannot be stored, or a project larger than the reader opens, said in full.
+    QString blockError;
 };
 
 // The texts' lines 14–16 are written from the first case. A project with one unnamed case and no other
