@@ -87,7 +87,7 @@ void SolveEveryCase(ProjectOutcome& outcome, const JobSettings& settings, unsign
     later.reserve(outcome.cases.size() - 1);
     for (std::size_t k = 1; k < outcome.cases.size(); ++k) {
         const LoadCase& c = outcome.cases[k];
-        later.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString()});
+        later.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString(), c.kind});
     }
     LoadCaseOptions options;
     options.threads = threads;

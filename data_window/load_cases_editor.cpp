@@ -66,9 +66,10 @@ LoadCasesEditor::LoadCasesEditor(TFormDados& form) : QDialog(&form), m_form(form
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->horizontalHeader()->setSectionResizeMode(LoadCasesModel::NameColumn, QHeaderView::Stretch);
-    for (int c = LoadCasesModel::HColumn; c < LoadCasesModel::ColumnCount; ++c) {
+    for (int c = LoadCasesModel::HColumn; c < LoadCasesModel::KindColumn; ++c) {
         m_table->setColumnWidth(c, 110);
     }
+    m_table->setColumnWidth(LoadCasesModel::KindColumn, 50);
     m_table->installEventFilter(this);
     left->addWidget(m_table);
     auto* hint = new QLabel(QStringLiteral("A primeira linha é a dos campos H, M e N da janela de dados. "
@@ -106,6 +107,7 @@ LoadCasesEditor::LoadCasesEditor(TFormDados& form) : QDialog(&form), m_form(form
 
     // An edit here is the project's edit; an edit of the project elsewhere is shown here.
     connect(&m_model, &LoadCasesModel::edited, &m_form, &TFormDados::setLoadCases);
+    connect(&m_model, &LoadCasesModel::refused, this, &LoadCasesEditor::showRefusal);
     connect(&m_form, &TFormDados::loadCasesChanged, this, &LoadCasesEditor::showFormCases);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &LoadCasesEditor::updateButtons);
@@ -189,6 +191,10 @@ void LoadCasesEditor::moveCase(int by) {
     }
 }
 
+void LoadCasesEditor::showRefusal(const QString& why) {
+    CurrentDialogs().message(why);
+}
+
 void LoadCasesEditor::importFile() {
     const QString path = CurrentDialogs().openImportFileName(this);
     if (path.isEmpty()) {
@@ -229,9 +235,13 @@ void LoadCasesEditor::importText(const QString& text) {
     }
     QSettings settings;
     const char separator = DecimalSeparator();
-    LoadImportDialog dialog(
-        split, RememberedImportMapping(settings, columns, ProposedDecimalSeparator(split, separator)),
-        separator, m_model.cases(), this);
+    ImportMapping proposed =
+        RememberedImportMapping(settings, columns, ProposedDecimalSeparator(split, separator));
+    // The units the report's heading names come before the ones chosen last time.
+    const HeadingUnits named = UnitsNamedInHeading(split.rows);
+    proposed.forceUnit = named.force.value_or(proposed.forceUnit);
+    proposed.momentUnit = named.moment.value_or(proposed.momentUnit);
+    LoadImportDialog dialog(split, proposed, separator, m_model.cases(), this);
     if (!CurrentDialogs().runDialog(dialog)) {
         return;
     }

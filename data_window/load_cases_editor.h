@@ -26,6 +26,7 @@ public:
     void removeCases();
     void moveCase(int by);
     void importFile();
+    void showRefusal(const QString& why);
     void paste();
 
 protected:

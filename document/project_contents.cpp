@@ -1,6 +1,7 @@
 #include "document/project_contents.h"
 
 #include "document/project_file.h"
+#include "engine/caisson.h"
 
 namespace {
 
@@ -78,4 +79,21 @@ EncodedProjectContents EncodeProjectContents(const ProjectContents& contents) {
         return encoded;
     }
     return WithinReadableSize(all.bytes, encoded);
+}
+
+char ProjectNumberSeparator(const ProjectContents& contents, char fallback) {
+    constexpr int kNumberFields = 18;  // the data fields before the identification texts
+    QStringList numbers = contents.texts.mid(0, kNumberFields);
+    for (const LoadCase& c : contents.cases) {
+        numbers << c.h << c.m << c.n;
+    }
+    int commaOnly = 0, pointOnly = 0;
+    for (const QString& text : numbers) {
+        const std::string typed = text.toStdString();
+        const bool comma = ParseNumber(typed, ',').has_value();
+        const bool point = ParseNumber(typed, '.').has_value();
+        commaOnly += comma && !point;
+        pointOnly += point && !comma;
+    }
+    return commaOnly > pointOnly ? ',' : pointOnly > commaOnly ? '.' : fallback;
 }

@@ -40,3 +40,7 @@ struct EncodedProjectContents {
 // The texts' lines 14–16 are written from the first case. A project with one unnamed case and no other
 // block is byte for byte EncodeProject(texts).
 EncodedProjectContents EncodeProjectContents(const ProjectContents& contents);
+
+// The decimal separator the project's own numbers are typed with ('.' or ','): the one that reads more of
+// its numeric fields and loads that the other does not read; `fallback` when they do not tell.
+char ProjectNumberSeparator(const ProjectContents& contents, char fallback);

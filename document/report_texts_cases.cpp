@@ -147,7 +147,7 @@ CasesPageTexts SolveCasesPage(const QStringList& projectTexts, const std::vector
     std::vector<CaseLoads> loads;
     loads.reserve(cases.size());
     for (const LoadCase& c : cases) {
-        loads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString()});
+        loads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString(), c.kind});
     }
     LoadCaseOptions options;
     options.scanSteps = scanSteps;

@@ -185,7 +185,7 @@ std::vector<CaseLoads> StudyCaseLoads(const std::vector<LoadCase>& cases) {
     std::vector<CaseLoads> loads;
     loads.reserve(cases.size());
     for (const LoadCase& c : cases) {
-        loads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString()});
+        loads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString(), c.kind});
     }
     return loads;
 }

@@ -38,7 +38,7 @@ void TFormRes::solveLoadCases(const std::array<std::string, 18>& texts, std::vec
     m_caseTexts = texts;
     m_caseLoads.clear();
     for (const LoadCase& c : m_cases) {
-        m_caseLoads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString()});
+        m_caseLoads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString(), c.kind});
     }
     m_caseSeparator = decimalSeparator;
     // Whether each case solves and is short does not depend on the scans: a scan of one step is all

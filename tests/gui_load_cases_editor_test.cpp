@@ -180,6 +180,39 @@ TEST_F(LoadCasesEditorTest, FirstRowIsTheFieldsHMAndN) {
     EXPECT_EQ(Cell(0, LoadCasesModel::NameColumn), QStringLiteral("ELU1"));
 }
 
+// Each case has a kind, ELU or ELS, typed in its own column; a name is each case's own.
+TEST_F(LoadCasesEditorTest, KindColumnAndNamesOfTheirOwn) {
+    FormDados->setLoadCases(
+        {{QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+         {QStringLiteral("B"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}});
+    OpenEditor();
+    EXPECT_EQ(table->model()->headerData(LoadCasesModel::KindColumn, Qt::Horizontal).toString(),
+              QStringLiteral("Tipo"));
+    EXPECT_EQ(Cell(1, LoadCasesModel::KindColumn), QStringLiteral("ELS"));
+    DataChanged = false;
+    TypeInCell(1, LoadCasesModel::KindColumn, QStringLiteral("elu"));
+    EXPECT_EQ(Cell(1, LoadCasesModel::KindColumn), QStringLiteral("ELU"));
+    EXPECT_EQ(FormDados->loadCases()[1].kind, CaseKind::Ultimate);
+    EXPECT_TRUE(DataChanged);
+
+    dialogs->expectMessage(QStringLiteral("O tipo de um caso de carga é ELU (último) ou ELS (serviço)."));
+    TypeInCell(1, LoadCasesModel::KindColumn, QStringLiteral("vento"));
+    EXPECT_EQ(FormDados->loadCases()[1].kind, CaseKind::Ultimate);
+
+    dialogs->expectMessage(
+        QStringLiteral("Já há um caso de carga \"A\" (linha 1): cada caso tem um nome só seu."));
+    TypeInCell(1, LoadCasesModel::NameColumn, QStringLiteral("A"));
+    EXPECT_EQ(Cell(1, LoadCasesModel::NameColumn), QStringLiteral("B"));
+    dialogs->verifyDone();
+
+    // Duplicating a case twice gives two names of their own.
+    SelectRows({0});
+    Click("BtnDuplicar");
+    SelectRows({0});
+    Click("BtnDuplicar");
+    EXPECT_EQ(Show(FormDados->loadCases()), "A|1|2|3\nA (cópia) (cópia)|1|2|3\nA (cópia)|1|2|3\nB|4|5|6\n");
+}
+
 TEST_F(LoadCasesEditorTest, EveryChangeOfTheListIsAnEditOfTheProject) {
     FormDados->setLoadCases(
         {{QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}});
