@@ -15,6 +15,7 @@
 
 #include "data_window/form_dados.h"
 #include "data_window/load_import_dialog.h"
+#include "document/derived_service_cases.h"
 #include "document/import_file.h"
 #include "document/import_mapping_settings.h"
 #include "document/import_rows.h"
@@ -233,7 +234,7 @@ void LoadCasesEditor::importText(const QString& text) {
     if (columns == 0) {
         return;
     }
-    QSettings settings;
+    QSettings settings(ProgramSettingsName(), ProgramSettingsName());
     const char separator = DecimalSeparator();
     ImportMapping proposed =
         RememberedImportMapping(settings, columns, ProposedDecimalSeparator(split, separator));
@@ -246,7 +247,7 @@ void LoadCasesEditor::importText(const QString& text) {
         return;
     }
     RememberImportMapping(settings, dialog.mapping());
-    const std::vector<LoadCase>& cases = dialog.imported().cases;
+    const std::vector<LoadCase> cases = withServiceCasesOffered(dialog.imported().cases);
     if (dialog.replaces()) {
         m_model.replaceCases(cases);
         makeCurrent(0);
@@ -256,6 +257,28 @@ void LoadCasesEditor::importText(const QString& text) {
             makeCurrent(first);
         }
     }
+    // Ultimate cases of wind with no service case of wind: the soil checks would never see it.
+    if (AnyUltimateCase(cases) && !AnyServiceCaseWithHorizontalLoad(m_model.cases(), separator)) {
+        CurrentDialogs().message(
+            QStringLiteral("Nenhum caso de serviço (ELS) tem carga horizontal: nas verificações do solo o "
+                           "vento nunca chega ao terreno."));
+    }
+}
+
+std::vector<LoadCase> LoadCasesEditor::withServiceCasesOffered(const std::vector<LoadCase>& cases) const {
+    if (!AnyUltimateCase(cases)) {
+        return cases;
+    }
+    const Extended gammaF = m_form.checkLimits().gammaF;
+    const char separator = DecimalSeparator();
+    const QString factor = LoadFactorText(gammaF, separator);
+    // The soil is judged under service loads only: a report of design values alone would leave it unjudged.
+    const QMessageBox::StandardButton answer = CurrentDialogs().confirm(
+        QStringLiteral("Os dados têm casos últimos (ELU). Acrescentar, depois de cada um, um caso de serviço "
+                       "(ELS) com as cargas ÷ %1 (γf do projeto)?")
+            .arg(factor),
+        QMessageBox::Yes | QMessageBox::No);
+    return answer == QMessageBox::Yes ? WithDerivedServiceCases(cases, gammaF, separator) : cases;
 }
 
 bool LoadCasesEditor::eventFilter(QObject* watched, QEvent* event) {

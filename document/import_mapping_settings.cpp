@@ -15,6 +15,10 @@ const QString kDirectionsKey = QStringLiteral("importacao/direcoes");
 
 }  // namespace
 
+QString ProgramSettingsName() {
+    return QStringLiteral("tubulao");
+}
+
 ImportMapping RememberedImportMapping(const QSettings& settings, int columnCount, char decimalSeparator) {
     ImportMapping mapping;
     mapping.columns = ReadImportColumns(settings.value(kColumnsKey).toString(), &mapping.negated)

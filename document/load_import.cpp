@@ -405,7 +405,8 @@ LoadImport ImportLoadCases(const std::vector<ImportRow>& rows, const ImportMappi
             result.cases.push_back(std::move(c));
         }
     }
-    if (pillarAt >= 0 && !mapping.pillar.isEmpty() && result.cases.empty() && result.skipped.empty() &&
+    // A pillar the rows do not have; rows without any pillar say nothing of it.
+    if (pillarAt >= 0 && !mapping.pillar.isEmpty() && !result.pillars.isEmpty() &&
         !result.pillars.contains(mapping.pillar.trimmed())) {
         const QStringList pillars = result.pillars;
         result = LoadImport{};

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/derived_service_cases.h"
 #include "document/import_mapping_settings.h"
 #include "document/import_words.h"
 #include "document/load_import.h"
@@ -614,6 +615,27 @@ TEST(LoadImportSettings, LastMappingFittedToTheColumnsOrTheUsualOne) {
     EXPECT_EQ(unread.forceUnit, ForceUnit::Kgf);
     EXPECT_EQ(unread.momentUnit, MomentUnit::TfM);
     EXPECT_EQ(unread.directions, ImportDirections::Separate);
+}
+
+// ---- Service cases derived from ultimate ones
+
+TEST(DerivedServiceCases, LoadsDividedByTheLoadFactorAfterEachUltimateCase) {
+    const std::vector<LoadCase> cases = {{"", "14", "-28", "100", CaseKind::Ultimate},
+                                         {"ELS1", "1", "2", "3", CaseKind::Service},
+                                         {"ELU2", "abc", "1.5", "3e3", CaseKind::Ultimate}};
+    const std::vector<LoadCase> all = WithDerivedServiceCases(cases, 1.5L, '.');
+    EXPECT_EQ(Show(all),
+              "|14|-28|100\n"
+              "Caso 1 ÷ 1.5|9.333|-18.67|66.667\n"
+              "ELS1|1|2|3\n"
+              "ELU2|abc|1.5|3e3\n"
+              "ELU2 ÷ 1.5|abc|1.000|2000\n");
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(all[1].kind, CaseKind::Service);
+    EXPECT_EQ(all[4].kind, CaseKind::Service);
+    EXPECT_EQ(Show(LoadFactorText(1.4L, ',')), "1,4");
+    EXPECT_TRUE(AnyServiceCaseWithHorizontalLoad(all, '.'));
+    EXPECT_FALSE(AnyServiceCaseWithHorizontalLoad({cases[0], {"ELS", "0", "5", "1"}}, '.'));
 }
 
 }  // namespace
