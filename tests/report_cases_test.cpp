@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/report_layout.h"
+#include "document/report_layout_cases.h"
 #include "document/report_texts.h"
 #include "document/report_texts_cases.h"
 #include "document/result_cells.h"
@@ -21,7 +22,7 @@
 namespace {
 
 // Round numbers make every expected position easy to read off: "W" is 10 dots wide.
-const ReportMetrics kMetrics{40, 40, 40, 10, 120, 300};
+const ReportMetrics kMetrics{40, 40, 40, 10, 120, 300, {}};
 
 // Every text names its own place: "T" the title, "R" the case reported, "H<row>.<column>" the header,
 // "C<case>.<column>" the rows, "E" the envelope's title, "G.<column>" its header, "G<row>.<column>" its rows.
