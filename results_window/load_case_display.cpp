@@ -41,6 +41,7 @@ void TFormRes::solveLoadCases(const std::array<std::string, 18>& texts, std::vec
         m_caseLoads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString(), c.kind});
     }
     m_caseSeparator = decimalSeparator;
+    m_baseSuggested = false;  // a new analysis: the first case shown with too small a base says so
     // Whether each case solves and is short does not depend on the scans: a scan of one step is all
     // that is asked here, and the chosen case's tables and diagrams scan it as they always did.
     LoadCaseOptions solutionsOnly;

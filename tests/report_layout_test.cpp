@@ -13,7 +13,7 @@
 namespace {
 
 // Round numbers make every expected position easy to read off.
-const ReportMetrics kMetrics{40, 40, 40, 10, 100, 300};
+const ReportMetrics kMetrics{40, 40, 40, 10, 100, 300, {}};
 
 // Every text names its own place: "L1" … "L25", "N<row>.<column>", "S<section>.<column>", "V".
 ReportTexts NamedTexts(int sectionRows) {
