@@ -10,6 +10,9 @@ namespace {
 // gives the name 10, each load and value 5 (a number of the report's pattern takes about 4.5) and the
 // verdict what is left from 55 on; the envelope keeps the notable values' wide first column, then 10 for
 // the depth, the value and the case each, and the observation from 60 on.
+constexpr int kCaseNameColumn = 0;       // of a case's row
+constexpr int kGoverningCaseColumn = 3;  // of a governing line: label, depth, value, case, observation
+
 int Widths(const ReportMetrics& m, int count) {
     return m.ColumnWidth * count / 12;
 }
@@ -46,9 +49,11 @@ struct Position {
         ++page;
         y = metrics.TopMargin + metrics.LineHeight;
     }
+    // `nameColumn` holds a case's name, the one text of the row that may be longer than its column:
+    // the numbers' leading blanks may reach into the column before them, a name may not.
     template <typename Row, typename ColumnX>
-    void printRow(const Row& row, ColumnX columnX) {
-        // A blank the width of a twelfth of a column between a text and the next column.
+    void printRow(const Row& row, ColumnX columnX, int nameColumn = -1) {
+        // A blank the width of a twelfth of a column between a name and the next column.
         const int gap = metrics.ColumnWidth / 12;
         for (int column = 0; column < int(row.size()); ++column) {
             if (row[column].isEmpty()) {
@@ -56,7 +61,7 @@ struct Position {
             }
             const int x = columnX(metrics, column);
             QString text = row[column];
-            if (column + 1 < int(row.size())) {
+            if (column == nameColumn && column + 1 < int(row.size())) {
                 text = FitToColumn(text, columnX(metrics, column + 1) - x - gap, metrics.textWidth);
             }
             lines.push_back({page, x, y, text});
@@ -91,7 +96,7 @@ int LayOutCasesPage(const ReportMetrics& metrics, int pageHeight, const CasesPag
     caseHeader();
     // A page is turned only for a row that follows: no page ends up holding a header alone.
     for (std::size_t i = 0; i < texts.rows.size(); ++i) {
-        at.printRow(texts.rows[i], CaseColumnX);
+        at.printRow(texts.rows[i], CaseColumnX, kCaseNameColumn);
         if (at.pastBottom() && i + 1 < texts.rows.size()) {
             at.startPage();
             caseHeader();
@@ -107,7 +112,7 @@ int LayOutCasesPage(const ReportMetrics& metrics, int pageHeight, const CasesPag
     at.printLine(texts.envelopeTitle);
     at.printRow(texts.envelopeHeader, GoverningColumnX);
     for (std::size_t i = 0; i < texts.governing.size(); ++i) {
-        at.printRow(texts.governing[i], GoverningColumnX);
+        at.printRow(texts.governing[i], GoverningColumnX, kGoverningCaseColumn);
         if (at.pastBottom() && i + 1 < texts.governing.size()) {
             at.startPage();
             at.printRow(texts.envelopeHeader, GoverningColumnX);

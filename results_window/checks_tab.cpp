@@ -121,7 +121,6 @@ void ChecksTab::shareWidth() {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         m_table->setColumnWidth(columns[i], widths[i]);
     }
-    m_table->resizeRowsToContents();
 }
 
 std::optional<Extended> ChecksTab::tadm() const {
@@ -217,7 +216,7 @@ bool ChecksTab::eventFilter(QObject* watched, QEvent* event) {
 void ChecksTab::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        refresh();  // the window's fit scaled the texts: the verdicts take the new size, the columns too
+        shareWidth();  // the window's fit scaled the texts; the verdicts take the new size when next shown
     }
 }
 

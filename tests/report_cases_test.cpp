@@ -189,6 +189,8 @@ TEST(CasesPageLayoutTest, OnPaperALongNameIsShortenedBeforeTheColumnBesideIt) {
     CasesPageTexts page = NamedCasesPage(2, 2);
     page.rows[0][0] = longName;
     page.governing[1][3] = longName;
+    // A number's leading blanks may reach into the column before it: numbers are never shortened.
+    page.rows[1][4] = QStringLiteral("    -3.487,40");
     ReportMetrics paper = kMetrics;
     paper.textWidth = [](const QString& text) { return 10 * int(text.size()); };  // every letter a "W"
 
@@ -202,18 +204,18 @@ TEST(CasesPageLayoutTest, OnPaperALongNameIsShortenedBeforeTheColumnBesideIt) {
         const ReportLine& line = printed[i];
         EXPECT_EQ(line.x, whole[i].x);
         EXPECT_EQ(line.y, whole[i].y);
-        // Ten dots of blank, a twelfth of a column, before the next text of the row.
-        for (const ReportLine& other : printed) {
-            if (other.page == line.page && other.y == line.y && other.x > line.x) {
-                EXPECT_LE(line.x + paper.textWidth(line.text) + 10, other.x) << line.text.toStdString();
-            }
-        }
         if (whole[i].text == longName) {
+            // Ten dots of blank, a twelfth of a column, before the next text of the row.
+            for (const ReportLine& other : printed) {
+                if (other.page == line.page && other.y == line.y && other.x > line.x) {
+                    EXPECT_LE(line.x + paper.textWidth(line.text) + 10, other.x) << line.text.toStdString();
+                }
+            }
             // Nine letters fit in 90 dots: eight of the name, the last a blank left out, and "…".
             EXPECT_EQ(line.text, QStringLiteral("P1 ELU1…"));
             ++shortened;
         } else {
-            EXPECT_EQ(line.text, whole[i].text);  // what fits is printed whole
+            EXPECT_EQ(line.text, whole[i].text);  // what fits, and every number, is printed whole
         }
     }
     EXPECT_EQ(shortened, 2);
