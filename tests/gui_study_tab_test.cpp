@@ -173,7 +173,7 @@ TEST_F(StudyTabTest, StudiesEveryLoadCaseAndNamesTheGoverningOnes) {
     }
     EXPECT_EQ(cell(0, kStudyVerdict), QStringLiteral("Sem tração na base em ELU-2"));
     EXPECT_EQ(cell(2, kStudyVerdict), QStringLiteral("Tensão na base em ELU-3"));
-    EXPECT_EQ(table()->model()->index(0, kStudyStressB).data(Qt::ToolTipRole).toString(),
+    EXPECT_EQ(table()->model()->index(0, kStudyMinBaseStress).data(Qt::ToolTipRole).toString(),
               QStringLiteral("Caso: ELU-2"));
     const QString summary = Find<QLabel>(tab, "LabelStudyRecommendation")->text();
     EXPECT_TRUE(summary.startsWith(QStringLiteral("Menor comprimento que atende: L = 3,50 m")))

@@ -158,8 +158,8 @@ TEST_F(StudyTextsTest, VerdictsAndCellTipsNameTheGoverningCases) {
     }
 
     EXPECT_EQ(StudyCellCase(row, kStudySafetyFactor, names), QStringLiteral("ELU-3"));
-    EXPECT_EQ(StudyCellCase(row, kStudyStressA, names), QStringLiteral("ELU-2"));
-    EXPECT_EQ(StudyCellCase(row, kStudyStressB, names), QStringLiteral("ELU-1"));
+    EXPECT_EQ(StudyCellCase(row, kStudyMaxBaseStress, names), QStringLiteral("ELU-2"));
+    EXPECT_EQ(StudyCellCase(row, kStudyMinBaseStress, names), QStringLiteral("ELU-1"));
     EXPECT_EQ(StudyCellCase(row, kStudyMaxMomentDepth, names), QStringLiteral("ELU-3"));
     EXPECT_EQ(StudyCellCase(row, kStudyVolume, names), QString());
     EXPECT_EQ(StudyCellCase(row, kStudySafetyFactor, {"ELU-1"}), QString());
