@@ -479,7 +479,7 @@ TEST_F(StudyTabTest, ChartShowsTheCurvesThePassingRangesAndTheRecommendedValue) 
                   QPointF(double(rows[r].value), std::min(double(rows[r].SafetyFactor) / 1.5, 4.0)))
             << r;
         EXPECT_DOUBLE_EQ(stress->at(qsizetype(r)).y(),
-                         std::min(double(rows[r].StressA) / 10000 / (1.3 * 6), 4.0))
+                         std::min(double(rows[r].MaxBaseStress.value) / 10000 / (1.3 * 6), 4.0))
             << r;
     }
     EXPECT_FALSE(series(QStringLiteral("Desl. Topo ÷ limite"))->isVisible());  // no limit typed

@@ -26,8 +26,8 @@ SweepRow Solved(Extended value, Extended volume) {
     row.value = value;
     row.Z = 2.3456L;
     row.SafetyFactor = 1.999L;
-    row.StressA = 31234.5L;  // kgf/m²: 3,12345 kgf/cm²
-    row.StressB = -1000;
+    row.MaxBaseStress = {31234.5L, BaseEdge::A};  // kgf/m²: 3,12345 kgf/cm²
+    row.MinBaseStress = {-1000, BaseEdge::B};
     row.TopDisplacement = -0.0031234L;  // m
     row.RotationDegrees = 0.125L;
     row.maxMoment = ScanResult{12345.678L, 2.5L};
@@ -128,8 +128,8 @@ TEST_F(StudyTextsTest, VerdictsAndCellTipsNameTheGoverningCases) {
     const QStringList names = {"ELU-1", "ELU-2", "ELU-3"};
     SweepRow row = Solved(4.5L, 6);
     row.governing.SafetyFactor = 2;
-    row.governing.StressA = 1;
-    row.governing.StressB = 0;
+    row.governing.MaxBaseStress = 1;
+    row.governing.MinBaseStress = 0;
     row.governing.TopDisplacement = 1;
     row.governing.RotationDegrees = 2;
     row.governing.maxMoment = 2;
@@ -186,7 +186,7 @@ TEST_F(StudyTextsTest, CaseNamesAndLoadsOfTheProject) {
     const std::vector<LoadCase> three = {
         {"ELU-1", "5000", "2000", "100000"}, {"", "1,5", "0", "2"}, {"Vento x", "1", "2", "3"}};
     EXPECT_EQ(StudyCaseNames(three), (QStringList{"ELU-1", "Caso 2", "Vento x"}));
-    const std::vector<CaseLoads> loads = StudyCaseLoads(three);
+    const std::vector<CaseLoads> loads = EngineCaseLoads(three);
     ASSERT_EQ(loads.size(), 3u);
     EXPECT_EQ(loads[1].H, "1,5");
     EXPECT_EQ(loads[2].N, "3");
