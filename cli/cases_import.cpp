@@ -42,10 +42,12 @@ QString NothingWritten(const QString& project) {
 
 }  // namespace
 
-int RunCasesImport(const CommandOptions& options, char decimalSeparator) {
+int RunCasesImport(const CommandOptions& options, char localeSeparator) {
     const QString& csv = options.files.first();
     const QString& project = options.into;
-    if (IsSameFile(csv, project)) {
+    // --decimal-separator is the report's; the project keeps the one its own numbers use.
+    const char decimalSeparator = options.decimalSeparator.value_or(localeSeparator);
+    if (IsSameFile(csv, project) || (csv == QLatin1String("-") && IsStandardInputFile(project))) {
         return ReportUsageError(
             QStringLiteral("o arquivo de cargas \"%1\" é o projeto \"%2\": escolha outro").arg(csv, project));
     }
@@ -72,10 +74,19 @@ int RunCasesImport(const CommandOptions& options, char decimalSeparator) {
 
     ImportMapping mapping = options.mapping;
     mapping.decimalSeparator = decimalSeparator;
+    const char projectSeparator = ProjectNumberSeparator(reading.contents, localeSeparator);
     const LoadImport imported =
-        ImportLoadCases(SplitImportText(text, *separator).rows, mapping, decimalSeparator);
+        ImportLoadCases(SplitImportText(text, *separator).rows, mapping, projectSeparator);
     if (!imported.error.isEmpty()) {
         return Fail(imported.error + QLatin1Char(' ') + NothingWritten(project));
+    }
+    if (mapping.pillar.isEmpty() && imported.pillars.size() > 1) {
+        // One project is one caisson: a report of several pillars gives one of them.
+        return Fail(QStringLiteral("\"%1\" tem %2 pilares (%3): escolha um com --pillar; ")
+                        .arg(csvName)
+                        .arg(imported.pillars.size())
+                        .arg(imported.pillars.join(QStringLiteral(", "))) +
+                    NothingWritten(project));
     }
     // Every row that does not convert is named, with its line, so the report can be mended in one pass.
     for (const SkippedRow& row : imported.skipped) {
@@ -98,6 +109,12 @@ int RunCasesImport(const CommandOptions& options, char decimalSeparator) {
                     NothingWritten(project));
     }
 
+    for (const RenamedCase& renamed : imported.renamed) {
+        PrintError(QStringLiteral("%1, linha %2: o nome \"%3\" já foi usado; o caso se chama \"%4\"")
+                       .arg(csvName)
+                       .arg(renamed.line)
+                       .arg(renamed.from, renamed.to));
+    }
     reading.contents.cases = imported.cases;
     const EncodedProjectContents encoded = EncodeProjectContents(reading.contents);
     if (!encoded.blockError.isEmpty()) {
@@ -116,13 +133,10 @@ int RunCasesImport(const CommandOptions& options, char decimalSeparator) {
         return Fail(error);
     }
 
+    // The project is written: the status says so whatever becomes of the confirmation, which goes with the
+    // other messages to standard error and leaves standard output to the forms' results.
     const std::size_t count = imported.cases.size();
-    const QString done =
-        count == 1 ? QStringLiteral("1 caso de carga gravado em \"%1\"\n").arg(project)
-                   : QStringLiteral("%1 casos de carga gravados em \"%2\"\n").arg(count).arg(project);
-    OutputFile output(QString{});
-    if (!output.open() || !output.write(done.toUtf8()) || !output.finish()) {
-        return Fail(output.error());
-    }
+    PrintError(count == 1 ? QStringLiteral("1 caso de carga gravado em \"%1\"").arg(project)
+                          : QStringLiteral("%1 casos de carga gravados em \"%2\"").arg(count).arg(project));
     return 0;
 }

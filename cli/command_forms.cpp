@@ -58,6 +58,11 @@ QString OutputReplacingInput(const CommandOptions& options) {
             return QStringLiteral("o arquivo de saída \"%1\" é o projeto \"%2\": escolha outro nome")
                 .arg(options.output, file);
         }
+        if (file == QLatin1String("-") && IsStandardInputFile(options.output)) {
+            return QStringLiteral(
+                       "o arquivo de saída \"%1\" é o projeto lido da entrada padrão: escolha outro nome")
+                .arg(options.output);
+        }
     }
     return {};
 }
@@ -190,7 +195,8 @@ int RunCommandForm(const ParsedCommand& parsed, const CommandEnvironment& enviro
         case CommandForm::Study:
             return RunStudyForm(options, UseCommandLocale(options.decimalSeparator));
         case CommandForm::CasesImport:
-            return RunCasesImport(options, UseCommandLocale(options.decimalSeparator));
+            // The option is the report's separator alone, never the project's.
+            return RunCasesImport(options, UseCommandLocale(std::nullopt));
         case CommandForm::Pdf:
             break;
     }

@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <string>
 
 #include "document/check_texts.h"
@@ -90,7 +91,7 @@ bool ParseImportOption(const QString& word, const QString& value, CommandOptions
         return !value.isEmpty();
     }
     if (word == QLatin1String("--columns")) {
-        const std::optional<std::vector<ImportColumn>> columns = ReadImportColumns(value);
+        const std::optional<std::vector<ImportColumn>> columns = ReadImportColumns(value, &o.mapping.negated);
         o.mapping.columns = columns.value_or(std::vector<ImportColumn>{});
         return columns.has_value();
     }
@@ -104,6 +105,15 @@ bool ParseImportOption(const QString& word, const QString& value, CommandOptions
         o.mapping.momentUnit = unit.value_or(MomentUnit::KgfM);
         return unit.has_value();
     }
+    if (word == QLatin1String("--kind")) {
+        const std::optional<ImportKind> kind = ReadImportKind(value);
+        o.mapping.kind = kind.value_or(ImportKind::Auto);
+        return kind.has_value();
+    }
+    if (word == QLatin1String("--pillar")) {
+        o.mapping.pillar = value.trimmed();
+        return !o.mapping.pillar.isEmpty();
+    }
     const std::optional<ImportDirections> directions = ReadImportDirections(value);  // --directions
     o.mapping.directions = directions.value_or(ImportDirections::Separate);
     return directions.has_value();
@@ -111,7 +121,15 @@ bool ParseImportOption(const QString& word, const QString& value, CommandOptions
 
 QString ImportOptionHint(const QString& word) {
     if (word == QLatin1String("--columns")) {
-        return QStringLiteral("name, N, H, M, Hx, Hy, Mx, My ou -, separados por vírgulas");
+        return QStringLiteral(
+            "name, pillar, kind, N, H, M, Hx, Hy, Mx, My ou -, separados por vírgulas; um sinal de menos "
+            "antes de uma carga a inverte, como -Mx");
+    }
+    if (word == QLatin1String("--kind")) {
+        return QStringLiteral("auto, ELU ou ELS");
+    }
+    if (word == QLatin1String("--pillar")) {
+        return QStringLiteral("o nome de um pilar da coluna pillar");
     }
     if (word == QLatin1String("--force-unit")) {
         return QStringLiteral("kgf, tf ou kN");
@@ -146,7 +164,11 @@ ParsedCommand CheckCasesImport(ParsedCommand parsed, bool forceUnitGiven, bool m
     } else if (!momentUnitGiven) {
         why = QStringLiteral("falta --moment-unit kgf.m, tf.m ou kN.m");
     } else if (const QString mapping = ImportLoadCases({}, o.mapping, ',').error; !mapping.isEmpty()) {
-        why = QStringLiteral("--columns %1: %2").arg(ImportColumnsWords(o.mapping.columns), mapping);
+        why = QStringLiteral("--columns %1: %2")
+                  .arg(ImportColumnsWords(o.mapping.columns, o.mapping.negated), mapping);
+    } else if (!o.mapping.pillar.isEmpty() && std::find(o.mapping.columns.begin(), o.mapping.columns.end(),
+                                                        ImportColumn::Pillar) == o.mapping.columns.end()) {
+        why = QStringLiteral("--pillar precisa de uma coluna pillar em --columns");
     }
     return parsed;
 }
@@ -258,8 +280,9 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
                                               QStringLiteral("--max-displacement"), QStringLiteral("--price"),
                                               QStringLiteral("--checks")};
         static const QStringList importOnly = {
-            QStringLiteral("--into"), QStringLiteral("--columns"), QStringLiteral("--force-unit"),
-            QStringLiteral("--moment-unit"), QStringLiteral("--directions")};
+            QStringLiteral("--into"),        QStringLiteral("--columns"),    QStringLiteral("--force-unit"),
+            QStringLiteral("--moment-unit"), QStringLiteral("--directions"), QStringLiteral("--kind"),
+            QStringLiteral("--pillar")};
         if (!withValue.contains(word) && !importOnly.contains(word)) {
             return fail(Unknown(word));
         }

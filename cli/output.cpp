@@ -24,6 +24,7 @@ QByteArray TerminalSafe(const QByteArray& utf8) {
 void PrintError(const QString& message) {
     QString text = message;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QByteArray bytes = "tubulao: " + text.toUtf8() + '\n';
+    // A message may quote a file's text (a name, a line): no escape sequence in it reaches a terminal.
+    const QByteArray bytes = "tubulao: " + TerminalSafe(text.toUtf8()) + '\n';
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }

@@ -12,5 +12,5 @@
 QByteArray TerminalSafe(const QByteArray& utf8);
 
 // Standard error, one message a time: "tubulao: " then the message with its lone carriage returns (the
-// windows' line ends) made line feeds.
+// windows' line ends) made line feeds, made safe for a terminal as TerminalSafe does.
 void PrintError(const QString& message);

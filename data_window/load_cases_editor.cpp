@@ -15,6 +15,7 @@
 
 #include "data_window/form_dados.h"
 #include "data_window/load_import_dialog.h"
+#include "document/derived_service_cases.h"
 #include "document/import_file.h"
 #include "document/import_mapping_settings.h"
 #include "document/import_rows.h"
@@ -66,9 +67,10 @@ LoadCasesEditor::LoadCasesEditor(TFormDados& form) : QDialog(&form), m_form(form
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->horizontalHeader()->setSectionResizeMode(LoadCasesModel::NameColumn, QHeaderView::Stretch);
-    for (int c = LoadCasesModel::HColumn; c < LoadCasesModel::ColumnCount; ++c) {
+    for (int c = LoadCasesModel::HColumn; c < LoadCasesModel::KindColumn; ++c) {
         m_table->setColumnWidth(c, 110);
     }
+    m_table->setColumnWidth(LoadCasesModel::KindColumn, 50);
     m_table->installEventFilter(this);
     left->addWidget(m_table);
     auto* hint = new QLabel(QStringLiteral("A primeira linha é a dos campos H, M e N da janela de dados. "
@@ -106,6 +108,7 @@ LoadCasesEditor::LoadCasesEditor(TFormDados& form) : QDialog(&form), m_form(form
 
     // An edit here is the project's edit; an edit of the project elsewhere is shown here.
     connect(&m_model, &LoadCasesModel::edited, &m_form, &TFormDados::setLoadCases);
+    connect(&m_model, &LoadCasesModel::refused, this, &LoadCasesEditor::showRefusal);
     connect(&m_form, &TFormDados::loadCasesChanged, this, &LoadCasesEditor::showFormCases);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &LoadCasesEditor::updateButtons);
@@ -189,6 +192,10 @@ void LoadCasesEditor::moveCase(int by) {
     }
 }
 
+void LoadCasesEditor::showRefusal(const QString& why) {
+    CurrentDialogs().message(why);
+}
+
 void LoadCasesEditor::importFile() {
     const QString path = CurrentDialogs().openImportFileName(this);
     if (path.isEmpty()) {
@@ -227,16 +234,20 @@ void LoadCasesEditor::importText(const QString& text) {
     if (columns == 0) {
         return;
     }
-    QSettings settings;
+    QSettings settings(ProgramSettingsName(), ProgramSettingsName());
     const char separator = DecimalSeparator();
-    LoadImportDialog dialog(
-        split, RememberedImportMapping(settings, columns, ProposedDecimalSeparator(split, separator)),
-        separator, m_model.cases(), this);
+    ImportMapping proposed =
+        RememberedImportMapping(settings, columns, ProposedDecimalSeparator(split, separator));
+    // The units the report's heading names come before the ones chosen last time.
+    const HeadingUnits named = UnitsNamedInHeading(split.rows);
+    proposed.forceUnit = named.force.value_or(proposed.forceUnit);
+    proposed.momentUnit = named.moment.value_or(proposed.momentUnit);
+    LoadImportDialog dialog(split, proposed, separator, m_model.cases(), this);
     if (!CurrentDialogs().runDialog(dialog)) {
         return;
     }
     RememberImportMapping(settings, dialog.mapping());
-    const std::vector<LoadCase>& cases = dialog.imported().cases;
+    const std::vector<LoadCase> cases = withServiceCasesOffered(dialog.imported().cases);
     if (dialog.replaces()) {
         m_model.replaceCases(cases);
         makeCurrent(0);
@@ -246,6 +257,28 @@ void LoadCasesEditor::importText(const QString& text) {
             makeCurrent(first);
         }
     }
+    // Ultimate cases of wind with no service case of wind: the soil checks would never see it.
+    if (AnyUltimateCase(cases) && !AnyServiceCaseWithHorizontalLoad(m_model.cases(), separator)) {
+        CurrentDialogs().message(
+            QStringLiteral("Nenhum caso de serviço (ELS) tem carga horizontal: nas verificações do solo o "
+                           "vento nunca chega ao terreno."));
+    }
+}
+
+std::vector<LoadCase> LoadCasesEditor::withServiceCasesOffered(const std::vector<LoadCase>& cases) const {
+    if (!AnyUltimateCase(cases)) {
+        return cases;
+    }
+    const Extended gammaF = m_form.checkLimits().gammaF;
+    const char separator = DecimalSeparator();
+    const QString factor = LoadFactorText(gammaF, separator);
+    // The soil is judged under service loads only: a report of design values alone would leave it unjudged.
+    const QMessageBox::StandardButton answer = CurrentDialogs().confirm(
+        QStringLiteral("Os dados têm casos últimos (ELU). Acrescentar, depois de cada um, um caso de serviço "
+                       "(ELS) com as cargas ÷ %1 (γf do projeto)?")
+            .arg(factor),
+        QMessageBox::Yes | QMessageBox::No);
+    return answer == QMessageBox::Yes ? WithDerivedServiceCases(cases, gammaF, separator) : cases;
 }
 
 bool LoadCasesEditor::eventFilter(QObject* watched, QEvent* event) {

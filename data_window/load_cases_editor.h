@@ -20,12 +20,15 @@ public:
 
     // The rows of a spreadsheet's paste or a file, through the mapping step, into the cases.
     void importText(const QString& text);
+    // The cases with, when they hold ultimate ones and the user accepts, a service case after each.
+    std::vector<LoadCase> withServiceCasesOffered(const std::vector<LoadCase>& cases) const;
 
     void addCase();
     void duplicateCase();
     void removeCases();
     void moveCase(int by);
     void importFile();
+    void showRefusal(const QString& why);
     void paste();
 
 protected:

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "document/case_name.h"
+
 namespace {
 
 // A case's text in a column, to read or to write.
@@ -61,8 +63,9 @@ bool LoadCasesModel::duplicateCase(int row) {
         return false;
     }
     LoadCase copy = m_cases[std::size_t(row)];
-    if (!copy.name.isEmpty()) {
-        // Two cases of one name could not be told apart among the results.
+    // Two cases of one name could not be told apart among the results.
+    while (!copy.name.isEmpty() && std::any_of(m_cases.begin(), m_cases.end(),
+                                               [&copy](const LoadCase& c) { return c.name == copy.name; })) {
         copy.name += QStringLiteral(" (cópia)");
     }
     return insertCases(row + 1, {copy});
@@ -131,10 +134,13 @@ QVariant LoadCasesModel::data(const QModelIndex& index, int role) const {
     const bool unnamed = index.column() == NameColumn && c.name.isEmpty();
     switch (role) {
         case Qt::DisplayRole:
-            // An unnamed case shows the name the results give it.
-            return unnamed ? CaseDisplayName(m_cases, std::size_t(index.row())) : TextOf(c, index.column());
         case Qt::EditRole:
-            return TextOf(c, index.column());
+            if (index.column() == KindColumn) {
+                return CaseKindWord(c.kind);
+            }
+            // An unnamed case shows the name the results give it.
+            return unnamed && role == Qt::DisplayRole ? CaseDisplayName(m_cases, std::size_t(index.row()))
+                                                      : TextOf(c, index.column());
         case Qt::ForegroundRole:
             return unnamed ? QVariant(QBrush(QColor(128, 128, 128))) : QVariant();
         default:
@@ -146,10 +152,36 @@ bool LoadCasesModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount()) {
         return false;
     }
-    QString& text = TextOf(m_cases[std::size_t(index.row())], index.column());
+    LoadCase& edited = m_cases[std::size_t(index.row())];
     const QString typed = value.toString();
+    if (index.column() == KindColumn) {
+        const std::optional<CaseKind> kind = ReadCaseKindWord(typed.trimmed().toUpper());
+        if (!kind) {
+            emit refused(QStringLiteral("O tipo de um caso de carga é ELU (último) ou ELS (serviço)."));
+            return false;
+        }
+        if (*kind == edited.kind) {
+            return true;
+        }
+        edited.kind = *kind;
+        emit dataChanged(index, index);
+        announce();
+        return true;
+    }
+    QString& text = TextOf(edited, index.column());
     if (typed == text) {
         return true;
+    }
+    if (index.column() == NameColumn && !typed.isEmpty()) {
+        const auto same = std::find_if(m_cases.begin(), m_cases.end(),
+                                       [&typed](const LoadCase& c) { return c.name == typed; });
+        if (same != m_cases.end()) {
+            emit refused(
+                QStringLiteral("Já há um caso de carga \"%1\" (linha %2): cada caso tem um nome só seu.")
+                    .arg(typed)
+                    .arg(same - m_cases.begin() + 1));
+            return false;
+        }
     }
     text = typed;
     emit dataChanged(index, index);
@@ -168,6 +200,6 @@ QVariant LoadCasesModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical) {
         return section + 1;
     }
-    static const char* const captions[] = {"Nome", "H (kgf)", "M (kgf·m)", "N (kgf)"};
+    static const char* const captions[] = {"Nome", "H (kgf)", "M (kgf·m)", "N (kgf)", "Tipo"};
     return section >= 0 && section < ColumnCount ? QString::fromUtf8(captions[section]) : QVariant();
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The load cases as a table of four columns (name, H, M, N), one row per case, for the cases' editor.
+// The load cases as a table of five columns (name, H, M, N and the kind, ELU or ELS), one row per case,
+// for the cases' editor. A name another case has is refused, so each name shows one case among the
+// results.
 // Every edit made through it is announced with the whole list, so the data window can take it as the
 // project's; cases changed elsewhere (the fields H, M and N, a project opened) are shown with showCases.
 
@@ -13,7 +15,7 @@
 class LoadCasesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { NameColumn, HColumn, MColumn, NColumn, ColumnCount };
+    enum Column { NameColumn, HColumn, MColumn, NColumn, KindColumn, ColumnCount };
 
     explicit LoadCasesModel(QObject* parent = nullptr);
 
@@ -38,6 +40,8 @@ public:
 
 signals:
     void edited(const std::vector<LoadCase>& cases);
+    // An edit refused, with the reason to show.
+    void refused(const QString& why);
 
 private:
     void announce();

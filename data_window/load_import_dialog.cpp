@@ -21,17 +21,34 @@
 #include <algorithm>
 #include <map>
 
+#include "document/case_name.h"
+
 namespace {
 
 struct ColumnChoice {
     ImportColumn column;
+    bool negated;
     const char* caption;
 };
+// A load may be taken with the other sign, for reports of another convention than the program's axes.
 const ColumnChoice kColumnChoices[] = {
-    {ImportColumn::Skip, "ignorar"}, {ImportColumn::Name, "nome"}, {ImportColumn::N, "N"},
-    {ImportColumn::H, "H"},          {ImportColumn::M, "M"},       {ImportColumn::Hx, "Hx"},
-    {ImportColumn::Hy, "Hy"},        {ImportColumn::Mx, "Mx"},     {ImportColumn::My, "My"},
+    {ImportColumn::Skip, false, "ignorar"}, {ImportColumn::Name, false, "nome"},
+    {ImportColumn::Pillar, false, "pilar"}, {ImportColumn::Kind, false, "tipo"},
+    {ImportColumn::N, false, "N"},          {ImportColumn::H, false, "H"},
+    {ImportColumn::M, false, "M"},          {ImportColumn::Hx, false, "Hx"},
+    {ImportColumn::Hy, false, "Hy"},        {ImportColumn::Mx, false, "Mx"},
+    {ImportColumn::My, false, "My"},        {ImportColumn::N, true, "−N"},
+    {ImportColumn::H, true, "−H"},          {ImportColumn::M, true, "−M"},
+    {ImportColumn::Hx, true, "−Hx"},        {ImportColumn::Hy, true, "−Hy"},
+    {ImportColumn::Mx, true, "−Mx"},        {ImportColumn::My, true, "−My"},
 };
+
+// A column combo's data: the role, plus kNegated when the values are taken with the other sign.
+constexpr int kNegated = 100;
+
+int ChoiceData(ImportColumn column, bool negated) {
+    return int(column) + (negated ? kNegated : 0);
+}
 
 // Combos wrap to a new line after this many columns.
 constexpr int kColumnsPerLine = 8;
@@ -86,9 +103,12 @@ LoadImportDialog::LoadImportDialog(const SplitImport& split, const ImportMapping
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("ComboColuna%1").arg(c + 1));
         for (const ColumnChoice& choice : kColumnChoices) {
-            combo->addItem(QString::fromUtf8(choice.caption), int(choice.column));
+            combo->addItem(QString::fromUtf8(choice.caption), ChoiceData(choice.column, choice.negated));
         }
-        SelectData(*combo, c < int(proposed.columns.size()) ? proposed.columns[c] : ImportColumn::Skip);
+        const std::size_t at = std::size_t(c);
+        SelectData(*combo,
+                   ChoiceData(at < proposed.columns.size() ? proposed.columns[at] : ImportColumn::Skip,
+                              at < proposed.negated.size() && proposed.negated[at]));
         auto* caption = new QLabel(QStringLiteral("Coluna %1").arg(c + 1), this);
         caption->setBuddy(combo);
         const int line = 2 * (c / kColumnsPerLine), place = c % kColumnsPerLine;
@@ -123,15 +143,21 @@ LoadImportDialog::LoadImportDialog(const SplitImport& split, const ImportMapping
     units->addRow(QStringLiteral("Forças em:"), m_forces);
     units->addRow(QStringLiteral("Momentos em:"), m_moments);
     units->addRow(QStringLiteral("Separador decimal:"), m_decimal);
+    m_pillar = new QComboBox(this);
+    m_pillar->setObjectName(QStringLiteral("ComboPilar"));
+    units->addRow(QStringLiteral("Pilar:"), m_pillar);
 
     m_directionsBox = new QGroupBox(QStringLiteral("Com Hx, Hy, Mx e My"), this);
     m_directionsBox->setObjectName(QStringLiteral("GroupDirecoes"));
     auto* separate = new QRadioButton(
-        QStringLiteral("um caso por direção: \"NOME x\" com Hx e My, \"NOME y\" com Hy e Mx"),
+        QStringLiteral("um caso por direção: \"NOME x\" com Hx e My, \"NOME y\" com Hy e −Mx (eixos destros, "
+                       "z para cima: Fy a uma altura dá Mx = −h·Fy); ignora as duas agindo juntas"),
         m_directionsBox);
     separate->setObjectName(QStringLiteral("RadioSeparadas"));
     auto* resultant = new QRadioButton(
-        QStringLiteral("um caso com as resultantes H = √(Hx² + Hy²) e M = √(Mx² + My²)"), m_directionsBox);
+        QStringLiteral("um caso com as resultantes H = √(Hx² + Hy²) e M = √(Mx² + My²), um limite superior "
+                       "quaisquer que sejam os sinais"),
+        m_directionsBox);
     resultant->setObjectName(QStringLiteral("RadioResultantes"));
     m_directions = new QButtonGroup(this);
     m_directions->addButton(separate, int(ImportDirections::Separate));
@@ -164,9 +190,10 @@ LoadImportDialog::LoadImportDialog(const SplitImport& split, const ImportMapping
     m_skipped->setMaximumHeight(5 * m_skipped->fontMetrics().height() + 8);
     layout->addWidget(m_skipped);
     m_result = MakeTable(QStringLiteral("TableResultado"), this);
-    m_result->setColumnCount(4);
+    m_result->setColumnCount(5);
     m_result->setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("H (kgf)"),
-                                         QStringLiteral("M (kgf·m)"), QStringLiteral("N (kgf)")});
+                                         QStringLiteral("M (kgf·m)"), QStringLiteral("N (kgf)"),
+                                         QStringLiteral("Tipo")});
     m_result->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(m_result, 2);
 
@@ -182,6 +209,7 @@ LoadImportDialog::LoadImportDialog(const SplitImport& split, const ImportMapping
     connect(m_forces, &QComboBox::currentIndexChanged, this, &LoadImportDialog::update);
     connect(m_moments, &QComboBox::currentIndexChanged, this, &LoadImportDialog::update);
     connect(m_decimal, &QComboBox::currentIndexChanged, this, &LoadImportDialog::update);
+    connect(m_pillar, &QComboBox::currentIndexChanged, this, &LoadImportDialog::update);
     connect(m_directions, &QButtonGroup::idClicked, this, &LoadImportDialog::update);
     connect(m_replace, &QCheckBox::toggled, this, &LoadImportDialog::update);
 
@@ -193,8 +221,11 @@ LoadImportDialog::LoadImportDialog(const SplitImport& split, const ImportMapping
 ImportMapping LoadImportDialog::mapping() const {
     ImportMapping mapping;
     for (const QComboBox* combo : m_columns) {
-        mapping.columns.push_back(CurrentData<ImportColumn>(*combo));
+        const int data = combo->currentData().toInt();
+        mapping.columns.push_back(static_cast<ImportColumn>(data % kNegated));
+        mapping.negated.push_back(data >= kNegated);
     }
+    mapping.pillar = m_pillar->isEnabled() ? m_pillar->currentText() : QString();
     mapping.forceUnit = CurrentData<ForceUnit>(*m_forces);
     mapping.momentUnit = CurrentData<MomentUnit>(*m_moments);
     mapping.directions = static_cast<ImportDirections>(m_directions->checkedId());
@@ -204,6 +235,30 @@ ImportMapping LoadImportDialog::mapping() const {
 
 bool LoadImportDialog::replaces() const {
     return m_replace->isChecked();
+}
+
+void LoadImportDialog::showPillars(ImportMapping all) {
+    const bool pillarColumn =
+        std::find(all.columns.begin(), all.columns.end(), ImportColumn::Pillar) != all.columns.end();
+    QStringList pillars;
+    if (pillarColumn) {
+        all.pillar.clear();
+        pillars = ImportLoadCases(m_rows, all, m_projectSeparator).pillars;
+    }
+    QStringList shown;
+    for (int i = 0; i < m_pillar->count(); ++i) {
+        shown.append(m_pillar->itemText(i));
+    }
+    if (shown != pillars) {
+        // Refilled without a round of updates for each item; the pillar chosen stays when it still exists.
+        const QString current = m_pillar->currentText();
+        m_updating = true;
+        m_pillar->clear();
+        m_pillar->addItems(pillars);
+        m_pillar->setCurrentIndex(std::max(0, int(pillars.indexOf(current))));
+        m_updating = false;
+    }
+    m_pillar->setEnabled(pillarColumn && !pillars.isEmpty());
 }
 
 void LoadImportDialog::showRows() {
@@ -226,7 +281,12 @@ void LoadImportDialog::showRows() {
 }
 
 void LoadImportDialog::update() {
-    const ImportMapping chosen = mapping();
+    if (m_updating) {
+        return;
+    }
+    ImportMapping chosen = mapping();
+    showPillars(chosen);
+    chosen.pillar = m_pillar->isEnabled() ? m_pillar->currentText() : QString();
     m_imported = ImportLoadCases(m_rows, chosen, m_projectSeparator);
 
     QStringList headers;
@@ -276,8 +336,8 @@ void LoadImportDialog::update() {
         const LoadCase& c = cases[std::size_t(r)];
         // An unnamed case is shown by the name it will have among the project's.
         const QString name = c.name.isEmpty() ? QStringLiteral("Caso %1").arg(first + r + 1) : c.name;
-        const QString texts[] = {name, c.h, c.m, c.n};
-        for (int col = 0; col < 4; ++col) {
+        const QString texts[] = {name, c.h, c.m, c.n, CaseKindWord(c.kind)};
+        for (int col = 0; col < 5; ++col) {
             m_result->setItem(r, col, new QTableWidgetItem(texts[col]));
         }
     }
@@ -299,6 +359,12 @@ void LoadImportDialog::update() {
                                ? QStringLiteral("Tomada como cabeçalho: linha %1.").arg(lines[0])
                                : QStringLiteral("Tomadas como cabeçalho: linhas %1.")
                                      .arg(lines.join(QStringLiteral(", "))));
+        }
+        if (!m_imported.renamed.empty()) {
+            summary.append(CountText(
+                m_imported.renamed.size(), "1 nome repetido ganha \" (2)\" para que cada caso tenha o seu.",
+                "%1 nomes repetidos ganham \" (2)\", \" (3)\"… para que cada caso tenha o "
+                "seu."));
         }
         if (!m_imported.skipped.empty()) {
             summary.append(CountText(m_imported.skipped.size(),

@@ -35,6 +35,8 @@ public:
 private:
     void showRows();
     void update();
+    // The pillars of the pillar column, to choose one; disabled without that column.
+    void showPillars(ImportMapping all);
 
     std::vector<ImportRow> m_rows;
     char m_projectSeparator;
@@ -45,6 +47,8 @@ private:
     QComboBox* m_forces;
     QComboBox* m_moments;
     QComboBox* m_decimal;
+    QComboBox* m_pillar;
+    bool m_updating = false;
     QGroupBox* m_directionsBox;
     QButtonGroup* m_directions;
     QCheckBox* m_replace;

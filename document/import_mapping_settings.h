@@ -4,7 +4,13 @@
 
 #include "document/load_import.h"
 
+#include <QString>
+
 class QSettings;
+
+// The organisation and application names of the program's settings, so they live in the user's
+// configuration folder under the program's own name (tubulao/tubulao.conf), never "Unknown Organization".
+QString ProgramSettingsName();
 
 // The mapping last remembered, its columns fitted to `columnCount` (cut, or the rest skipped); without
 // one, or with one that does not read, name, N, H and M in the first four columns, kgf and kgf·m, each

@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::array<std::pair<ImportColumn, const char*>, 9> kColumnWords = {{
+const std::array<std::pair<ImportColumn, const char*>, 11> kColumnWords = {{
     {ImportColumn::Skip, "-"},
     {ImportColumn::Name, "name"},
     {ImportColumn::N, "N"},
@@ -17,7 +17,11 @@ const std::array<std::pair<ImportColumn, const char*>, 9> kColumnWords = {{
     {ImportColumn::Hy, "Hy"},
     {ImportColumn::Mx, "Mx"},
     {ImportColumn::My, "My"},
+    {ImportColumn::Pillar, "pillar"},
+    {ImportColumn::Kind, "kind"},
 }};
+const std::array<std::pair<ImportKind, const char*>, 3> kKindWords = {
+    {{ImportKind::Auto, "auto"}, {ImportKind::Ultimate, "ELU"}, {ImportKind::Service, "ELS"}}};
 const std::array<std::pair<ForceUnit, const char*>, 3> kForceWords = {
     {{ForceUnit::Kgf, "kgf"}, {ForceUnit::Tf, "tf"}, {ForceUnit::KN, "kN"}}};
 const std::array<std::pair<MomentUnit, const char*>, 3> kMomentWords = {
@@ -47,16 +51,27 @@ QString Word(const std::array<std::pair<T, const char*>, n>& words, T value) {
 
 }  // namespace
 
-std::optional<std::vector<ImportColumn>> ReadImportColumns(const QString& words) {
+std::optional<std::vector<ImportColumn>> ReadImportColumns(const QString& words, std::vector<bool>* negated) {
     std::vector<ImportColumn> columns;
+    std::vector<bool> minus;
     for (const QString& word : words.split(QLatin1Char(','))) {
-        const std::optional<ImportColumn> column = Read(kColumnWords, word);
-        if (!column) {
+        // "-" alone is a skipped column; a leading minus before a load's role flips its sign.
+        const bool flipped = word.size() > 1 && word.startsWith(QLatin1Char('-'));
+        const std::optional<ImportColumn> column = Read(kColumnWords, flipped ? word.mid(1) : word);
+        if (!column || (flipped && (negated == nullptr || !IsLoadColumn(*column)))) {
             return std::nullopt;
         }
         columns.push_back(*column);
+        minus.push_back(flipped);
+    }
+    if (negated != nullptr) {
+        *negated = std::move(minus);
     }
     return columns;
+}
+
+std::optional<ImportKind> ReadImportKind(const QString& word) {
+    return Read(kKindWords, word);
 }
 
 std::optional<ForceUnit> ReadForceUnit(const QString& word) {
@@ -71,10 +86,11 @@ std::optional<ImportDirections> ReadImportDirections(const QString& word) {
     return Read(kDirectionWords, word);
 }
 
-QString ImportColumnsWords(const std::vector<ImportColumn>& columns) {
+QString ImportColumnsWords(const std::vector<ImportColumn>& columns, const std::vector<bool>& negated) {
     QStringList words;
-    for (const ImportColumn column : columns) {
-        words.append(Word(kColumnWords, column));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const bool flipped = i < negated.size() && negated[i];
+        words.append((flipped ? QStringLiteral("-") : QString()) + Word(kColumnWords, columns[i]));
     }
     return words.join(QLatin1Char(','));
 }

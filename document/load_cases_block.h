@@ -2,7 +2,10 @@
 // A project's load cases and their block in the project file. The first case's H, M and N are the
 // project's lines 14, 15 and 16, so every reader of the fields alone still gets a whole project (the
 // first case); the block holds the first case's name, then one line NAME;H;M;N per further case, the
-// texts as typed. A project with one unnamed case writes no block, so it is saved as it always was.
+// texts as typed. An ultimate (ELU) case adds ";ELU" to its line; a case without a kind is a service case,
+// so files written before kinds existed read unchanged and a project of service cases is saved as
+// before. A project with one unnamed service case writes no block, so it is saved as it always was. Names
+// follow the one rule of case_name.h, on reading as on writing.
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,11 @@
 #include <limits>
 #include <optional>
 
-#include "document/project_file.h"
+#include <set>
+
+#include <QRegularExpression>
+
+#include "document/case_name.h"
 
 namespace {
 
@@ -27,6 +31,10 @@ QString Caption(ImportColumn column) {
             return QStringLiteral("Mx");
         case ImportColumn::My:
             return QStringLiteral("My");
+        case ImportColumn::Pillar:
+            return QStringLiteral("pilar");
+        case ImportColumn::Kind:
+            return QStringLiteral("tipo");
         case ImportColumn::Skip:
             break;
     }
@@ -44,7 +52,7 @@ constexpr ImportColumn kLoadColumns[] = {ImportColumn::N,  ImportColumn::H,  Imp
 
 // Where each load column is (-1: absent), and why the mapping cannot give cases.
 struct ColumnPlaces {
-    int of[9];
+    int of[kImportColumnRoles];
     std::vector<int> names;
     bool twoDirections = false;
     QString error;
@@ -87,6 +95,17 @@ QString Field(const ImportRow& row, int column) {
     return column >= 0 && column < row.fields.size() ? row.fields[column] : QString();
 }
 
+// A number as a spreadsheet in Portuguese writes it, "1.025,5": with the decimal comma a dot can only
+// group thousands, and it is dropped where every group after the first has three digits. "1.02,5" is
+// kept as typed, and does not read.
+std::string NumberText(const QString& field, char decimalSeparator) {
+    static const QRegularExpression grouped(QStringLiteral("^\\s*[+-]?\\d{1,3}(\\.\\d{3})+(,\\d*)?\\s*$"));
+    if (decimalSeparator == ',' && grouped.match(field).hasMatch()) {
+        return QString(field).remove(QLatin1Char('.')).toStdString();
+    }
+    return field.toStdString();
+}
+
 bool AllBlank(const ImportRow& row) {
     return std::all_of(row.fields.begin(), row.fields.end(),
                        [](const QString& field) { return field.trimmed().isEmpty(); });
@@ -95,28 +114,30 @@ bool AllBlank(const ImportRow& row) {
 bool AnyLoadIsNumber(const ImportRow& row, const ColumnPlaces& places, char decimalSeparator) {
     return std::any_of(std::begin(kLoadColumns), std::end(kLoadColumns), [&](ImportColumn column) {
         const int at = places.at(column);
-        return at >= 0 && ReadTypedNumber(Field(row, at).toStdString(), decimalSeparator).has_value();
+        return at >= 0 &&
+               ReadTypedNumber(NumberText(Field(row, at), decimalSeparator), decimalSeparator).has_value();
     });
 }
 
-// Why a name cannot be kept in the project file, or empty.
+// Why a name cannot be kept in the project file, or empty: the rule the file's writer and reader follow,
+// so such a row is refused here rather than the whole import at saving. A name holding a control
+// character or a line break is not shown.
 QString UnwritableName(const QString& name) {
-    if (name.contains(QLatin1Char(';'))) {
-        return QStringLiteral("o nome \"%1\" contém \";\", que o arquivo de projeto não pode guardar")
-            .arg(name);
+    const CaseNameCheck check = CheckCaseName(name);
+    switch (check.fault) {
+        case CaseNameFault::None:
+            return {};
+        case CaseNameFault::Separator:
+        case CaseNameFault::Brackets:
+            return QStringLiteral("o nome \"%1\" %2").arg(name, CaseNameFaultText(check));
+        default:
+            return QStringLiteral("o nome %1").arg(CaseNameFaultText(check));
     }
-    if (name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'))) {
-        return QStringLiteral("o nome contém uma quebra de linha, que o arquivo de projeto não pode guardar");
-    }
-    const EncodedProject encoded = EncodeProject({name});
-    if (encoded.unencodableField >= 0) {
-        return QStringLiteral(
-                   "o nome contém o caractere \"%1\" (U+%2), que o arquivo de projeto não pode "
-                   "guardar")
-            .arg(QString(encoded.unencodableChar))
-            .arg(encoded.unencodableChar.unicode(), 4, 16, QLatin1Char('0'));
-    }
-    return {};
+}
+
+std::optional<CaseKind> KindOfField(const QString& field) {
+    const QString word = field.trimmed().toUpper();
+    return ReadCaseKindWord(word);
 }
 
 // One row's cases, or why it does not convert.
@@ -133,6 +154,11 @@ public:
     RowCases convert(const ImportRow& row) const {
         RowCases result;
         QStringList parts;
+        if (const int at = m_places.at(ImportColumn::Pillar); at >= 0 && m_mapping.pillar.isEmpty()) {
+            if (const QString part = Field(row, at).trimmed(); !part.isEmpty()) {
+                parts.append(part);
+            }
+        }
         for (const int at : m_places.names) {
             if (const QString part = Field(row, at).trimmed(); !part.isEmpty()) {
                 parts.append(part);
@@ -155,7 +181,8 @@ public:
                                  .arg(row.fields.size());
                 return result;
             }
-            if (!ReadTypedNumber(row.fields[at].toStdString(), m_mapping.decimalSeparator)) {
+            if (!ReadTypedNumber(NumberText(row.fields[at], m_mapping.decimalSeparator),
+                                 m_mapping.decimalSeparator)) {
                 result.why =
                     row.fields[at].trimmed().isEmpty()
                         ? QStringLiteral("a coluna %1 (%2) está vazia").arg(at + 1).arg(Caption(column))
@@ -169,6 +196,21 @@ public:
                 return result;
             }
         }
+        CaseKind kind = KindFromName(name);
+        if (m_mapping.kind != ImportKind::Auto) {
+            kind = m_mapping.kind == ImportKind::Ultimate ? CaseKind::Ultimate : CaseKind::Service;
+        } else if (const int at = m_places.at(ImportColumn::Kind);
+                   at >= 0 && !Field(row, at).trimmed().isEmpty()) {
+            // An empty kind says nothing: the name decides.
+            const std::optional<CaseKind> given = KindOfField(Field(row, at));
+            if (!given) {
+                result.why = QStringLiteral("\"%1\" na coluna %2 (tipo) não é ELU nem ELS")
+                                 .arg(Field(row, at))
+                                 .arg(at + 1);
+                return result;
+            }
+            kind = *given;
+        }
         const std::optional<QString> n = converted(row, ImportColumn::N);
         if (!m_places.twoDirections) {
             const std::optional<QString> h = converted(row, ImportColumn::H);
@@ -177,7 +219,7 @@ public:
                 result.why = OutOfRange();
                 return result;
             }
-            result.cases.push_back({name, *h, *m, *n});
+            result.cases.push_back({name, *h, *m, *n, kind});
             return result;
         }
         if (m_mapping.directions == ImportDirections::Resultant) {
@@ -187,10 +229,11 @@ public:
                 result.why = OutOfRange();
                 return result;
             }
-            result.cases.push_back({name, *h, *m, *n});
+            result.cases.push_back({name, *h, *m, *n, kind});
             return result;
         }
-        // Each direction on its own: a force along x turns the caisson about y.
+        // Each direction on its own, with the moment that turns the caisson the way its force does: a
+        // force along x turns it about y (My = +h·Fx), a force along y about x the other way (Mx = −h·Fy).
         const std::optional<QString> hx = converted(row, ImportColumn::Hx);
         const std::optional<QString> my = converted(row, ImportColumn::My);
         const std::optional<QString> hy = converted(row, ImportColumn::Hy);
@@ -200,8 +243,8 @@ public:
             return result;
         }
         const QString base = name.isEmpty() ? QStringLiteral("linha %1").arg(row.line) : name;
-        result.cases.push_back({base + QStringLiteral(" x"), *hx, *my, *n});
-        result.cases.push_back({base + QStringLiteral(" y"), *hy, *mx, *n});
+        result.cases.push_back({base + QStringLiteral(" x"), *hx, *my, *n, kind});
+        result.cases.push_back({base + QStringLiteral(" y"), *hy, NegatedLoadText(*mx), *n, kind});
         return result;
     }
 
@@ -212,17 +255,27 @@ private:
         return IsForce(column) ? KgfPer(m_mapping.forceUnit) : KgfMPer(m_mapping.momentUnit);
     }
 
+    bool negated(ImportColumn column) const {
+        const std::size_t at = std::size_t(m_places.at(column));
+        return at < m_mapping.negated.size() && m_mapping.negated[at];
+    }
+
     std::optional<QString> converted(const ImportRow& row, ImportColumn column) const {
-        return ConvertedLoadText(row.fields[m_places.at(column)].toStdString(), m_mapping.decimalSeparator,
-                                 factor(column), m_project);
+        std::optional<QString> text =
+            ConvertedLoadText(NumberText(row.fields[m_places.at(column)], m_mapping.decimalSeparator),
+                              m_mapping.decimalSeparator, factor(column), m_project);
+        if (text && negated(column)) {
+            text = NegatedLoadText(*text);
+        }
+        return text;
     }
 
     // √(a² + b²) of the converted values, to two significant digits more than the more precise of the two.
     std::optional<QString> resultant(const ImportRow& row, ImportColumn a, ImportColumn b) const {
-        const TypedNumber x =
-            *ReadTypedNumber(row.fields[m_places.at(a)].toStdString(), m_mapping.decimalSeparator);
-        const TypedNumber y =
-            *ReadTypedNumber(row.fields[m_places.at(b)].toStdString(), m_mapping.decimalSeparator);
+        const TypedNumber x = *ReadTypedNumber(
+            NumberText(row.fields[m_places.at(a)], m_mapping.decimalSeparator), m_mapping.decimalSeparator);
+        const TypedNumber y = *ReadTypedNumber(
+            NumberText(row.fields[m_places.at(b)], m_mapping.decimalSeparator), m_mapping.decimalSeparator);
         const Extended value = std::hypot(x.value * factor(a), y.value * factor(b));
         if (!(value <= std::numeric_limits<Extended>::max())) {
             return std::nullopt;
@@ -237,6 +290,72 @@ private:
 
 }  // namespace
 
+bool IsLoadColumn(ImportColumn column) {
+    return std::find(std::begin(kLoadColumns), std::end(kLoadColumns), column) != std::end(kLoadColumns);
+}
+
+HeadingUnits UnitsNamedInHeading(const std::vector<ImportRow>& rows) {
+    static const QRegularExpression bracketed(QStringLiteral("\\(([^()]*)\\)"));
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?[0-9]"));
+    std::set<ForceUnit> forces;
+    std::set<MomentUnit> moments;
+    for (const ImportRow& row : rows) {
+        if (std::any_of(row.fields.begin(), row.fields.end(),
+                        [](const QString& field) { return number.match(field).hasMatch(); })) {
+            break;
+        }
+        for (const QString& field : row.fields) {
+            for (const QRegularExpressionMatch& match : bracketed.globalMatch(field)) {
+                QString unit = match.captured(1).toLower().remove(QLatin1Char(' '));
+                unit.replace(QChar(0x00B7), QLatin1Char('.')).replace(QLatin1Char('*'), QLatin1Char('.'));
+                if (unit == QLatin1String("kn")) {
+                    forces.insert(ForceUnit::KN);
+                } else if (unit == QLatin1String("tf")) {
+                    forces.insert(ForceUnit::Tf);
+                } else if (unit == QLatin1String("kgf")) {
+                    forces.insert(ForceUnit::Kgf);
+                } else if (unit == QLatin1String("kn.m") || unit == QLatin1String("knm")) {
+                    moments.insert(MomentUnit::KNM);
+                } else if (unit == QLatin1String("tf.m") || unit == QLatin1String("tfm")) {
+                    moments.insert(MomentUnit::TfM);
+                } else if (unit == QLatin1String("kgf.m") || unit == QLatin1String("kgfm")) {
+                    moments.insert(MomentUnit::KgfM);
+                }
+            }
+        }
+    }
+    HeadingUnits units;
+    if (forces.size() == 1) {
+        units.force = *forces.begin();
+    }
+    if (moments.size() == 1) {
+        units.moment = *moments.begin();
+    }
+    return units;
+}
+
+CaseKind KindFromName(const QString& name) {
+    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word.startsWith(QLatin1String("ELU"), Qt::CaseInsensitive)) {
+            return CaseKind::Ultimate;
+        }
+        if (word.startsWith(QLatin1String("ELS"), Qt::CaseInsensitive)) {
+            return CaseKind::Service;
+        }
+    }
+    return CaseKind::Service;
+}
+
+QString NegatedLoadText(const QString& text) {
+    if (text.startsWith(QLatin1Char('-'))) {
+        return text.mid(1);
+    }
+    // Zero has no sign to change: "0" stays "0", never "-0".
+    const bool zero =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return !c.isDigit() || c == u'0'; });
+    return zero ? text : QLatin1Char('-') + text;
+}
+
 LoadImport ImportLoadCases(const std::vector<ImportRow>& rows, const ImportMapping& mapping,
                            char projectSeparator) {
     LoadImport result;
@@ -246,7 +365,9 @@ LoadImport ImportLoadCases(const std::vector<ImportRow>& rows, const ImportMappi
         return result;
     }
     const RowConverter converter(mapping, places, projectSeparator);
-    bool data = false;  // a row with a number among its loads has been seen: headings are over
+    const int pillarAt = places.at(ImportColumn::Pillar);
+    std::set<QString> used;  // the names given so far
+    bool data = false;       // a row with a number among its loads has been seen: headings are over
     for (const ImportRow& row : rows) {
         if (AllBlank(row)) {
             continue;
@@ -256,12 +377,43 @@ LoadImport ImportLoadCases(const std::vector<ImportRow>& rows, const ImportMappi
             continue;
         }
         data = true;
+        if (pillarAt >= 0) {
+            const QString pillar = Field(row, pillarAt).trimmed();
+            if (!pillar.isEmpty() && !result.pillars.contains(pillar)) {
+                result.pillars.append(pillar);
+            }
+            if (!mapping.pillar.isEmpty() && pillar != mapping.pillar.trimmed()) {
+                continue;
+            }
+        }
         RowCases cases = converter.convert(row);
         if (!cases.why.isEmpty()) {
             result.skipped.push_back({row.line, row.fields, cases.why});
             continue;
         }
-        result.cases.insert(result.cases.end(), cases.cases.begin(), cases.cases.end());
+        for (LoadCase& c : cases.cases) {
+            // The envelope and a case chosen by name must each name one case.
+            if (!c.name.isEmpty() && used.count(c.name) > 0) {
+                QString unique;
+                for (int k = 2; unique.isEmpty() || used.count(unique) > 0; ++k) {
+                    unique = QStringLiteral("%1 (%2)").arg(c.name).arg(k);
+                }
+                result.renamed.push_back({row.line, c.name, unique});
+                c.name = unique;
+            }
+            used.insert(c.name);
+            result.cases.push_back(std::move(c));
+        }
+    }
+    // A pillar the rows do not have; rows without any pillar say nothing of it.
+    if (pillarAt >= 0 && !mapping.pillar.isEmpty() && !result.pillars.isEmpty() &&
+        !result.pillars.contains(mapping.pillar.trimmed())) {
+        const QStringList pillars = result.pillars;
+        result = LoadImport{};
+        result.pillars = pillars;
+        result.error = QStringLiteral("Nenhuma linha do pilar \"%1\"; os pilares dos dados são: %2.")
+                           .arg(mapping.pillar, pillars.join(QStringLiteral(", ")));
+        return result;
     }
     if (result.cases.size() > std::size_t(kLargestCaseCount)) {
         const std::size_t count = result.cases.size();

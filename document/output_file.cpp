@@ -24,6 +24,18 @@ bool SameInode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// The rename itself reaches the disk only with its folder; a folder that cannot be flushed (some network
+// file systems) leaves the file renamed all the same.
+void SyncFolder(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 mode_t CurrentUmask() {
     const mode_t mask = umask(0);
     umask(mask);
@@ -35,6 +47,7 @@ mode_t CurrentUmask() {
 OutputFile::OutputFile(const QString& path) : m_path(path) {}
 
 OutputFile::~OutputFile() {
+    restoreOriginal();
     removeTemporary();
     if (m_ownsFd && m_fd >= 0) {
         ::close(m_fd);
@@ -113,17 +126,89 @@ bool OutputFile::open() {
         return true;
     }
     const int why = errno;
-    if (S_ISREG(existing.st_mode) && ::access(m_target.constData(), W_OK) == 0) {
-        // A folder that takes no new file, with the file itself writable: written in place, as the
-        // windows save a project there.
-        m_fd = ::open(m_target.constData(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-        if (m_fd >= 0) {
-            m_ownsFd = true;
-            return true;
-        }
+    if (S_ISREG(existing.st_mode) && openInPlace()) {
+        return true;
     }
     fail(why);
     return false;
+}
+
+namespace {
+
+// Larger files are not worth the memory their old bytes would take: they are refused in such a folder.
+constexpr off_t kLargestInPlaceBytes = 64 * 1024 * 1024;
+
+bool ReadAll(int fd, QByteArray& bytes, off_t size) {
+    bytes.resize(qsizetype(size));
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, std::size_t(bytes.size() - got), got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        got += n;
+    }
+    return true;
+}
+
+bool WriteAllAt(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, std::size_t(bytes.size() - done), done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+// A folder that takes no new file, with the file itself readable and writable: written in place, as the
+// windows save a project there, but only once its old bytes are held so that a failure can restore them.
+bool OutputFile::openInPlace() {
+    const int fd = ::open(m_target.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat now {};
+    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_size > kLargestInPlaceBytes ||
+        !ReadAll(fd, m_original, now.st_size)) {
+        ::close(fd);
+        m_original.clear();
+        return false;
+    }
+    m_fd = fd;
+    m_ownsFd = true;
+    m_inPlace = true;
+    return true;
+}
+
+void OutputFile::restoreOriginal() {
+    if (!m_inPlace) {
+        return;
+    }
+    m_inPlace = false;
+    if (m_fd < 0) {
+        return;
+    }
+    // The old bytes fit where they were; what was written beyond them is cut off.
+    if (WriteAllAt(m_fd, m_original)) {
+        if (::ftruncate(m_fd, off_t(m_original.size())) == 0) {
+            ::fsync(m_fd);
+        }
+    }
+    ::close(m_fd);
+    m_fd = -1;
+    m_ownsFd = false;
+    m_original.clear();
 }
 
 bool OutputFile::write(const QByteArray& bytes) {
@@ -149,8 +234,28 @@ bool OutputFile::write(const QByteArray& bytes) {
 
 bool OutputFile::finish() {
     if (!m_error.isEmpty() || m_fd < 0) {
+        restoreOriginal();
         removeTemporary();
         return false;
+    }
+    if (m_inPlace) {
+        // Saved only when the new bytes, and nothing after them, are on the disk.
+        const off_t size = ::lseek(m_fd, 0, SEEK_CUR);
+        if (size < 0 || ::ftruncate(m_fd, size) != 0 || (::fsync(m_fd) != 0 && errno != EINVAL)) {
+            fail(errno);
+            restoreOriginal();
+            return false;
+        }
+        m_inPlace = false;
+        m_original.clear();
+        const int closed = ::close(m_fd);
+        m_fd = -1;
+        m_ownsFd = false;
+        if (closed != 0) {
+            fail(errno);
+            return false;
+        }
+        return true;
     }
     if (m_temporary.isEmpty()) {
         if (m_ownsFd) {
@@ -177,10 +282,12 @@ bool OutputFile::finish() {
         return false;
     }
     m_temporary.clear();
+    SyncFolder(m_target);
     return true;
 }
 
 void OutputFile::discard() {
+    restoreOriginal();
     removeTemporary();
     if (m_ownsFd && m_fd >= 0) {
         ::close(m_fd);
@@ -201,4 +308,14 @@ bool IsSameFile(const QString& first, const QString& second) {
     struct stat b {};
     return ::stat(QFile::encodeName(first).constData(), &a) == 0 &&
            ::stat(QFile::encodeName(second).constData(), &b) == 0 && S_ISREG(a.st_mode) && SameInode(a, b);
+}
+
+bool IsStandardInputFile(const QString& path) {
+    if (IsStandardOutput(path)) {
+        return false;
+    }
+    struct stat named {};
+    struct stat input {};
+    return ::fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode) &&
+           ::stat(QFile::encodeName(path).constData(), &named) == 0 && SameInode(named, input);
 }

@@ -4,6 +4,8 @@
 // terminal, a pipe, a device such as /dev/null, a socket) are written directly and never replaced; a
 // regular file appears whole or not at all: written beside its place, flushed to the disk and renamed
 // over it only when complete, so a full disk leaves the old file (or none) instead of a truncated one.
+// Where the folder takes no new file but the file itself may be read and written, it is written in place
+// with its old bytes kept: any failure, the flush to the disk included, puts them back.
 
 #include <QByteArray>
 #include <QString>
@@ -33,10 +35,14 @@ public:
 private:
     void fail(int errorNumber);
     void removeTemporary();
+    bool openInPlace();
+    void restoreOriginal();
 
     QString m_path;
     QByteArray m_target;     // the file the temporary one replaces, links resolved
     QByteArray m_temporary;  // empty when writing directly
+    QByteArray m_original;   // the old bytes of a file written in place
+    bool m_inPlace = false;  // until finished: the old bytes go back on any failure
     mode_t m_mode = 0;
     int m_fd = -1;
     bool m_ownsFd = false;
@@ -47,3 +53,5 @@ private:
 // True when both names lead to one file (the same device and inode, through links), as when
 // "-o *.vrd" makes an input the output. "-" and names that do not exist are no file.
 bool IsSameFile(const QString& first, const QString& second);
+// True when `path` names the regular file standard input reads ("export - -o X.vrd < X.vrd").
+bool IsStandardInputFile(const QString& path);

@@ -11,13 +11,14 @@ QString ChecksHeader() {
 }
 
 bool IsBlockHeader(const QString& line) {
-    return line.size() >= 2 && line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'));
+    const QString header = line.trimmed();
+    return header.size() >= 2 && header.startsWith(QLatin1Char('[')) && header.endsWith(QLatin1Char(']'));
 }
 
 namespace {
 
-bool IsKnownHeader(const QString& line) {
-    return line == LoadCasesHeader() || line == ChecksHeader();
+bool IsKnownHeader(const QString& header) {
+    return header == LoadCasesHeader() || header == ChecksHeader();
 }
 
 }  // namespace
@@ -28,7 +29,23 @@ ProjectBlocksReading ReadProjectBlocks(const QStringList& linesAfterFields) {
     while (count > 0 && linesAfterFields[count - 1].isEmpty()) {
         --count;
     }
-    if (count == 0 || !IsBlockHeader(linesAfterFields[0])) {
+    if (count == 0) {
+        return reading;
+    }
+    if (!IsBlockHeader(linesAfterFields[0])) {
+        // Stray lines after the fields are ignored, but a block of this program's among them was
+        // meant to be read: refused, so that the next save cannot drop it unseen.
+        for (qsizetype i = 1; i < count; ++i) {
+            if (const QString header = linesAfterFields[i].trimmed(); IsKnownHeader(header)) {
+                reading.error = QStringLiteral(
+                                    "Linha %1: o bloco \"%2\" só pode começar na linha %3, logo depois "
+                                    "dos campos do projeto.")
+                                    .arg(kFirstBlockLine + int(i))
+                                    .arg(header)
+                                    .arg(kFirstBlockLine);
+                return reading;
+            }
+        }
         return reading;
     }
     for (qsizetype i = 0; i < count; ++i) {
@@ -38,21 +55,23 @@ ProjectBlocksReading ReadProjectBlocks(const QStringList& linesAfterFields) {
             reading.blocks.back().lines.append(line);
             continue;
         }
-        if (!IsKnownHeader(line)) {
+        // Blanks around a header, as a hand edit leaves them, do not make it another header.
+        const QString header = line.trimmed();
+        if (!IsKnownHeader(header)) {
             reading.blocks.clear();
             reading.error =
-                QStringLiteral("Linha %1: o bloco \"%2\" é desconhecido.").arg(fileLine).arg(line);
+                QStringLiteral("Linha %1: o bloco \"%2\" é desconhecido.").arg(fileLine).arg(header);
             return reading;
         }
-        if (const ProjectBlock* earlier = FindBlock(reading.blocks, line)) {
+        if (const ProjectBlock* earlier = FindBlock(reading.blocks, header)) {
             reading.error = QStringLiteral("Linha %1: o bloco \"%2\" já começou na linha %3.")
                                 .arg(fileLine)
-                                .arg(line)
+                                .arg(header)
                                 .arg(earlier->headerLine);
             reading.blocks.clear();
             return reading;
         }
-        reading.blocks.push_back({line, fileLine, {}});
+        reading.blocks.push_back({header, fileLine, {}});
     }
     return reading;
 }

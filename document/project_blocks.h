@@ -4,8 +4,10 @@
 // bytes and texts; each block's contents are read by the unit that owns the block.
 //
 // Line 24 opens blocks only when it is a header, so files with stray lines after the fields (written by
-// other programs, or by hand) open as they always did; the lines after the fields are then ignored.
-// Empty lines at the end of the file are ignored. An unknown or repeated header refuses the whole file.
+// other programs, or by hand) open as they always did; the lines after the fields are then ignored,
+// unless one of them is a header this program knows: that file is refused, naming the line, rather than
+// read without its block. Headers are read without the blanks around them. Empty lines at the end of
+// the file are ignored. An unknown or repeated header refuses the whole file.
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +19,8 @@
 
 inline constexpr int kFirstBlockLine = kProjectFieldCount + 1;  // the file's line 24, counted from 1
 
-// A line in brackets: a header wherever it stands in the blocks, so no block may hold one as a line.
+// A line in brackets, blanks around them aside: a header wherever it stands in the blocks, so no block
+// may hold one as a line.
 bool IsBlockHeader(const QString& line);
 
 // The headers this program knows, as written in the file.

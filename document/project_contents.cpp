@@ -1,6 +1,24 @@
 #include "document/project_contents.h"
 
 #include "document/project_file.h"
+#include "engine/caisson.h"
+
+namespace {
+
+// Saving never writes what opening would refuse.
+EncodedProjectContents WithinReadableSize(const QByteArray& bytes, EncodedProjectContents& encoded) {
+    if (bytes.size() > kLargestProjectBytes) {
+        encoded.blockError = QStringLiteral(
+                                 "O projeto ocuparia %1 bytes, e o programa só abre projetos de até 1 MiB "
+                                 "(1 048 576 bytes). Nada foi gravado.")
+                                 .arg(bytes.size());
+        return encoded;
+    }
+    encoded.bytes = bytes;
+    return encoded;
+}
+
+}  // namespace
 
 ProjectContentsReading DecodeProjectContents(const QByteArray& fileBytes) {
     ProjectContentsReading reading;
@@ -48,8 +66,7 @@ EncodedProjectContents EncodeProjectContents(const ProjectContents& contents) {
         blocks.push_back(std::move(*limits));
     }
     if (blocks.empty()) {
-        encoded.bytes = fields.bytes;
-        return encoded;
+        return WithinReadableSize(fields.bytes, encoded);
     }
     const EncodedProject all = EncodeProjectWithBlocks(texts, blocks);
     if (all.unencodableField >= 0) {
@@ -61,6 +78,22 @@ EncodedProjectContents EncodeProjectContents(const ProjectContents& contents) {
                                  .arg(all.unencodableChar.unicode(), 4, 16, QLatin1Char('0'));
         return encoded;
     }
-    encoded.bytes = all.bytes;
-    return encoded;
+    return WithinReadableSize(all.bytes, encoded);
+}
+
+char ProjectNumberSeparator(const ProjectContents& contents, char fallback) {
+    constexpr int kNumberFields = 18;  // the data fields before the identification texts
+    QStringList numbers = contents.texts.mid(0, kNumberFields);
+    for (const LoadCase& c : contents.cases) {
+        numbers << c.h << c.m << c.n;
+    }
+    int commaOnly = 0, pointOnly = 0;
+    for (const QString& text : numbers) {
+        const std::string typed = text.toStdString();
+        const bool comma = ParseNumber(typed, ',').has_value();
+        const bool point = ParseNumber(typed, '.').has_value();
+        commaOnly += comma && !point;
+        pointOnly += point && !comma;
+    }
+    return commaOnly > pointOnly ? ',' : pointOnly > commaOnly ? '.' : fallback;
 }

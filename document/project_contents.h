@@ -33,9 +33,14 @@ struct EncodedProjectContents {
     // A field text Windows-1252 cannot store, as EncodeProject reports it, so its caption can be named.
     int unencodableField = -1;
     QChar unencodableChar;
-    QString blockError;  // a text of a block that cannot be stored, said in full
+    // A text of a block that cannot be stored, or a project larger than the reader opens, said in full.
+    QString blockError;
 };
 
 // The texts' lines 14–16 are written from the first case. A project with one unnamed case and no other
 // block is byte for byte EncodeProject(texts).
 EncodedProjectContents EncodeProjectContents(const ProjectContents& contents);
+
+// The decimal separator the project's own numbers are typed with ('.' or ','): the one that reads more of
+// its numeric fields and loads that the other does not read; `fallback` when they do not tell.
+char ProjectNumberSeparator(const ProjectContents& contents, char fallback);

@@ -7,6 +7,9 @@
 #include <QStringList>
 
 constexpr int kProjectFieldCount = 23;
+// A real project is well under 1 KiB; nothing larger is one: the reader refuses it, so nothing larger
+// is saved either.
+inline constexpr qsizetype kLargestProjectBytes = 1024 * 1024;
 // Line edits cut their text at 32767 characters by default; project texts have no length limit.
 constexpr int kUnlimitedText = 0x7fffffff;
 

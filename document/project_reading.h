@@ -11,9 +11,6 @@ struct ProjectReading {
     QString error;             // empty when read; nothing of the file is in contents then
 };
 
-// A real project is well under 1 KiB; nothing larger is one.
-inline constexpr qsizetype kLargestProjectBytes = 1024 * 1024;
-
 // Reads the whole file and refuses one larger than kLargestProjectBytes, so a file that never ends (a
 // device) or a huge binary cannot hang or exhaust the program, and nothing of it is loaded. A file whose
 // fields end within the limit and whose line 24 opens no block is still read as its fields, as before

@@ -240,11 +240,12 @@ TEST_F(LoadCasesCommandTest, CasesImportOfTheExampleReportConvertsExactlyAndKeep
          40,
          {"P1 ELU1 - Permanente+Sobrecarga", "3494,6", "6791,1", "120622,2"},
          {"P1 ELU2 - Vento 0°", "7556,9", "7218,7", "109731,7"}},
-        // A force along x turns the caisson about y: Hx = -34,2 kN with My = 36,2 kN·m, then Hy with Mx.
+        // A force along x turns the caisson about y: Hx = -34,2 kN with My = 36,2 kN·m; a force along y
+        // about x the other way: Hy = 2,2 kN with -Mx = 55,9 kN·m.
         {"separate",
          80,
          {"P1 ELU1 - Permanente+Sobrecarga x", "-3487,4", "3691,4", "120622,2"},
-         {"P1 ELU1 - Permanente+Sobrecarga y", "224,3", "-5700,2", "120622,2"}},
+         {"P1 ELU1 - Permanente+Sobrecarga y", "224,3", "5700,2", "120622,2"}},
     };
     for (const auto& r : runs) {
         SCOPED_TRACE(r.directions);
@@ -252,9 +253,11 @@ TEST_F(LoadCasesCommandTest, CasesImportOfTheExampleReportConvertsExactlyAndKeep
         const ProgramRun run = RunProgram(QStringList{"cases", "import", report, "--into", project} +
                                           kReportImport + QStringList{"--directions", r.directions});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-        EXPECT_EQ(QString::fromUtf8(run.out),
-                  QStringLiteral("%1 casos de carga gravados em \"%2\"\n").arg(r.count).arg(project));
+        // The confirmation is a message, on standard error; standard output stays for results.
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_EQ(
+            QString::fromUtf8(run.err),
+            QStringLiteral("tubulao: %1 casos de carga gravados em \"%2\"\n").arg(r.count).arg(project));
 
         const QByteArray bytes = ReadAll(project);
         const QList<QByteArray> before = original.split('\n');
@@ -272,7 +275,9 @@ TEST_F(LoadCasesCommandTest, CasesImportOfTheExampleReportConvertsExactlyAndKeep
         const std::vector<LoadCase>& cases = reading.contents.cases;
         ASSERT_EQ(cases.size(), r.count);
         for (const auto& [index, c] : {std::pair{0, r.first}, std::pair{1, r.second}}) {
-            EXPECT_EQ(cases[std::size_t(index)], (LoadCase{c.name, c.h, c.m, c.n})) << index;
+            // Their names say ELU: ultimate cases.
+            EXPECT_EQ(cases[std::size_t(index)], (LoadCase{c.name, c.h, c.m, c.n, CaseKind::Ultimate}))
+                << index;
         }
         EXPECT_EQ(reading.contents.texts.mid(kHLine, 3), (QStringList{r.first.h, r.first.m, r.first.n}));
     }
@@ -295,6 +300,79 @@ TEST_F(LoadCasesCommandTest, TonnesWithDecimalPointsBetweenCommasAreTakenExactly
     EXPECT_EQ(cases[1]["inputs"].toObject(), (QJsonObject{{"H", 1}, {"M", 0}, {"N", 300000}}));
     const QList<QByteArray> lines = ReadAll(project).split('\n');
     EXPECT_EQ(lines.mid(kHLine, 3), (QList<QByteArray>{"1250\r", "-500\r", "12500\r"}));
+}
+
+// The report's separator and the project's are two things: --decimal-separator reads the report, and
+// the project keeps the separator its own numbers use, so it still opens as it did.
+TEST_F(LoadCasesCommandTest, ReportSeparatorLeavesTheProjectsOwn) {
+    const QString report = write(QStringLiteral("t.csv"), "nome,N,H,M\r\nA,12.5,1.25,-0.5\r\n");
+    const QByteArray comma = ProjectBytes({{"", "5000", "2000", "100000"}});
+    QByteArray point = comma;
+    point.replace(',', '.');
+    // 1,25 kN = 127,464… kgf, 0,5 kN·m = 50,985… kgf·m and 12,5 kN = 1 274,64… kgf, each to two digits
+    // more than typed.
+    const struct {
+        QByteArray project;
+        QList<QByteArray> loads;
+    } runs[] = {
+        {comma, {"127,46\r", "-51,0\r", "1274,6\r"}},
+        {point, {"127.46\r", "-51.0\r", "1274.6\r"}},
+    };
+    for (const auto& r : runs) {
+        const QString project = write(QStringLiteral("P.vrd"), r.project);
+        const ProgramRun run =
+            RunProgram({"cases", "import", report, "--into", project, "--force-unit", "kN", "--moment-unit",
+                        "kN.m", "--columns", "name,N,H,M", "--decimal-separator", "."});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(ReadAll(project).split('\n').mid(kHLine, 3), r.loads);
+    }
+}
+
+// One project is one caisson: a report of several pillars gives the one chosen.
+TEST_F(LoadCasesCommandTest, PillarColumnTakesThePillarChosen) {
+    const QByteArray original = ProjectBytes({{"", "5000", "2000", "100000"}});
+    const QString report = QStringLiteral(TUBULAO_TEST_DATA "/relatorio-cargas.csv");
+    const QStringList words = {"--force-unit", "kN",        "--moment-unit",
+                               "kN.m",         "--columns", "pillar,name,N,Mx,My,Hx,Hy",
+                               "--directions", "resultant"};
+    const QString project = write(QStringLiteral("P.vrd"), original);
+    const ProgramRun refused = RunProgram(QStringList{"cases", "import", report, "--into", project} + words);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("8 pilares (P1, P2, P3, P4, P5, P6, P7, P8): escolha um com --pillar"))
+        << refused.err.toStdString();
+    EXPECT_EQ(ReadAll(project), original);
+    const ProgramRun chosen =
+        RunProgram(QStringList{"cases", "import", report, "--into", project, "--pillar", "P3"} + words);
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.err.toStdString();
+    const std::vector<LoadCase> cases = ReadProjectFile(project).contents.cases;
+    ASSERT_EQ(cases.size(), 5u);
+    EXPECT_EQ(cases[0].name, QStringLiteral("ELU1 - Permanente+Sobrecarga"));
+    EXPECT_EQ(cases[0].kind, CaseKind::Ultimate);
+    EXPECT_EQ(cases[4].kind, CaseKind::Service);
+    // Written as the file says kinds: ";ELU" on the ultimate cases' lines only.
+    EXPECT_TRUE(ReadAll(project).contains("[casos de carga]\r\nELU1 - Permanente+Sobrecarga;ELU\r\n"));
+}
+
+// Standard input read as the project is still the project: an output that is the file standard input
+// reads is refused before anything is written.
+TEST_F(LoadCasesCommandTest, StandardInputsFileIsNoOutput) {
+    const QByteArray original = ProjectBytes({{"", "5000", "2000", "100000"}});
+    const QString project = write(QStringLiteral("X.vrd"), original);
+    const ProgramRun run =
+        RunWithoutDisplay(QStringLiteral("/bin/sh"), {"-c", "\"$T\" export - -o \"$0\" < \"$0\"", project},
+                          QStringLiteral("C.UTF-8"));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("é o projeto lido da entrada padrão")) << run.err.toStdString();
+    EXPECT_EQ(ReadAll(project), original);
+    const QString csv = write(QStringLiteral("c.csv"), "A;1;2;3\r\n");
+    const ProgramRun import = RunWithoutDisplay(QStringLiteral("/bin/sh"),
+                                                {"-c",
+                                                 "\"$T\" cases import - --into \"$0\" --force-unit kgf "
+                                                 "--moment-unit kgf.m --columns name,N,H,M < \"$0\"",
+                                                 project},
+                                                QStringLiteral("C.UTF-8"));
+    EXPECT_EQ(import.exitCode, 2) << import.err.toStdString();
+    EXPECT_EQ(ReadAll(project), original);
 }
 
 TEST_F(LoadCasesCommandTest, RowsThatDoNotConvertAreListedWithTheirLinesAndNothingIsWritten) {

@@ -12,12 +12,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 #include "document/messages.h"
@@ -201,7 +205,20 @@ TEST_F(CommandOutputsTest, ProjectTextsReachATerminalWithoutTheirControlBytes) {
     QStringList lines = kProject;
     lines[18] = QStringLiteral("Empresa\x1b]0;tomado\x07\x1b[2J");
     const QString project = write(QStringLiteral("escape.vrd"), ProjectBytes(lines));
-    // script(1) gives the program a terminal as its standard output.
+    // script(1) gives the program a terminal as its standard output; a build root without /dev/pts has
+    // none to give, as a machine without a display has no windows.
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0 ||
+        ::ptsname(terminal) == nullptr || ::access(::ptsname(terminal), F_OK) != 0) {
+        if (terminal >= 0) {
+            ::close(terminal);
+        }
+        GTEST_SKIP() << "no pseudo-terminal can be made here (no /dev/pts)";
+    }
+    ::close(terminal);
+    if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty()) {
+        GTEST_SKIP() << "script(1) is needed to give the program a terminal";
+    }
     const ProgramRun run = RunShell(QStringLiteral("script -qec '\"$T\" report %1' /dev/null").arg(project));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_FALSE(run.out.contains('\x1b'));

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <functional>
@@ -22,12 +23,16 @@
 
 #include "data_window/document_state.h"
 #include "data_window/load_cases_editor.h"
+#include "document/import_mapping_settings.h"
 #include "platform/screen_fit.h"
 #include "support/forms_fixture.h"
 
 namespace {
 
 const QString kAskSaveChanges = QStringLiteral("Deseja Salvar As Modificações?...");
+const QString kOfferServiceCases = QStringLiteral(
+    "Os dados têm casos últimos (ELU). Acrescentar, depois de cada um, um caso de serviço (ELS) "
+    "com as cargas ÷ 1,4 (γf do projeto)?");
 
 std::string Show(const std::vector<LoadCase>& cases) {
     std::string text;
@@ -79,7 +84,7 @@ protected:
 
     void SetUp() override {
         FormsTest::SetUp();
-        QSettings().clear();
+        QSettings(ProgramSettingsName(), ProgramSettingsName()).clear();
         FormDados->showMaximized();
         QApplication::setActiveWindow(FormDados);
         QCoreApplication::processEvents();
@@ -178,6 +183,39 @@ TEST_F(LoadCasesEditorTest, FirstRowIsTheFieldsHMAndN) {
     QTest::keyClicks(DataField("EditN"), QStringLiteral("100000"));
     EXPECT_EQ(Cell(0, LoadCasesModel::NColumn), QStringLiteral("100000"));
     EXPECT_EQ(Cell(0, LoadCasesModel::NameColumn), QStringLiteral("ELU1"));
+}
+
+// Each case has a kind, ELU or ELS, typed in its own column; a name is each case's own.
+TEST_F(LoadCasesEditorTest, KindColumnAndNamesOfTheirOwn) {
+    FormDados->setLoadCases(
+        {{QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+         {QStringLiteral("B"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}});
+    OpenEditor();
+    EXPECT_EQ(table->model()->headerData(LoadCasesModel::KindColumn, Qt::Horizontal).toString(),
+              QStringLiteral("Tipo"));
+    EXPECT_EQ(Cell(1, LoadCasesModel::KindColumn), QStringLiteral("ELS"));
+    DataChanged = false;
+    TypeInCell(1, LoadCasesModel::KindColumn, QStringLiteral("elu"));
+    EXPECT_EQ(Cell(1, LoadCasesModel::KindColumn), QStringLiteral("ELU"));
+    EXPECT_EQ(FormDados->loadCases()[1].kind, CaseKind::Ultimate);
+    EXPECT_TRUE(DataChanged);
+
+    dialogs->expectMessage(QStringLiteral("O tipo de um caso de carga é ELU (último) ou ELS (serviço)."));
+    TypeInCell(1, LoadCasesModel::KindColumn, QStringLiteral("vento"));
+    EXPECT_EQ(FormDados->loadCases()[1].kind, CaseKind::Ultimate);
+
+    dialogs->expectMessage(
+        QStringLiteral("Já há um caso de carga \"A\" (linha 1): cada caso tem um nome só seu."));
+    TypeInCell(1, LoadCasesModel::NameColumn, QStringLiteral("A"));
+    EXPECT_EQ(Cell(1, LoadCasesModel::NameColumn), QStringLiteral("B"));
+    dialogs->verifyDone();
+
+    // Duplicating a case twice gives two names of their own.
+    SelectRows({0});
+    Click("BtnDuplicar");
+    SelectRows({0});
+    Click("BtnDuplicar");
+    EXPECT_EQ(Show(FormDados->loadCases()), "A|1|2|3\nA (cópia) (cópia)|1|2|3\nA (cópia)|1|2|3\nB|4|5|6\n");
 }
 
 TEST_F(LoadCasesEditorTest, EveryChangeOfTheListIsAnEditOfTheProject) {
@@ -286,6 +324,45 @@ TEST_F(LoadCasesEditorTest, NewOpenAndTheirPromptsTreatTheCasesAsTheProject) {
     EXPECT_FALSE(DataChanged);
 }
 
+// Ultimate cases pasted: a service case derived from each is offered, and without a service case of
+// wind the user is told that the soil checks never see it.
+TEST_F(LoadCasesEditorTest, ServiceCasesOfferedForUltimateOnes) {
+    OpenEditor();
+    const QString rows = QStringLiteral("ELU1 - Vento 0°\t100\t14\t28\r\nELS1\t100\t0\t0\r\n");
+    dialogs->expectDialog([](QDialog& dialog) {
+        auto* result = Find<QTableWidget>(&dialog, "TableResultado");
+        EXPECT_EQ(result->item(0, 4)->text(), QStringLiteral("ELU"));  // the kind shown in the preview
+        EXPECT_EQ(result->item(1, 4)->text(), QStringLiteral("ELS"));
+        return true;
+    });
+    dialogs->expectConfirm(kOfferServiceCases, QMessageBox::Yes);
+    Paste(rows);
+    const std::vector<LoadCase> derived = FormDados->loadCases();
+    EXPECT_EQ(Show(derived),
+              "ELU1 - Vento 0°|14|28|100\nELU1 - Vento 0° ÷ 1,4|10,00|20,00|71,429\nELS1|0|0|100\n");
+    ASSERT_EQ(derived.size(), 3u);
+    EXPECT_EQ(derived[0].kind, CaseKind::Ultimate);
+    EXPECT_EQ(derived[1].kind, CaseKind::Service);
+    dialogs->verifyDone();
+    // The mapping is remembered under the program's own name.
+    const QSettings remembered(ProgramSettingsName(), ProgramSettingsName());
+    EXPECT_TRUE(remembered.fileName().endsWith(QStringLiteral("/tubulao/tubulao.conf")))
+        << remembered.fileName().toStdString();
+    EXPECT_EQ(remembered.value(QStringLiteral("importacao/colunas")).toString(),
+              QStringLiteral("name,N,H,M"));
+
+    dialogs->expectDialog([](QDialog& dialog) {
+        Find<QCheckBox>(&dialog, "CheckSubstituir")->setChecked(true);
+        return true;
+    });
+    dialogs->expectConfirm(kOfferServiceCases, QMessageBox::No);
+    dialogs->expectMessage(
+        QStringLiteral("Nenhum caso de serviço (ELS) tem carga horizontal: nas verificações do "
+                       "solo o vento nunca chega ao terreno."));
+    Paste(rows);
+    EXPECT_EQ(FormDados->loadCases().size(), 2u);
+}
+
 TEST_F(LoadCasesEditorTest, PastedRowsGoThroughTheMappingAndFollowTheCases) {
     FormDados->setLoadCases({{"A", "1", "2", "3"}});
     OpenEditor();
@@ -350,6 +427,8 @@ TEST_F(LoadCasesEditorTest, LoadReportImportedWithTheRowThatDoesNotConvertLeftOu
                                  "não converte e fica de fora (na lista)."));
         return true;
     });
+    // Its ultimate cases come with service cases of wind: no service case is derived.
+    dialogs->expectConfirm(kOfferServiceCases, QMessageBox::No);
     Click("BtnImportarCsv");
     const std::vector<LoadCase> cases = FormDados->loadCases();
     ASSERT_EQ(cases.size(), 39u);

@@ -6,7 +6,10 @@
 #include <QStandardPaths>
 #include <QTableView>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "data_window/document_state.h"
 #include "document/file_writing.h"
@@ -440,8 +443,8 @@ TEST_F(ProjectFileTest, StartupCaptions) {
 namespace {
 
 // Saving where the folder takes no new file beside the project but the file itself is writable: the
-// file is written in place rather than the save failing. Root writes anywhere, so as root the check
-// runs again as an unprivileged user.
+// file is written in place rather than the save failing, its old bytes held and put back when the disk
+// fills up part way. Root writes anywhere, so as root the check runs again as an unprivileged user.
 TEST(ProjectWriting, WritesInPlaceWhereTheFolderIsReadOnly) {
     if (geteuid() == 0) {
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
@@ -466,6 +469,26 @@ TEST(ProjectWriting, WritesInPlaceWhereTheFolderIsReadOnly) {
     const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     EXPECT_EQ(WriteWholeFile(path, "0,5\r\n"), QString());
+    EXPECT_EQ(ReadBytes(path), QByteArray("0,5\r\n"));
+    {
+        // A disk full after 16 bytes: the file size limit makes every write past it fail as a full disk
+        // would, and the project keeps its old bytes instead of being cut.
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit full = before;
+        full.rlim_cur = 16;
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+        const QString failure = WriteWholeFile(path, QByteArray(4096, '9') + "\r\n");
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+        EXPECT_TRUE(failure.startsWith(QStringLiteral("Não foi possível gravar"))) << failure.toStdString();
+        EXPECT_EQ(ReadBytes(path), QByteArray("0,5\r\n"));
+    }
+    // A file that may be written but not read cannot have its old bytes held: refused, left as it was.
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+    EXPECT_TRUE(WriteWholeFile(path, "0,6\r\n").startsWith(QStringLiteral("Não foi possível gravar")));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     EXPECT_EQ(ReadBytes(path), QByteArray("0,5\r\n"));
     // A file that cannot be written at all still fails, and keeps what it held.
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QFile>
 #include <QSettings>
 #include <QString>
@@ -16,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/derived_service_cases.h"
 #include "document/import_mapping_settings.h"
 #include "document/import_words.h"
 #include "document/load_import.h"
@@ -205,9 +208,10 @@ TEST(LoadImportMapping, TwoDirectionsSeparateOrResultant) {
                           MomentUnit::TfM,
                           ImportDirections::Separate,
                           ','};
-    // A force along x turns the caisson about y: "x" takes Hx with My, "y" Hy with Mx. Signs as given.
+    // Right-handed axes, z up: a force along x turns the caisson about y as My does, a force along y about
+    // x against Mx. So "x" takes Hx with My, "y" Hy with −Mx.
     EXPECT_EQ(Show(Import(text, mapping).cases),
-              "P1 x|3000|800|10000\nP1 y|-4000|600|10000\nlinha 3 x|300|0|10000\nlinha 3 y|400|0|10000\n");
+              "P1 x|3000|800|10000\nP1 y|-4000|-600|10000\nlinha 3 x|300|0|10000\nlinha 3 y|400|0|10000\n");
     mapping.directions = ImportDirections::Resultant;
     EXPECT_EQ(Show(Import(text, mapping).cases), "P1|5000|1000|10000\n|500|0|10000\n");
     mapping.forceUnit = ForceUnit::KN;
@@ -254,6 +258,129 @@ TEST(LoadImportMapping, RowsThatDoNotConvertAreReportedAndSkipped) {
         EXPECT_EQ(Show(imported.skipped[i].why), expected[i].why);
     }
     EXPECT_EQ(imported.skipped[0].fields, QStringList({"B", "abc", "1", "2"}));
+}
+
+TEST(LoadImportMapping, NamesFollowTheProjectFilesRule) {
+    const ImportMapping mapping{{Col::Name, Col::N, Col::H, Col::M},
+                                ForceUnit::Kgf,
+                                MomentUnit::KgfM,
+                                ImportDirections::Separate,
+                                ','};
+    const LoadImport imported = Import("A;1;2;3\n[P1];1;2;3\nB\x1B[31m;1;2;3\n", mapping);
+    EXPECT_EQ(Show(imported.cases), "A|2|3|1\n");
+    ASSERT_EQ(imported.skipped.size(), 2u);
+    EXPECT_EQ(
+        Show(imported.skipped[0].why),
+        "o nome \"[P1]\" está entre colchetes, e o arquivo de projeto o leria como o início de um bloco");
+    // The name itself is not shown: its escape sequence would reach the terminal.
+    EXPECT_EQ(Show(imported.skipped[1].why),
+              "o nome contém um caractere de controle (U+001b), que o arquivo de projeto não pode guardar");
+}
+
+TEST(LoadImportMapping, RepeatedNamesAreMadeUniqueAndSaidSo) {
+    const ImportMapping mapping{{Col::Name, Col::N, Col::H, Col::M},
+                                ForceUnit::Kgf,
+                                MomentUnit::KgfM,
+                                ImportDirections::Separate,
+                                ','};
+    const LoadImport imported = Import("A;1;1;1\nA;2;2;2\nA (2);3;3;3\n;4;4;4\n;5;5;5\nA;6;6;6\n", mapping);
+    EXPECT_EQ(Show(imported.cases), "A|1|1|1\nA (2)|2|2|2\nA (2) (2)|3|3|3\n|4|4|4\n|5|5|5\nA (3)|6|6|6\n");
+    const std::vector<std::tuple<int, std::string, std::string>> expected = {
+        {2, "A", "A (2)"}, {3, "A (2)", "A (2) (2)"}, {6, "A", "A (3)"}};
+    ASSERT_EQ(imported.renamed.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(imported.renamed[i].line, std::get<0>(expected[i]));
+        EXPECT_EQ(Show(imported.renamed[i].from), std::get<1>(expected[i]));
+        EXPECT_EQ(Show(imported.renamed[i].to), std::get<2>(expected[i]));
+    }
+}
+
+TEST(LoadImportMapping, KindFromItsColumnElseTheNameElseService) {
+    const QString text =
+        "ELU1 - Vento;ELS;10;1;2\nP1 ELU2;;10;1;2\nComb "
+        "3;;10;1;2\nelu4;;10;1;2\nX;ELU;10;1;2\nY;talvez;10;1;2\n";
+    constexpr CaseKind U = CaseKind::Ultimate, S = CaseKind::Service;
+    struct Case {
+        const char* what;
+        std::vector<ImportColumn> columns;
+        ImportKind kind;
+        std::vector<CaseKind> kinds;
+        std::vector<int> skippedLines;
+    } cases[] = {
+        {"from the names",
+         {Col::Name, Col::Skip, Col::N, Col::H, Col::M},
+         ImportKind::Auto,
+         {U, U, S, U, S, S},
+         {}},
+        // An empty kind field says nothing, and the name decides; a word other than ELU or ELS is refused.
+        {"the column where it says, else the name",
+         {Col::Name, Col::Kind, Col::N, Col::H, Col::M},
+         ImportKind::Auto,
+         {S, U, S, U, U},
+         {6}},
+        {"all ultimate",
+         {Col::Name, Col::Kind, Col::N, Col::H, Col::M},
+         ImportKind::Ultimate,
+         {U, U, U, U, U, U},
+         {}},
+        {"all service",
+         {Col::Name, Col::Skip, Col::N, Col::H, Col::M},
+         ImportKind::Service,
+         {S, S, S, S, S, S},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImportMapping mapping{c.columns, ForceUnit::Kgf, MomentUnit::KgfM, ImportDirections::Separate, ','};
+        mapping.kind = c.kind;
+        const LoadImport imported = Import(text, mapping);
+        std::vector<CaseKind> kinds;
+        for (const LoadCase& k : imported.cases) {
+            kinds.push_back(k.kind);
+        }
+        EXPECT_EQ(kinds, c.kinds);
+        std::vector<int> skipped;
+        for (const SkippedRow& row : imported.skipped) {
+            skipped.push_back(row.line);
+        }
+        EXPECT_EQ(skipped, c.skippedLines);
+    }
+    ImportMapping mapping{{Col::Name, Col::Kind, Col::N, Col::H, Col::M},
+                          ForceUnit::Kgf,
+                          MomentUnit::KgfM,
+                          ImportDirections::Separate,
+                          ','};
+    EXPECT_EQ(Show(Import(text, mapping).skipped.at(0).why),
+              "\"talvez\" na coluna 2 (tipo) não é ELU nem ELS");
+}
+
+// With the decimal comma a dot can only group thousands: read where every group has three digits.
+TEST(LoadImportMapping, ThousandsDotsWhereTheDecimalCommaMakesThemPlain) {
+    const ImportMapping mapping{
+        {Col::N, Col::H, Col::M}, ForceUnit::Kgf, MomentUnit::KgfM, ImportDirections::Separate, ','};
+    const LoadImport imported = Import("1.025,5;-12.345.678;2\n1.02,5;1;2\n1,5;1.0250;2\n", mapping);
+    EXPECT_EQ(Show(imported.cases), "|-12345678|2|1025,5\n");
+    ASSERT_EQ(imported.skipped.size(), 2u);
+    EXPECT_EQ(Show(imported.skipped[0].why),
+              "\"1.02,5\" na coluna 1 (N) não é um número com o separador decimal \",\"");
+    EXPECT_EQ(Show(imported.skipped[1].why),
+              "\"1.0250\" na coluna 2 (H) não é um número com o separador decimal \",\"");
+    // With the decimal point, the dot is the decimal point.
+    ImportMapping point = mapping;
+    point.decimalSeparator = '.';
+    EXPECT_EQ(Show(Import("1.025\t1\t2\n", point).cases), "|1|2|1,025\n");
+}
+
+TEST(LoadImportMapping, ALeadingMinusTakesALoadWithTheOtherSign) {
+    ImportMapping mapping{
+        {Col::N, Col::H, Col::M}, ForceUnit::Kgf, MomentUnit::KNM, ImportDirections::Separate, ','};
+    // -2 kN·m to three digits is 204 kgf·m, then the sign flipped.
+    mapping.negated = {false, true, true};
+    EXPECT_EQ(Show(Import("10;1,5;-2\n10;0;0\n", mapping).cases), "|-1,5|204|10\n|0|0|10\n");
+    for (const auto& [text, negated] : {std::pair{"12,5", "-12,5"}, std::pair{"-3", "3"}, std::pair{"0", "0"},
+                                        std::pair{"0,00", "0,00"}, std::pair{"1e3", "-1e3"}}) {
+        EXPECT_EQ(Show(NegatedLoadText(QString::fromLatin1(text))), negated);
+    }
 }
 
 TEST(LoadImportMapping, MappingsThatCannotGiveCases) {
@@ -311,9 +438,13 @@ TEST(LoadImportReport, EachDirectionItsOwnCase) {
     // Worked out apart with decimal arithmetic: value × 1000 / 9,806 65, two digits beyond those given.
     EXPECT_EQ(Show({imported.cases.front(), imported.cases[1], imported.cases[78], imported.cases.back()}),
               "P1 ELU1 - Permanente+Sobrecarga x|-3487,4|3691,4|120622,2\n"
-              "P1 ELU1 - Permanente+Sobrecarga y|224,3|-5700,2|120622,2\n"
+              "P1 ELU1 - Permanente+Sobrecarga y|224,3|5700,2|120622,2\n"
               "P8 ELS1 - Quase permanente x|-2284,2|-3314,1|91264,6\n"
-              "P8 ELS1 - Quase permanente y|-1672,3|7423,5|91264,6\n");
+              "P8 ELS1 - Quase permanente y|-1672,3|-7423,5|91264,6\n");
+    // Each case's kind from the first word of its name that begins with ELU or ELS.
+    EXPECT_EQ(imported.cases.front().kind, CaseKind::Ultimate);
+    EXPECT_EQ(imported.cases[1].kind, CaseKind::Ultimate);
+    EXPECT_EQ(imported.cases.back().kind, CaseKind::Service);
     // Every text holds the value given to within a twentieth of the precision it was given with.
     for (std::size_t i = 0; i < imported.cases.size(); ++i) {
         const ImportRow& row = split.rows[2 + i / 2];
@@ -323,6 +454,49 @@ TEST(LoadImportReport, EachDirectionItsOwnCase) {
         const Extended typedUnit = std::pow(10.0L, -Extended(typed.size() - typed.indexOf(',') - 1));
         EXPECT_LE(std::fabs(written / KgfPerKilonewton() - given), typedUnit / 20) << Show(typed);
     }
+}
+
+TEST(LoadImportReport, UnitsNamedInTheHeading) {
+    const HeadingUnits report = UnitsNamedInHeading(LoadReport().rows);
+    EXPECT_EQ(report.force, ForceUnit::KN);
+    EXPECT_EQ(report.moment, MomentUnit::KNM);
+    struct Case {
+        const char* text;
+        std::optional<ForceUnit> force;
+        std::optional<MomentUnit> moment;
+    } cases[] = {
+        {"Nome;N (tf);H (tf);M (tf.m)\nA;1;2;3\n", ForceUnit::Tf, MomentUnit::TfM},
+        {"Nome;N (kgf);M (kgf·m)\nA;1;2\n", ForceUnit::Kgf, MomentUnit::KgfM},
+        // Two force units named: none proposed. Brackets after the first data row are no heading.
+        {"N (kN);H (tf)\n1;2\nx (kN.m)\n", std::nullopt, std::nullopt},
+        {"A;1;2;3\n", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const HeadingUnits units = UnitsNamedInHeading(SplitImportText(QString::fromUtf8(c.text)).rows);
+        EXPECT_EQ(units.force, c.force) << c.text;
+        EXPECT_EQ(units.moment, c.moment) << c.text;
+    }
+}
+
+TEST(LoadImportReport, APillarColumnGivesOnePillar) {
+    std::vector<ImportColumn> columns = kReportColumns;
+    columns[0] = Col::Pillar;
+    ImportMapping mapping{columns, ForceUnit::KN, MomentUnit::KNM, ImportDirections::Resultant, ','};
+    mapping.pillar = QStringLiteral("P2");
+    const LoadImport imported = ImportLoadCases(LoadReport().rows, mapping, ',');
+    EXPECT_EQ(Show(imported.error), "");
+    EXPECT_EQ(imported.pillars, QStringList({"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8"}));
+    ASSERT_EQ(imported.cases.size(), 5u);
+    EXPECT_EQ(Show(imported.cases.front().name), "ELU1 - Permanente+Sobrecarga");
+    EXPECT_EQ(Show(imported.cases.back().name), "ELS1 - Quase permanente");
+    // Without a pillar chosen, every row, its pillar first in the name.
+    mapping.pillar.clear();
+    const LoadImport all = ImportLoadCases(LoadReport().rows, mapping, ',');
+    ASSERT_EQ(all.cases.size(), 40u);
+    EXPECT_EQ(Show(all.cases.front().name), "P1 ELU1 - Permanente+Sobrecarga");
+    mapping.pillar = QStringLiteral("P9");
+    EXPECT_EQ(Show(ImportLoadCases(LoadReport().rows, mapping, ',').error),
+              "Nenhuma linha do pilar \"P9\"; os pilares dos dados são: P1, P2, P3, P4, P5, P6, P7, P8.");
 }
 
 TEST(LoadImportReport, ResultantsOfBothDirections) {
@@ -357,8 +531,20 @@ TEST(LoadImportWords, ReadAndWrittenBack) {
         EXPECT_EQ(*columns, c.columns);
         EXPECT_EQ(Show(ImportColumnsWords(*columns)), c.words);
     }
-    for (const char* words : {"", "name,,N", "name,n,H,M", "name, N", "nome,N,H,M"}) {
+    for (const char* words : {"", "name,,N", "name,n,H,M", "name, N", "nome,N,H,M", "name,N,-H,M"}) {
         EXPECT_FALSE(ReadImportColumns(QString::fromLatin1(words)).has_value()) << words;
+    }
+    // A leading minus flips a load's column, read only where the caller takes signs.
+    std::vector<bool> negated;
+    const auto signed_ = ReadImportColumns(QStringLiteral("pillar,name,kind,N,-Mx,My,Hx,-Hy"), &negated);
+    ASSERT_TRUE(signed_.has_value());
+    EXPECT_EQ(*signed_, (std::vector<ImportColumn>{Col::Pillar, Col::Name, Col::Kind, Col::N, Col::Mx,
+                                                   Col::My, Col::Hx, Col::Hy}));
+    EXPECT_EQ(negated, (std::vector<bool>{false, false, false, false, true, false, false, true}));
+    EXPECT_EQ(Show(ImportColumnsWords(*signed_, negated)), "pillar,name,kind,N,-Mx,My,Hx,-Hy");
+    for (const char* words : {"-name,N,H,M", "name,N,--H,M", "-pillar,N,H,M", "name,N,-,H,M"}) {
+        const bool reads = ReadImportColumns(QString::fromLatin1(words), &negated).has_value();
+        EXPECT_EQ(reads, std::string(words) == "name,N,-,H,M") << words;
     }
     const std::pair<const char*, ForceUnit> forces[] = {
         {"kgf", ForceUnit::Kgf}, {"tf", ForceUnit::Tf}, {"kN", ForceUnit::KN}};
@@ -429,6 +615,27 @@ TEST(LoadImportSettings, LastMappingFittedToTheColumnsOrTheUsualOne) {
     EXPECT_EQ(unread.forceUnit, ForceUnit::Kgf);
     EXPECT_EQ(unread.momentUnit, MomentUnit::TfM);
     EXPECT_EQ(unread.directions, ImportDirections::Separate);
+}
+
+// ---- Service cases derived from ultimate ones
+
+TEST(DerivedServiceCases, LoadsDividedByTheLoadFactorAfterEachUltimateCase) {
+    const std::vector<LoadCase> cases = {{"", "14", "-28", "100", CaseKind::Ultimate},
+                                         {"ELS1", "1", "2", "3", CaseKind::Service},
+                                         {"ELU2", "abc", "1.5", "3e3", CaseKind::Ultimate}};
+    const std::vector<LoadCase> all = WithDerivedServiceCases(cases, 1.5L, '.');
+    EXPECT_EQ(Show(all),
+              "|14|-28|100\n"
+              "Caso 1 ÷ 1.5|9.333|-18.67|66.667\n"
+              "ELS1|1|2|3\n"
+              "ELU2|abc|1.5|3e3\n"
+              "ELU2 ÷ 1.5|abc|1.000|2000\n");
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(all[1].kind, CaseKind::Service);
+    EXPECT_EQ(all[4].kind, CaseKind::Service);
+    EXPECT_EQ(Show(LoadFactorText(1.4L, ',')), "1,4");
+    EXPECT_TRUE(AnyServiceCaseWithHorizontalLoad(all, '.'));
+    EXPECT_FALSE(AnyServiceCaseWithHorizontalLoad({cases[0], {"ELS", "0", "5", "1"}}, '.'));
 }
 
 }  // namespace

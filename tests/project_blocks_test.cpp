@@ -47,9 +47,11 @@ TEST(ProjectBlocks, WhatFollowsTheFieldsIsReadAsBlocksOnlyWhenLine24IsAHeader) {
         std::vector<ProjectBlock> blocks;
     } cases[] = {
         {"nothing", "", {}},
-        {"stray lines, as old files hold", "observação\r\n[casos de carga]\r\nA\r\n", {}},
-        {"an empty line 24", "\r\n[casos de carga]\r\nA\r\n", {}},
-        {"a header with a blank after it is no header", "[casos de carga] \r\nA\r\n", {}},
+        {"stray lines, as old files hold", "observação\r\n[outro programa]\r\nA\r\n", {}},
+        {"a header with blanks around it, as a hand edit leaves it",
+         "  [casos de carga] \t\r\nA\r\n [verifica\xE7\xF5"
+         "es]\r\nfck;25\r\n",
+         {{"[casos de carga]", 24, {"A"}}, {QStringLiteral("[verificações]"), 26, {"fck;25"}}}},
         {"only empty lines", "\r\n\r\n", {}},
         {"one block, trailing empty lines ignored",
          "[casos de carga]\r\nA\r\nB;1;2;3\r\n\r\n\r\n",
@@ -73,6 +75,29 @@ TEST(ProjectBlocks, WhatFollowsTheFieldsIsReadAsBlocksOnlyWhenLine24IsAHeader) {
             EXPECT_EQ(reading.blocks[i].headerLine, c.blocks[i].headerLine);
             EXPECT_EQ(reading.blocks[i].lines, c.blocks[i].lines);
         }
+    }
+}
+
+// A block of this program's that does not start on line 24 would be read as stray lines and dropped by
+// the next save: the file is refused instead, naming the line.
+TEST(ProjectBlocks, KnownHeaderAwayFromLine24RefusesTheFileNamingItsLine) {
+    struct Case {
+        QByteArray after;
+        QString error;
+    } cases[] = {
+        {"\r\n[casos de carga]\r\nA\r\n",
+         QStringLiteral("Linha 25: o bloco \"[casos de carga]\" só pode começar na linha 24, logo depois dos "
+                        "campos do projeto.")},
+        {"observação\r\nmais\r\n  [verifica\xE7\xF5"
+         "es]  \r\nfck;25\r\n",
+         QStringLiteral("Linha 26: o bloco \"[verificações]\" só pode começar na linha 24, logo depois dos "
+                        "campos do projeto.")},
+    };
+    for (const Case& c : cases) {
+        const ProjectBlocksReading reading = ReadProjectBlocks(FieldBytes() + c.after);
+        EXPECT_EQ(Show(reading.error), Show(c.error));
+        EXPECT_TRUE(reading.blocks.empty());
+        EXPECT_EQ(Show(DecodeProjectContents(FieldBytes() + c.after).error), Show(c.error));
     }
 }
 
@@ -163,6 +188,14 @@ TEST(LoadCasesBlock, CasesAreWrittenAsTypedAndReadBackEqual) {
         {"the first unnamed",
          {{"", "5000", "2000", "100000"}, {"B", "1", "2", "3"}},
          "[casos de carga]\r\n\r\nB;1;2;3\r\n"},
+        {"ultimate cases say so, service cases as before",
+         {{"ELU1", "5000", "2000", "100000", CaseKind::Ultimate},
+          {"ELS1", "1", "2", "3", CaseKind::Service},
+          {"ELU2", "4", "5", "6", CaseKind::Ultimate}},
+         "[casos de carga]\r\nELU1;ELU\r\nELS1;1;2;3\r\nELU2;4;5;6;ELU\r\n"},
+        {"one unnamed ultimate case needs the block for its kind",
+         {{"", "5000", "2000", "100000", CaseKind::Ultimate}},
+         "[casos de carga]\r\n;ELU\r\n"},
         {"names and loads as typed, Windows-1252", ThreeCases(),
          "[casos de carga]\r\nELU-1 combina\xE7\xE3o\r\n;-4500,5;1e3;90000\r\nELS \x80 2; 1 ;;abc\r\n"},
     };
@@ -177,6 +210,36 @@ TEST(LoadCasesBlock, CasesAreWrittenAsTypedAndReadBackEqual) {
         EXPECT_EQ(reading.contents.cases, c.cases);
         EXPECT_EQ(reading.contents.texts, FieldTexts());
     }
+}
+
+TEST(LoadCasesBlock, KindWrittenAsELSReadsAsService) {
+    const ProjectContentsReading reading =
+        DecodeProjectContents(FieldBytes() + "[casos de carga]\r\nA;ELS\r\nB;1;2;3;ELS\r\nC;1;2;3;ELU\r\n");
+    ASSERT_EQ(Show(reading.error), "");
+    ASSERT_EQ(reading.contents.cases.size(), 3u);
+    EXPECT_EQ(reading.contents.cases[0].kind, CaseKind::Service);
+    EXPECT_EQ(Show(reading.contents.cases[0].name), "A");
+    EXPECT_EQ(reading.contents.cases[1].kind, CaseKind::Service);
+    EXPECT_EQ(reading.contents.cases[2].kind, CaseKind::Ultimate);
+    // Saved again without the words a service case does not need.
+    EXPECT_EQ(EncodeProjectContents(reading.contents).bytes,
+              FieldBytes() + "[casos de carga]\r\nA\r\nB;1;2;3\r\nC;1;2;3;ELU\r\n");
+}
+
+// Save never writes what Open refuses.
+TEST(LoadCasesBlock, ProjectLargerThanTheReaderOpensIsNotSaved) {
+    QStringList texts = FieldTexts();
+    texts[18] = QString(int(kLargestProjectBytes), QLatin1Char('a'));
+    const EncodedProjectContents large = EncodeProjectContents({texts, {{"", "1", "2", "3"}}, CheckLimits{}});
+    EXPECT_TRUE(large.bytes.isEmpty());
+    EXPECT_TRUE(large.blockError.startsWith(QStringLiteral("O projeto ocuparia "))) << Show(large.blockError);
+    // Just within the limit it is saved and reads back.
+    const qsizetype others = FieldBytes().size() - QByteArray("t19").size();
+    texts[18] = QString(int(kLargestProjectBytes - others), QLatin1Char('a'));
+    const EncodedProjectContents fits =
+        EncodeProjectContents({texts, {{"", "5000", "2000", "100000"}}, CheckLimits{}});
+    EXPECT_EQ(fits.bytes.size(), kLargestProjectBytes);
+    EXPECT_EQ(Show(DecodeProjectContents(fits.bytes).error), "");
 }
 
 TEST(LoadCasesBlock, FirstCaseLoadsAreLines14To16) {
@@ -226,17 +289,30 @@ TEST(LoadCasesBlock, MalformedLinesRefuseTheFileNamingTheLineAndNothingIsLoaded)
         QString error;
     } cases[] = {
         {"[casos de carga]\r\nA\r\nB;1;2\r\n",
-         QStringLiteral(
-             "Linha 26: um caso de carga tem quatro campos separados por \";\" (nome;H;M;N), e esta "
-             "linha tem 3.")},
-        {"[casos de carga]\r\nA\r\nB;1;2;3\r\nC;1;2;3;4\r\n",
-         QStringLiteral(
-             "Linha 27: um caso de carga tem quatro campos separados por \";\" (nome;H;M;N), e esta "
-             "linha tem 5.")},
+         QStringLiteral("Linha 26: um caso de carga tem quatro campos separados por \";\" (nome;H;M;N), ou "
+                        "cinco com o tipo (nome;H;M;N;ELU), e esta linha tem 3.")},
+        {"[casos de carga]\r\nA\r\nB;1;2;3\r\nC;1;2;3;4;ELU\r\n",
+         QStringLiteral("Linha 27: um caso de carga tem quatro campos separados por \";\" (nome;H;M;N), ou "
+                        "cinco com o tipo (nome;H;M;N;ELU), e esta linha tem 6.")},
+        {"[casos de carga]\r\nA\r\nB;1;2;3\r\nC;1;2;3;elu\r\n",
+         QStringLiteral("Linha 27: o tipo de um caso de carga é ELU ou ELS, e esta linha tem \"elu\".")},
         {"[casos de carga]\r\nA\r\n\r\nB;1;2;3\r\n",
-         QStringLiteral(
-             "Linha 26: um caso de carga tem quatro campos separados por \";\" (nome;H;M;N), e esta "
-             "linha tem 1.")},
+         QStringLiteral("Linha 26: um caso de carga tem quatro campos separados por \";\" (nome;H;M;N), ou "
+                        "cinco com o tipo (nome;H;M;N;ELU), e esta linha tem 1.")},
+        // The first line is a name, or a name and a kind, and nothing else.
+        {"[casos de carga]\r\nA;1;2;3\r\n",
+         QStringLiteral("Linha 25: a primeira linha do bloco \"[casos de carga]\" é o nome do primeiro caso, "
+                        "ou o nome e o tipo (NOME;ELU ou NOME;ELS).")},
+        {"[casos de carga]\r\nA;Vento\r\nB;1;2;3\r\n",
+         QStringLiteral("Linha 25: a primeira linha do bloco \"[casos de carga]\" é o nome do primeiro caso, "
+                        "ou o nome e o tipo (NOME;ELU ou NOME;ELS).")},
+        // Names follow the rule the writer and the import follow.
+        {"[casos de carga]\r\n[A];ELU\r\n",
+         QStringLiteral("Linha 25: o nome do caso de carga está entre colchetes, e o arquivo de projeto o "
+                        "leria como o início de um bloco.")},
+        {"[casos de carga]\r\nA\r\nB\x1B[2J;1;2;3\r\n",
+         QStringLiteral("Linha 26: o nome do caso de carga contém um caractere de controle (U+001b), que o "
+                        "arquivo de projeto não pode guardar.")},
         {CaseLines(1001),
          QStringLiteral("Linha 1025: mais de 1 000 casos de carga; um projeto guarda até 1 000.")},
         {"[casos]\r\n", QStringLiteral("Linha 24: o bloco \"[casos]\" é desconhecido.")},
@@ -284,6 +360,12 @@ TEST(LoadCasesBlock, SavingRefusesTextsTheBlockCannotHoldNamingTheCase) {
         {{{"", "1", "2", "3"}, {"[B", "1", "2", "3]"}},
          QStringLiteral("O caso de carga \"[B\" daria uma linha entre colchetes, que o arquivo de projeto "
                         "leria como o início de um bloco. Nada foi gravado.")},
+        {{{"A", "1", "2", "3"}, {" [B] ", "1", "2", "3"}},
+         QStringLiteral("O caso de carga \" [B] \" daria uma linha entre colchetes, que o arquivo de projeto "
+                        "leria como o início de um bloco. Nada foi gravado.")},
+        {{{"A", "1", "2", "3"}, {"B\tC", "1", "2", "3"}},
+         QStringLiteral("O caso de carga \"B\tC\" contém um caractere de controle (U+0009) no nome, que o "
+                        "arquivo de projeto não pode guardar. Nada foi gravado.")},
         {std::vector<LoadCase>(1001),
          QStringLiteral("Um projeto guarda até 1 000 casos de carga, e este tem 1001. Nada foi gravado.")},
     };
