@@ -46,6 +46,32 @@ std::optional<Extended> ReadLimitValue(const QString& text) {
     return ParseNumber(bytes, point == ',' ? '.' : ',');
 }
 
+QString LimitText(Extended value) {
+    // More significant digits than anyone types: the value was computed, not typed.
+    constexpr int kMostTypedDigits = 12;
+    const QString exact = TypedNumber(value);
+    int digits = 0;
+    bool significant = false;
+    for (const QChar c : exact) {
+        if (c.isLetter()) {
+            return exact;  // written with an exponent: no decimals would show it
+        }
+        significant = significant || (c.isDigit() && c != QLatin1Char('0'));
+        digits += significant && c.isDigit() ? 1 : 0;
+    }
+    if (digits <= kMostTypedDigits) {
+        return exact;
+    }
+    QString rounded = FormatDecimals(value, 3);
+    while (rounded.endsWith(QLatin1Char('0'))) {
+        rounded.chop(1);
+    }
+    if (!rounded.isEmpty() && !rounded.back().isDigit()) {
+        rounded.chop(1);  // the separator left alone
+    }
+    return rounded;
+}
+
 CheckLimitsReading ReadCheckLimits(const std::vector<ProjectBlock>& blocks) {
     CheckLimitsReading reading;
     const ProjectBlock* block = FindBlock(blocks, ChecksHeader());

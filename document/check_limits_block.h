@@ -37,3 +37,7 @@ std::optional<ProjectBlock> WriteCheckLimitsBlock(const CheckLimits& limits);
 
 // A limit's value as typed into a field: read the same way as in the file; absent when it does not read.
 std::optional<Extended> ReadLimitValue(const QString& text);
+
+// A limit as a person would type it: the digits typed come back as typed (a value read from a short
+// text has a short exact text), and a value no one types in full, such as 2/3, shows three decimals.
+QString LimitText(Extended value);

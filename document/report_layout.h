@@ -25,6 +25,9 @@ struct ReportMetrics {
     int LineHeight = 0;
     int ColumnWidth = 0;
     int FirstColumnWidth = 0;  // first column of the notable-values table only
+    // The width of a text as the paper prints it. When known, the cases' page shortens a text longer
+    // than its column (a case's name) with "…", so it never runs into the column beside it.
+    std::function<int(const QString&)> textWidth;
 };
 
 // The margins, and the line height and column widths derived from the width and height of "W" as the

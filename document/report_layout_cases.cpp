@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 
 namespace {
 
@@ -21,6 +22,19 @@ int GoverningColumnX(const ReportMetrics& m, int column) {
     return m.LeftMargin + (column == 0 ? 0 : m.FirstColumnWidth + Widths(m, 10 * (column - 1)));
 }
 
+// The text, shortened with "…" when it is wider than `room` as the paper prints it.
+QString FitToColumn(const QString& text, int room, const std::function<int(const QString&)>& width) {
+    if (!width || width(text) <= room) {
+        return text;
+    }
+    const QString ellipsis = QStringLiteral("…");
+    QString shortened = text;
+    while (!shortened.isEmpty() && width(shortened + ellipsis) > room) {
+        shortened.chop(1);
+    }
+    return shortened.trimmed() + ellipsis;
+}
+
 struct Position {
     const ReportMetrics& metrics;
     int pageHeight;
@@ -34,10 +48,18 @@ struct Position {
     }
     template <typename Row, typename ColumnX>
     void printRow(const Row& row, ColumnX columnX) {
+        // A blank the width of a twelfth of a column between a text and the next column.
+        const int gap = metrics.ColumnWidth / 12;
         for (int column = 0; column < int(row.size()); ++column) {
-            if (!row[column].isEmpty()) {
-                lines.push_back({page, columnX(metrics, column), y, row[column]});
+            if (row[column].isEmpty()) {
+                continue;
             }
+            const int x = columnX(metrics, column);
+            QString text = row[column];
+            if (column + 1 < int(row.size())) {
+                text = FitToColumn(text, columnX(metrics, column + 1) - x - gap, metrics.textWidth);
+            }
+            lines.push_back({page, x, y, text});
         }
         y += metrics.LineHeight;
     }

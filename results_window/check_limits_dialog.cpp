@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "document/check_limits_block.h"
-#include "document/number_format.h"
 #include "platform/dialogs.h"
 
 CheckLimitsDialog::CheckLimitsDialog(const CheckLimits& limits, QWidget* parent)
@@ -54,9 +53,11 @@ CheckLimitsDialog::CheckLimitsDialog(const CheckLimits& limits, QWidget* parent)
 
 void CheckLimitsDialog::showLimits(const CheckLimits& limits) {
     const std::span<const CheckLimitField> fields = CheckLimitFields();
+    m_shown = limits;
+    m_shownTexts.clear();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        // Every digit the limit holds, so "OK" without an edit gives back the same limits.
-        m_edits[qsizetype(i)]->setText(TypedNumber(limits.*fields[i].member));
+        m_shownTexts.append(LimitText(limits.*fields[i].member));
+        m_edits[qsizetype(i)]->setText(m_shownTexts.back());
     }
 }
 
@@ -69,6 +70,11 @@ void CheckLimitsDialog::BtnLimitesOkClick() {
     const std::span<const CheckLimitField> fields = CheckLimitFields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         QLineEdit* edit = m_edits[qsizetype(i)];
+        if (edit->text() == m_shownTexts[qsizetype(i)]) {
+            // "OK" without an edit gives back the same limits, every digit of them.
+            read.*fields[i].member = m_shown.*fields[i].member;
+            continue;
+        }
         const std::optional<Extended> value = ReadLimitValue(edit->text());
         if (!value) {
             CurrentDialogs().message(QStringLiteral("\"%1\" não é um número: %2.")

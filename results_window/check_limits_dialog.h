@@ -1,7 +1,8 @@
 #pragma once
 // "Limites...": every limit of the design checks in one field each (objectName "EditLimite_" and the
 // limit's key), "OK", "Cancelar" and "Padrões". It is opened without blocking, so tests fill it and click
-// its buttons by name; "OK" with a field that is no number says which and keeps the dialog open.
+// its buttons by name; "OK" with a field that is no number says which and keeps the dialog open. A limit
+// shows as a person types it.
 
 #include <QDialog>
 #include <QList>
@@ -27,4 +28,8 @@ private:
 
     CheckLimits m_limits;
     QList<QLineEdit*> m_edits;  // in the order of CheckLimitFields()
+    // What each field was given, and the limit behind it: a field left as it was keeps its limit exactly,
+    // also one shown rounded (2/3 as 0,667).
+    QStringList m_shownTexts;
+    CheckLimits m_shown;
 };

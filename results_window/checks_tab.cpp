@@ -1,5 +1,6 @@
 #include "results_window/checks_tab.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,16 +8,27 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "data_window/form_dados.h"
 #include "document/check_texts.h"
 #include "document/number_format.h"
 #include "results_window/check_limits_dialog.h"
+#include "results_window/column_widths.h"
 #include "results_window/results_state.h"
 
 namespace {
 
 const QColor kFailRed(192, 0, 0);
 constexpr int kCaseColumn = 5;  // shown before the hint, and only for the envelope
+
+int WidestWord(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return widest;
+}
 
 }  // namespace
 
@@ -31,11 +43,12 @@ ChecksTab::ChecksTab(QLineEdit& tadm, TFormDados& dataWindow, QWidget* parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(true);
     QHeaderView& header = *m_table->horizontalHeader();
-    header.setSectionResizeMode(QHeaderView::ResizeToContents);
-    header.setSectionResizeMode(4, QHeaderView::Stretch);  // the hint wraps in what is left
+    // The columns share the table's width (shareWidth), not each as wide as its longest text.
+    header.setSectionResizeMode(QHeaderView::Fixed);
     header.moveSection(kCaseColumn, 4);
     m_table->setColumnHidden(kCaseColumn, true);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->viewport()->installEventFilter(this);
     for (int r = 0; r < m_table->rowCount(); ++r) {
         for (int c = 0; c < m_table->columnCount(); ++c) {
             m_table->setItem(r, c, new QTableWidgetItem);
@@ -79,6 +92,43 @@ void ChecksTab::setCaseKind(CaseKind kind) {
         m_kind = kind;
         refresh();
     }
+}
+
+void ChecksTab::shareWidth() {
+    // What a cell needs beyond its text: the item's margins on both sides.
+    constexpr int kCellMargins = 12;
+    const QHeaderView& header = *m_table->horizontalHeader();
+    std::vector<int> columns, needed, least;
+    for (int c = 0; c < m_table->columnCount(); ++c) {
+        if (m_table->isColumnHidden(c)) {
+            continue;
+        }
+        // The numbers stay whole; what is checked, the verdict, the hint and the case wrap at a blank.
+        const bool wraps = c != 1 && c != 2;
+        int whole = header.sectionSizeHint(c);
+        int word = whole;
+        if (wraps) {
+            word = WidestWord(header.fontMetrics(), m_table->horizontalHeaderItem(c)->text()) + kCellMargins;
+        }
+        for (int r = 0; r < m_table->rowCount(); ++r) {
+            const QTableWidgetItem& item = *m_table->item(r, c);
+            const QFontMetrics metrics(item.data(Qt::FontRole).isValid() ? item.font() : m_table->font());
+            whole = std::max(whole, metrics.horizontalAdvance(item.text()) + kCellMargins);
+            if (wraps) {
+                word = std::max(word, WidestWord(metrics, item.text()) + kCellMargins);
+            }
+        }
+        columns.push_back(c);
+        needed.push_back(whole);
+        least.push_back(wraps ? std::min(word, whole) : whole);
+    }
+    const auto spare = std::find(columns.begin(), columns.end(), 4);
+    const std::vector<int> widths =
+        ShareColumnWidths(needed, least, m_table->viewport()->width(), int(spare - columns.begin()));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        m_table->setColumnWidth(columns[i], widths[i]);
+    }
+    m_table->resizeRowsToContents();
 }
 
 std::optional<Extended> ChecksTab::tadm() const {
@@ -133,12 +183,14 @@ void ChecksTab::fill(const std::array<CheckRowTexts, kCheckCount>& rows) {
             }
             if (c == 3) {
                 item.setForeground(row.fails ? QBrush(kFailRed) : palette().text());
-                QFont font = item.font();
+                // The table's own font, as the window's fit scales it, in bold for a failure.
+                QFont font = m_table->font();
                 font.setBold(row.fails);
                 item.setFont(font);
             }
         }
     }
+    shareWidth();
 }
 
 void ChecksTab::BtnLimitesClick() {
@@ -153,6 +205,20 @@ void ChecksTab::BtnLimitesClick() {
     });
     connect(m_dialog, &QObject::destroyed, this, [this] { m_dialog = nullptr; });
     m_dialog->open();
+}
+
+bool ChecksTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize) {
+        shareWidth();  // the room the table has now, its scroll bar taken
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChecksTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        refresh();  // the window's fit scaled the texts: the verdicts take the new size, the columns too
+    }
 }
 
 void ChecksTab::showEvent(QShowEvent* event) {

@@ -45,6 +45,8 @@ public slots:
     void BtnLimitesClick();
 
 protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -54,6 +56,9 @@ private:
     // The allowable stress field's value; absent when empty or not a number.
     std::optional<Extended> tadm() const;
     void fill(const std::array<CheckRowTexts, kCheckCount>& rows);
+    // The columns share the table's width: the hint "Para atender" and the envelope's case keep room to
+    // be read, their texts wrapping at blanks rather than pushing a column out of sight.
+    void shareWidth();
 
     QLineEdit& m_tadm;
     TFormDados& m_dataWindow;

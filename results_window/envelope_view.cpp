@@ -37,11 +37,12 @@ EnvelopeView::EnvelopeView(QWidget& page, const QLabel& titleLook)
     m_table->horizontalHeader()->hide();
     m_table->verticalHeader()->hide();
     m_table->setTabKeyNavigation(false);
-    InstallCellDrawing(*m_table, GridKind::ReadOnly);
-    const int widths[kEnvelopeColumns] = {234, 70, 70, 60, 103};
-    for (int c = 0; c < kEnvelopeColumns; ++c) {
-        m_table->setColumnWidth(c, widths[c]);
-    }
+    InstallCellDrawing(*m_table, GridKind::Fitted);
+    // Every column as wide as its texts, the case's name in what is left: a long name is shortened
+    // (its tip holds it whole) rather than pushing the observations out of sight.
+    QHeaderView& columns = *m_table->horizontalHeader();
+    columns.setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns.setSectionResizeMode(kEnvelopeCaseColumn, QHeaderView::Stretch);
     m_title->hide();
     m_table->hide();
 }

@@ -245,7 +245,7 @@ void TFormRes::showShortCaisson(const QString& df, const QString& db, const QStr
     m_gridRecal->setCell(1, 3, l);
     redrawDiagrams();
     if (!m_ui->EditNumSec->text().isEmpty()) {
-        BtnCalcClick();
+        showValues(false);
         // Closing a message of the fill must not leave the data window on top.
         bringToFront();
     }

@@ -94,6 +94,9 @@ protected:
 
 private:
     void setResultControlsEnabled(bool enabled);
+    // "Exibir Valores". Clicked, it says every time that the base is too small; run for an analysis or
+    // a case chosen, it says so once per "Avançar", not again on every case looked at after.
+    void showValues(bool clicked);
     void bringToFront();
     void StringGridRecalKeyPress();
     void EditNumSecChange(QObject* sender);
@@ -138,9 +141,10 @@ private:
     StudyTab* m_studyTab = nullptr;
     ChecksTab* m_checksTab = nullptr;
     bool m_checksSolved = false;
-    QWidget* m_studyPlaceholder = nullptr;     // holds the study's place among the tabs until it is built
-    bool m_builtForScreen = false;             // what only a shown window needs is made
-    bool m_notShortNoticed = false;            // "Não é Tubulão Curto..." already shown for this solution
+    QWidget* m_studyPlaceholder = nullptr;  // holds the study's place among the tabs until it is built
+    bool m_builtForScreen = false;          // what only a shown window needs is made
+    bool m_notShortNoticed = false;         // "Não é Tubulão Curto..." already shown for this solution
+    bool m_baseSuggested = false;  // "Sugerimos Aumentar a Base do Tubulão" said since the last analysis
     std::unique_ptr<LabelSizes> m_labelSizes;  // measured for the fit below
     std::pair<int, int> m_labelSizesFit;
     CaseSelector* m_caseSelector = nullptr;

@@ -32,8 +32,18 @@ GridCellDelegate::GridCellDelegate(QTableView& view, GridKind kind)
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const int textWidth = option.fontMetrics.horizontalAdvance(text);
+    QString text = index.data(Qt::DisplayRole).toString();
+    int textWidth = option.fontMetrics.horizontalAdvance(text);
+    if (m_kind == GridKind::Fitted) {
+        if (textWidth + kColumnTextSlack > option.rect.width()) {
+            // Cut where the reader sees it is cut; the cell's tip holds the whole text.
+            text = option.fontMetrics.elidedText(text, Qt::ElideRight,
+                                                 std::max(0, option.rect.width() - kColumnTextSlack));
+            textWidth = option.fontMetrics.horizontalAdvance(text);
+        }
+        paintCentred(painter, option, index, text, textWidth);
+        return;
+    }
     const bool fixed = IsFixedCell(index);
     if (m_kind == GridKind::Editable && !fixed) {
         QStyledItemDelegate::paint(painter, option, index);
@@ -43,6 +53,15 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (m_kind == GridKind::ReadOnly || !fixed) {
         growColumn(index.column(), textWidth);
     }
+}
+
+QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (m_kind != GridKind::Fitted) {
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    const QString text = index.data(Qt::DisplayRole).toString();
+    return {option.fontMetrics.horizontalAdvance(text) + kColumnTextSlack,
+            m_view.verticalHeader()->defaultSectionSize()};
 }
 
 void GridCellDelegate::paintCentred(QPainter* painter, const QStyleOptionViewItem& option,

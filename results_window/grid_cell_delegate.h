@@ -11,6 +11,8 @@ class QTableView;
 enum class GridKind {
     ReadOnly,  // every cell centred; every cell widens its column
     Editable,  // fixed cells centred without widening; the others drawn as usual, widening their column
+    Fitted,    // every cell centred, shortened with "…" where its column is narrower; the view sizes the
+               // columns to the texts' widths given by sizeHint, so a table keeps every column in sight
 };
 
 inline constexpr int kCellTextTop = 2;      // pixels between a cell's top and its centred text
@@ -29,6 +31,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // The in-place editors hand every edit to the grid at once, so the grid always holds what is typed,
     // also when a button that takes no focus reads it.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,

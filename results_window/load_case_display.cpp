@@ -38,6 +38,7 @@ void TFormRes::solveLoadCases(const std::array<std::string, 18>& texts, std::vec
     m_caseTexts = texts;
     m_caseLoads = EngineCaseLoads(m_cases);
     m_caseSeparator = decimalSeparator;
+    m_baseSuggested = false;  // a new analysis: the first case shown with too small a base says so
     // Whether each case solves and is short does not depend on the scans: a scan of one step is all
     // that is asked here, and the chosen case's tables and diagrams scan it as they always did.
     LoadCaseOptions solutionsOnly;

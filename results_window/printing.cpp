@@ -186,11 +186,13 @@ bool PrintReport(PrinterDocument& document, TFormRes& results) {
     QFont& canvasFont = PrinterCanvasFont();
     painter.setFont(canvasFont);
     const QFontMetrics measured = painter.fontMetrics();
-    const ReportMetrics metrics =
+    ReportMetrics metrics =
         SetReportMetrics(QSize(measured.horizontalAdvance(QLatin1Char('W')), measured.height()));
     canvasFont = QFont(QStringLiteral("Arial"), 8);
     painter.setFont(canvasFont);
-    const int ascent = painter.fontMetrics().ascent();  // positions name a text's top, QPainter its baseline
+    const QFontMetrics printed = painter.fontMetrics();
+    const int ascent = printed.ascent();  // positions name a text's top, QPainter its baseline
+    metrics.textWidth = [printed](const QString& text) { return printed.horizontalAdvance(text); };
 
     const ReportLayout layout = LayOutReport(metrics, document.device().height(), ReportTextsShown());
 

@@ -66,6 +66,10 @@ void FillNotableValues(StringGridModel& grid, const CaissonState& state, Extende
 }  // namespace
 
 void TFormRes::BtnCalcClick() {
+    showValues(true);
+}
+
+void TFormRes::showValues(bool clicked) {
     const CaissonState& state = CurrentCaisson();
     Dialogs& dialogs = CurrentDialogs();
     try {
@@ -95,7 +99,8 @@ void TFormRes::BtnCalcClick() {
                 }
                 Tadm = *tadm;
                 FillNotableValues(*m_gridValNot, state, Tadm);
-                if (BaseStressTooHigh(state, Tadm)) {
+                if (BaseStressTooHigh(state, Tadm) && (clicked || !m_baseSuggested)) {
+                    m_baseSuggested = true;
                     dialogs.message(kEnlargeBase);
                 }
             }

@@ -73,6 +73,22 @@ void FitColumns(QTableView& table) {
     }
 }
 
+// The verdict, the last column, in the room the others leave: a long list of failing cases is cut
+// (its tip holds it whole) rather than pushing the table sideways out of the window.
+void FitVerdictToRoom(QTableView& table, int verdictWidth) {
+    QHeaderView& header = *table.horizontalHeader();
+    const int last = header.count() - 1;
+    if (last < 0) {
+        return;
+    }
+    int others = 0;
+    for (int column = 0; column < last; ++column) {
+        others += header.sectionSize(column);
+    }
+    const int room = table.viewport()->width() - others;
+    header.resizeSection(last, std::max(header.sectionSizeHint(last), std::min(verdictWidth, room)));
+}
+
 QLabel* Caption(const QString& text, QWidget* parent) {
     return new QLabel(text, parent);
 }
@@ -273,6 +289,7 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(20);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->viewport()->installEventFilter(this);
     // The chart joins the table when the tab is first shown (chart()).
     m_split = new QSplitter(Qt::Horizontal, this);
     m_split->setObjectName(QStringLiteral("SplitterStudy"));
@@ -285,6 +302,9 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     QFont bold;
     bold.setBold(true);
     m_recommendation->setFont(bold);
+    // With many load cases the governing ones make a long line: it wraps in the tab's width rather than
+    // widening the page past the window and pushing the buttons beside it out of sight.
+    m_recommendation->setWordWrap(true);
     m_use = new QPushButton(QStringLiteral("Usar este valor"), this);
     m_use->setObjectName(QStringLiteral("BtnStudyUse"));
     m_print = new QPushButton(QStringLiteral("Imprimir"), this);
@@ -381,7 +401,7 @@ StudyTab::~StudyTab() {
 void StudyTab::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        FitColumns(*m_table);
+        fitColumns();
         arrangeTableAndChart();
     }
 }
@@ -406,6 +426,21 @@ StudyChart& StudyTab::chart() {
     return *m_chart;
 }
 
+void StudyTab::fitColumns() {
+    FitColumns(*m_table);
+    QHeaderView& header = *m_table->horizontalHeader();
+    m_columnsWidth = header.length();
+    m_verdictWidth = header.count() > 0 ? header.sectionSize(header.count() - 1) : 0;
+    FitVerdictToRoom(*m_table, m_verdictWidth);
+}
+
+bool StudyTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize) {
+        FitVerdictToRoom(*m_table, m_verdictWidth);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void StudyTab::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     arrangeTableAndChart();
@@ -414,8 +449,8 @@ void StudyTab::resizeEvent(QResizeEvent* event) {
 // Every column of the table whole: beside the chart when the width holds both, the table's full width
 // and a readable chart; above it otherwise (a laptop's 1366 pixels).
 void StudyTab::arrangeTableAndChart() {
-    const int columns = m_table->horizontalHeader()->length() +
-                        m_table->verticalScrollBar()->sizeHint().width() + 2 * m_table->frameWidth();
+    const int columns =
+        m_columnsWidth + m_table->verticalScrollBar()->sizeHint().width() + 2 * m_table->frameWidth();
     const int chartWidth = 30 * QFontMetrics(font()).averageCharWidth();
     const int room = m_split->width();
     if (room >= columns + m_split->handleWidth() + chartWidth) {
@@ -521,7 +556,7 @@ void StudyTab::showOutcome(StudyOutcome outcome) {
     m_tabs.setTabEnabled(m_tabs.indexOf(this), m_outcome.baseSolves);
     m_model->setRows(m_outcome.quantity, m_outcome.result.rows, m_outcome.result.valueDecimals,
                      m_outcome.caseNames);
-    FitColumns(*m_table);
+    fitColumns();
     arrangeTableAndChart();
     m_recommendation->setText(StudySummaryText(m_outcome));
     if (m_chart != nullptr) {

@@ -95,6 +95,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -109,6 +110,8 @@ private:
     void updateUseButton();
     void cancelRunningSweep();
     void arrangeTableAndChart();
+    // Each column as wide as its texts, the verdict cut to the room left.
+    void fitColumns();
 
     QTabWidget& m_tabs;
     class TFormDados* m_dataWindow = nullptr;  // the load cases' source, when the fields are its
@@ -131,4 +134,6 @@ private:
     // Set to stop the sweep on its way when a change makes its answer stale.
     std::shared_ptr<std::atomic<bool>> m_cancel;
     StudyOutcome m_outcome;
+    int m_columnsWidth = 0;  // every column as wide as its texts
+    int m_verdictWidth = 0;  // the verdict's part of it
 };

@@ -41,6 +41,10 @@ QVariant StudyTableModel::data(const QModelIndex& index, int role) const {
         return StudyCellText(row, StudyColumn(index.column()), m_valueDecimals, m_caseNames);
     }
     if (role == Qt::ToolTipRole) {
+        if (index.column() == kStudyVerdict) {
+            // The verdict may be cut to the table's width; its tip holds it whole.
+            return StudyCellText(row, StudyColumn(index.column()), m_valueDecimals, m_caseNames);
+        }
         const QString name = StudyCellCase(row, StudyColumn(index.column()), m_caseNames);
         return name.isEmpty() ? QVariant() : QVariant(QStringLiteral("Caso: ") + name);
     }

@@ -69,6 +69,34 @@ TEST_F(CheckLimitsBlock, EveryLimitReadsBackExactlyUnderEitherDecimalPoint) {
     }
 }
 
+TEST_F(CheckLimitsBlock, ALimitShowsAsAPersonTypesIt) {
+    const struct {
+        Extended value;
+        const char* text;
+    } cases[] = {
+        {2.0L / 3.0L, "0,667"},
+        {1.0L / 3.0L, "0,333"},
+        {200.0L / 3.0L, "66,667"},
+        {2.0L / 1.5L, "1,333"},
+        {1.4L, "1,4"},
+        {0.9L, "0,9"},
+        {0.1234L, "0,1234"},
+        {60, "60"},
+        {0, "0"},
+        {-2.5L, "-2,5"},
+        {123456.789L, "123456,789"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LimitText(c.value), QString::fromUtf8(c.text)) << c.text;
+    }
+    // A typed limit comes back as typed, and reads back as the same number.
+    for (const char* typed : {"0,7", "1,35", "0,0005", "12345,5"}) {
+        const std::optional<Extended> value = ReadLimitValue(QString::fromLatin1(typed));
+        ASSERT_TRUE(value) << typed;
+        EXPECT_EQ(LimitText(*value), QString::fromLatin1(typed));
+    }
+}
+
 TEST_F(CheckLimitsBlock, OnlyTheLimitsThatDifferAreWritten) {
     CheckLimits limits;
     limits.minBellAngle = 55;

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "data_window/document_state.h"
+#include "document/check_limits_block.h"
 #include "document/check_texts.h"
 #include "document/messages.h"
 #include "results_window/check_limits_dialog.h"
@@ -154,6 +155,30 @@ TEST_F(ChecksTabTest, LimitsEditedInTheDialogAreTheProjectsAndRefreshTheTable) {
     Find<QPushButton>(dialog, "BtnLimitesOk")->click();
     EXPECT_EQ(FormDados->checkLimits(), CheckLimits{});
     EXPECT_TRUE(DataChanged);
+}
+
+TEST_F(ChecksTabTest, LimitsDialogShowsWhatAPersonTypesAndKeepsWhatWasNotEdited) {
+    CheckLimitsDialog* dialog = &openLimits();
+    QLineEdit* share = Find(dialog, "EditLimite_parte_comprimida_minima");
+    EXPECT_EQ(share->text(), QStringLiteral("0,667"));  // two thirds
+    // "OK" without an edit keeps two thirds exactly, not the three decimals shown.
+    Find<QPushButton>(dialog, "BtnLimitesOk")->click();
+    EXPECT_EQ(FormDados->checkLimits(), CheckLimits{});
+
+    // Typed limits show as typed when the dialog opens again.
+    dialog = &openLimits();
+    Find(dialog, "EditLimite_parte_comprimida_minima")->setText(QStringLiteral("0,7"));
+    Find(dialog, "EditLimite_fator_tensao_borda")->setText(QStringLiteral("1,35"));
+    Find<QPushButton>(dialog, "BtnLimitesOk")->click();
+    EXPECT_EQ(FormDados->checkLimits().minCompressedShare, ReadLimitValue(QStringLiteral("0,7")));
+    dialog = &openLimits();
+    EXPECT_EQ(Find(dialog, "EditLimite_parte_comprimida_minima")->text(), QStringLiteral("0,7"));
+    EXPECT_EQ(Find(dialog, "EditLimite_fator_tensao_borda")->text(), QStringLiteral("1,35"));
+    // "Padrões" shows two thirds again as a person types it, and gives it back exactly.
+    Find<QPushButton>(dialog, "BtnLimitesPadrao")->click();
+    EXPECT_EQ(Find(dialog, "EditLimite_parte_comprimida_minima")->text(), QStringLiteral("0,667"));
+    Find<QPushButton>(dialog, "BtnLimitesOk")->click();
+    EXPECT_EQ(FormDados->checkLimits(), CheckLimits{});
 }
 
 TEST_F(ChecksTabTest, TableIsReadableWithoutScrollingAt800By600) {

@@ -11,7 +11,10 @@
 #include <QTableView>
 #include <QTest>
 
+#include <vector>
+
 #include "results_window/column_sizer.h"
+#include "results_window/column_widths.h"
 #include "results_window/grid_cell_delegate.h"
 #include "results_window/string_grid.h"
 
@@ -35,6 +38,26 @@ TEST(CellGeometry, ColumnsOnlyGrow) {
     } cases[] = {{57, 52, 57}, {57, 51, 57}, {57, 53, 58}, {100, 0, 100}, {0, 0, 5}};
     for (const auto& c : cases) {
         EXPECT_EQ(GrownColumnWidth(c.column, c.text), c.expected) << c.column << " " << c.text;
+    }
+}
+
+TEST(CellGeometry, ColumnsShareTheTablesWidth) {
+    const struct {
+        const char* what;
+        std::vector<int> needed, least;
+        int room, spare;
+        std::vector<int> expected;
+    } cases[] = {
+        {"room to spare goes to one column", {50, 30, 20}, {10, 30, 5}, 130, 2, {50, 30, 50}},
+        {"exactly the room", {50, 30, 20}, {10, 30, 5}, 100, 2, {50, 30, 20}},
+        // 25 missing, 40 + 15 could give: 18 and 6 by proportion (truncated), the last pixel from the first.
+        {"the narrowing columns give in proportion", {50, 30, 20}, {10, 30, 5}, 75, 2, {31, 30, 14}},
+        {"down to their least and no further", {50, 30, 20}, {10, 30, 5}, 20, 2, {10, 30, 5}},
+        {"columns that may not narrow stay whole", {40, 60}, {40, 60}, 80, 0, {40, 60}},
+        {"no spare column", {10, 10}, {10, 10}, 50, -1, {10, 10}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShareColumnWidths(c.needed, c.least, c.room, c.spare), c.expected) << c.what;
     }
 }
 

@@ -45,6 +45,8 @@ void PrintTo(const QString& text, std::ostream* os) {
 
 namespace {
 
+const QString kEnlargeBase = QStringLiteral("Sugerimos Aumentar a Base do Tubulão");
+
 const std::vector<LoadCase> kCases = {
     {"ELU-1", "5000", "2000", "100000"},
     {"Vento x (combinação longa)", "abc", "0", "100000"},  // H is no number
@@ -348,6 +350,65 @@ TEST_F(LoadCasesWindowTest, ChecksTabFollowsTheChoiceAndTheEnvelopeNamesEachChec
     for (std::size_t r = 0; r < kCheckCount; ++r) {
         EXPECT_EQ(shownRow(r, 5), shown[2][r]) << r;
     }
+}
+
+// One light case whose base passes and two heavy ones whose base is too small for the allowable stress
+// typed between them.
+const LoadCase kLight{"Leve", "5000", "2000", "50000"};
+const LoadCase kHeavy{"Pesado", "5000", "2000", "250000"};
+const LoadCase kHeavier{"Mais pesado", "5000", "2000", "260000"};
+
+TEST_F(LoadCasesWindowTest, TheBaseSuggestionIsSaidOncePerAnalysisNotOnEveryCaseChosen) {
+    const Extended light = SingleSolve(kLight).solution.StressA / 10000;
+    const Extended heavy = SingleSolve(kHeavy).solution.StressA / 10000;
+    ASSERT_LT(light, heavy);
+    const QString tadm = QString::number(double((light + heavy) / 2 / 1.3L), 'f', 3).replace('.', ',');
+    constexpr int kAdvance = -1;  // "Avançar" rather than a choice
+    constexpr int kEnvelope = 3;
+    struct Step {
+        int choice;
+        bool suggests;
+    };
+    struct Scenario {
+        std::vector<LoadCase> cases;
+        std::vector<Step> steps;
+    } scenarios[] = {
+        // The first case shown says it; no case chosen after, nor the envelope, says it again.
+        {{kHeavy, kLight, kHeavier},
+         {{kAdvance, true}, {1, false}, {2, false}, {kEnvelope, false}, {0, false}, {kAdvance, true}}},
+        // The first failing case chosen says it, once; a new analysis may say it again.
+        {{kLight, kHeavy, kHeavier},
+         {{kAdvance, false},
+          {1, true},
+          {2, false},
+          {kEnvelope, false},
+          {1, false},
+          {0, false},
+          {kAdvance, false},
+          {2, true},
+          {1, false}}},
+    };
+    for (const Scenario& scenario : scenarios) {
+        TypeCases(scenario.cases);
+        FormRes->allowableStressEdit()->setText(tadm);
+        for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << scenario.cases.front().name.toStdString() << " step " << i);
+            const Step& step = scenario.steps[i];
+            if (step.suggests) {
+                dialogs->expectMessage(kEnlargeBase);
+            }
+            if (step.choice == kAdvance) {
+                FormDados->BitBtnAvancarClick();
+            } else {
+                Choose(step.choice);
+            }
+            dialogs->verifyDone();
+        }
+    }
+    // "Exibir Valores" clicked is asked for the tables anew, and says it again.
+    Choose(1);
+    dialogs->expectMessage(kEnlargeBase);
+    Find<QPushButton>(FormRes, "BtnCalc")->click();
 }
 
 TEST_F(LoadCasesWindowTest, OneCaseLooksAsToday) {

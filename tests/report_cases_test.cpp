@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -180,6 +181,45 @@ TEST(CasesPageLayoutTest, PageBreaksFollowTheReportsRulesAndLeaveNoHeaderAlone) 
             EXPECT_EQ(PagesAndYs(layout, QString::fromLatin1(text)), onPaper) << text;
         }
     }
+}
+
+TEST(CasesPageLayoutTest, OnPaperALongNameIsShortenedBeforeTheColumnBesideIt) {
+    const QString longName = QStringLiteral("P1 ELU1 - Permanente+Sobrecarga");  // 310 dots, a column 100
+    CasesPageTexts page = NamedCasesPage(2, 2);
+    page.rows[0][0] = longName;
+    page.governing[1][3] = longName;
+    ReportMetrics paper = kMetrics;
+    paper.textWidth = [](const QString& text) { return 10 * int(text.size()); };  // every letter a "W"
+
+    std::vector<ReportLine> printed;
+    LayOutCasesPage(paper, 100000, page, 0, printed);
+    std::vector<ReportLine> whole;
+    LayOutCasesPage(kMetrics, 100000, page, 0, whole);
+    ASSERT_EQ(printed.size(), whole.size());
+    int shortened = 0;
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        const ReportLine& line = printed[i];
+        EXPECT_EQ(line.x, whole[i].x);
+        EXPECT_EQ(line.y, whole[i].y);
+        // Ten dots of blank, a twelfth of a column, before the next text of the row.
+        for (const ReportLine& other : printed) {
+            if (other.page == line.page && other.y == line.y && other.x > line.x) {
+                EXPECT_LE(line.x + paper.textWidth(line.text) + 10, other.x) << line.text.toStdString();
+            }
+        }
+        if (whole[i].text == longName) {
+            // Nine letters fit in 90 dots: eight of the name, the last a blank left out, and "…".
+            EXPECT_EQ(line.text, QStringLiteral("P1 ELU1…"));
+            ++shortened;
+        } else {
+            EXPECT_EQ(line.text, whole[i].text);  // what fits is printed whole
+        }
+    }
+    EXPECT_EQ(shortened, 2);
+    // Without the paper's widths, the text report, the names stay whole.
+    EXPECT_EQ(
+        std::count_if(whole.begin(), whole.end(), [&](const ReportLine& l) { return l.text == longName; }),
+        2);
 }
 
 TEST(CasesPageLayoutTest, TextReportKeepsTheReportAndLinesUpTheCasesColumnsAmongThemselves) {
