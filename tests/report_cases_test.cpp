@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/report_layout.h"
+#include "document/report_layout_cases.h"
 #include "document/report_texts.h"
 #include "document/report_texts_cases.h"
 #include "document/result_cells.h"
