@@ -80,16 +80,10 @@ int Report(const CommandOptions& options, char decimalSeparator) {
                                                outcome.tadm, settings.scanSteps);
         // The checks of the case printed, as the "Verificações" tab shows them: the project's limits,
         // the allowable stress in effect.
-        std::optional<ScanResult> maxMoment;
-        if (outcome.maxima) {
-            maxMoment = (*outcome.maxima)[0];
-        }
-        const auto checks =
-            CheckRows(RunDesignChecks({&outcome.state, maxMoment, outcome.checksTadm}, outcome.checks),
-                      &outcome.state.input);
+        const auto checks = CheckRows(outcome.evaluation.checks, &outcome.state.input);
         texts.checks.assign(checks.begin(), checks.end());
         texts.casesPage = SolveCasesPage(outcome.texts, outcome.cases, outcome.caseIndex, decimalSeparator,
-                                         outcome.tadm, settings.scanSteps);
+                                         outcome.tadm, outcome.checks, settings.scanSteps);
         lines = ReportTextLines(texts);
     } catch (const ArithmeticFailure&) {
         PrintError(CheckValuesMessage());

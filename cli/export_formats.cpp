@@ -28,9 +28,11 @@ QByteArray JsonNumber(const std::optional<Extended>& value) {
 }
 
 QByteArray JsonPasses(const CheckResult& r) {
-    return r.status == CheckStatus::NotComputable ? "null"
-           : r.status == CheckStatus::Passes      ? "true"
-                                                  : "false";
+    return r.status == CheckStatus::Passes ? "true" : r.status == CheckStatus::Fails ? "false" : "null";
+}
+
+QByteArray JsonApplies(const CheckResult& r) {
+    return r.status == CheckStatus::NotApplicable ? "false" : "true";
 }
 
 std::array<Extended, 18> Inputs(const CaissonInput& input) {
@@ -60,18 +62,19 @@ struct SolvedFields {
     bool solved = false;
     bool isShort = false;
     const CaissonState* state = nullptr;
+    const std::array<CheckResult, kCheckCount>* checks = nullptr;  // the case's evaluation's
     std::optional<Extended> rotationDegrees;  // present when solved, unless it leaves the extended range
     std::optional<std::array<ScanResult, 3>> maxima;
 };
 
 SolvedFields ProjectFields(const ProjectOutcome& o) {
-    return {o.solved, o.isShort, &o.state,
+    return {o.solved, o.isShort, &o.state, &o.evaluation.checks,
             o.solved ? std::optional<Extended>(RotationDegrees(o.state)) : std::nullopt, o.maxima};
 }
 
 SolvedFields CaseFields(const CaseResult& r) {
     SolvedFields f{r.failure != CaseFailure::Solve,
-                   r.failure == CaseFailure::None || r.failure == CaseFailure::Results, &r.state,
+                   r.failure == CaseFailure::None || r.failure == CaseFailure::Results, &r.state, &r.checks,
                    std::nullopt, std::nullopt};
     if (r.failure == CaseFailure::None) {
         f.rotationDegrees = r.rotationDegrees;
@@ -87,13 +90,9 @@ SolvedFields CaseFields(const CaseResult& r) {
     return f;
 }
 
-// The checks of one case's solution against the project's limits, as the results window shows them.
-std::array<CheckResult, kCheckCount> ChecksOf(const ProjectOutcome& o, const SolvedFields& f) {
-    std::optional<ScanResult> maxMoment;
-    if (f.maxima) {
-        maxMoment = (*f.maxima)[0];
-    }
-    return RunDesignChecks({f.solved ? f.state : nullptr, maxMoment, o.checksTadm}, o.checks);
+// The checks of one case, as its evaluation judged them (the results window shows the same).
+const std::array<CheckResult, kCheckCount>& ChecksOf(const SolvedFields& f) {
+    return *f.checks;
 }
 
 QByteArray JsonChecks(const std::array<CheckResult, kCheckCount>& checks) {
@@ -102,7 +101,7 @@ QByteArray JsonChecks(const std::array<CheckResult, kCheckCount>& checks) {
         const CheckResult& r = checks[i];
         out += (i ? ", {\"key\": \"" : "{\"key\": \"") + CheckKeyName(r.key).toLatin1() +
                "\", \"value\": " + JsonNumber(r.value) + ", \"limit\": " + JsonNumber(r.limit) +
-               ", \"passes\": " + JsonPasses(r) + '}';
+               ", \"applies\": " + JsonApplies(r) + ", \"passes\": " + JsonPasses(r) + '}';
     }
     return out + ']';
 }
@@ -149,7 +148,7 @@ QByteArray JsonCases(const ProjectOutcome& o) {
         out += (k ? ", {\"name\": " : "{\"name\": ") + JsonQuoted(CaseDisplayName(o.cases, k));
         out += ", \"inputs\": " +
                (f.solved ? JsonNumbers(kLoadNames.data(), loads.data(), loads.size()) : QByteArray("null"));
-        out += JsonSolvedFields(f) + ", \"checks\": " + JsonChecks(ChecksOf(o, f)) +
+        out += JsonSolvedFields(f) + ", \"checks\": " + JsonChecks(ChecksOf(f)) +
                ", \"error\": " + JsonError(o.caseErrors.value(qsizetype(k))) + '}';
     }
     return out + ']';
@@ -169,11 +168,9 @@ QByteArray JsonEnvelope(const ProjectOutcome& o) {
         {"rotation_degrees", e.rotationDegrees, false},
         {"TopDisplacement", e.topDisplacement, false},
         {"Settlement", e.settlement, false},
-        {"StressA", e.stressA, false},
         {"max_moment", e.maxMoment, true},
         {"max_shear", e.maxShear, true},
         {"max_stress", e.maxStress, true},
-        {"StressB", e.stressB, false},
         {"SafetyFactor", e.safetyFactor, false},
     };
     QByteArray out = "{";
@@ -190,19 +187,33 @@ QByteArray JsonEnvelope(const ProjectOutcome& o) {
         }
         out += '}';
     }
+    // The base stresses are two edges: the largest and the smallest over the cases, each with its edge.
+    for (const auto& [key, value] : {std::pair{"max_base_stress", &e.maxBaseStress},
+                                     std::pair{"min_base_stress", &e.minBaseStress}}) {
+        out += ", \"" + QByteArray(key) + "\": ";
+        out += *value ? "{\"value\": " + ExactNumber((*value)->value) +
+                            ", \"case\": " + JsonQuoted(CaseDisplayName(o.cases, (*value)->caseIndex)) +
+                            ", \"edge\": \"" + ((*value)->edge == BaseEdge::A ? "a" : "b") + "\"}"
+                      : QByteArray("null");
+    }
     // Each check's most unfavourable case, in the order of the table.
     std::vector<std::array<CheckResult, kCheckCount>> perCase;
+    std::vector<CaseKind> kinds;
     for (const CaseResult& r : o.caseResults) {
-        perCase.push_back(ChecksOf(o, CaseFields(r)));
+        perCase.push_back(r.checks);
+        kinds.push_back(r.kind);
     }
     out += ", \"checks\": [";
-    const auto rows = CheckEnvelope(perCase);
+    const auto rows = CheckEnvelope(perCase, kinds);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const CheckEnvelopeRow& row = rows[i];
         out += (i ? ", {\"key\": \"" : "{\"key\": \"") + CheckKeyName(CheckKey(i)).toLatin1() +
                "\", \"value\": " + JsonNumber(row.result.value) +
-               ", \"limit\": " + JsonNumber(row.result.limit) + ", \"passes\": " +
-               (row.caseIndex && row.notComputed.empty() ? JsonPasses(row.result) : QByteArray("null")) +
+               ", \"limit\": " + JsonNumber(row.result.limit) + ", \"applies\": " + JsonApplies(row.result) +
+               ", \"passes\": " +
+               ((row.caseIndex && row.notComputed.empty()) || row.result.note == CheckNote::NoServiceCase
+                    ? JsonPasses(row.result)
+                    : QByteArray("null")) +
                ", \"case\": " +
                (row.caseIndex && row.dependsOnLoads ? JsonQuoted(CaseDisplayName(o.cases, *row.caseIndex))
                                                     : QByteArray("null")) +
@@ -263,8 +274,8 @@ QByteArray CsvRow(const ProjectOutcome& o, const QString& caseName, const Solved
         addNumber(f.maxima.has_value(), f.maxima ? (*f.maxima)[m].depth : 0);
     }
     // Each check's verdict: empty where it cannot be computed.
-    for (const CheckResult& r : ChecksOf(o, f)) {
-        add(r.status == CheckStatus::NotComputable ? QByteArray() : JsonPasses(r));
+    for (const CheckResult& r : ChecksOf(f)) {
+        add(r.status == CheckStatus::Passes || r.status == CheckStatus::Fails ? JsonPasses(r) : QByteArray());
     }
     add(CsvField(OneLineMessage(error).toUtf8(), separator));
     return row + "\r\n";
@@ -314,7 +325,7 @@ QByteArray JsonObject(const ProjectOutcome& o) {
                ", \"stress\": " + ExactNumber(s.stress) + ", \"shear\": " + ExactNumber(s.shear) +
                ", \"moment\": " + ExactNumber(s.moment) + '}';
     }
-    out += "], \"checks\": " + JsonChecks(ChecksOf(o, ProjectFields(o)));
+    out += "], \"checks\": " + JsonChecks(ChecksOf(ProjectFields(o)));
     out += ", \"error\": " + JsonError(o.error);
     out += ", \"cases\": " + JsonCases(o) + ", \"envelope\": " + JsonEnvelope(o) + '}';
     return out;

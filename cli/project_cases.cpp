@@ -10,26 +10,11 @@ namespace {
 
 constexpr int kHLine = 13, kMLine = 14, kNLine = 15;  // the project's lines 14–16, counted from 0
 
-// The first case as the project's own solve left it, so it is never solved twice.
+// The first case as the project's own evaluation left it, so it is never evaluated twice.
 CaseResult FirstCase(const ProjectOutcome& o) {
-    CaseResult r;
-    r.state = o.state;
+    CaseResult r = o.evaluation;
     if (!o.solved) {
-        r.failure = CaseFailure::Solve;
-    } else if (!o.isShort) {
-        r.failure = CaseFailure::Long;
-    } else if (!o.maxima) {
-        r.failure = CaseFailure::Results;
-    } else {
-        try {
-            r.rotationDegrees = RotationDegrees(o.state);
-        } catch (const ArithmeticFailure&) {
-            r.failure = CaseFailure::Results;
-            return r;
-        }
-        r.maxMoment = (*o.maxima)[0];
-        r.maxShear = (*o.maxima)[1];
-        r.maxStress = (*o.maxima)[2];
+        r.failure = CaseFailure::Solve;  // also when the project stopped before its evaluation
     }
     return r;
 }
@@ -83,15 +68,11 @@ void SolveEveryCase(ProjectOutcome& outcome, const JobSettings& settings, unsign
     if (!outcome.read || outcome.cases.empty()) {
         return;
     }
-    std::vector<CaseLoads> later;
-    later.reserve(outcome.cases.size() - 1);
-    for (std::size_t k = 1; k < outcome.cases.size(); ++k) {
-        const LoadCase& c = outcome.cases[k];
-        later.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString(), c.kind});
-    }
+    std::vector<CaseLoads> later = EngineCaseLoads(outcome.cases);
+    later.erase(later.begin());
     LoadCaseOptions options;
     options.threads = threads;
-    options.scanSteps = settings.scanSteps;
+    options.evaluation = {outcome.checks, outcome.checksTadm, settings.scanSteps};
     std::vector<CaseResult> solved;
     if (!later.empty()) {
         solved = SolveLoadCases(SolverTexts(outcome.texts), later, settings.decimalSeparator, options);

@@ -55,8 +55,13 @@ ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings) {
         outcome.texts = WithFirstCaseLoads(outcome.texts, {outcome.cases[outcome.caseIndex]});
     }
 
-    CaissonState& state = outcome.state;
-    if (!SolveCaisson(SolverTexts(outcome.texts), settings.decimalSeparator, state)) {
+    const CaseKind kind = outcome.caseIndex < outcome.cases.size() ? outcome.cases[outcome.caseIndex].kind
+                                                                   : CaseKind::Service;
+    outcome.evaluation = EvaluateCase(SolverTexts(outcome.texts), settings.decimalSeparator, kind,
+                                      {outcome.checks, outcome.checksTadm, settings.scanSteps});
+    outcome.state = outcome.evaluation.state;
+    const CaissonState& state = outcome.state;
+    if (outcome.evaluation.failure == CaseFailure::Solve) {
         outcome.error = SolveFailureText(outcome.texts, settings.decimalSeparator);
         return outcome;
     }
@@ -67,11 +72,14 @@ ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings) {
         outcome.error = EnlargeShaftMessage();
         return outcome;
     }
+    if (outcome.evaluation.failure == CaseFailure::Results) {
+        outcome.error = CheckValuesMessage();
+        return outcome;
+    }
 
     try {
-        outcome.maxima = {ScanMaxAbs(state, Profile::Moment, settings.scanSteps),
-                          ScanMaxAbs(state, Profile::Shear, settings.scanSteps),
-                          ScanMaxAbs(state, Profile::Stress, settings.scanSteps)};
+        outcome.maxima = {*outcome.evaluation.maxMoment, *outcome.evaluation.maxShear,
+                          *outcome.evaluation.maxStress};
 
         std::optional<std::uint16_t> count = settings.sections;
         const QString& countText = outcome.texts[kSectionCountLine];

@@ -43,6 +43,8 @@ struct ProjectOutcome {
     std::size_t caseIndex = 0;    // the case solved, whose loads texts holds on lines 14–16
     CheckLimits checks;           // the design checks' limits, as read
     CaissonState state{};
+    // The chosen case's one evaluation (its state is `state`, its checks the design checks' verdicts).
+    CaseEvaluation evaluation;
     std::optional<std::array<ScanResult, 3>> maxima;  // moment, shear, stress: largest magnitudes
     std::uint16_t sectionCount = 0;
     std::vector<SectionValues> sections;  // sectionCount + 1 rows, when a count was given

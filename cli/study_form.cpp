@@ -26,7 +26,7 @@ int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
     }
     // Every case of the project, as the tab studies them; the first case's loads are lines 14–16.
     const std::vector<LoadCase>& projectCases = reading.contents.cases;
-    const SweepCases cases = ParseSweepCases(StudyCaseLoads(projectCases), decimalSeparator);
+    const SweepCases cases = ParseSweepCases(EngineCaseLoads(projectCases), decimalSeparator);
     if (!cases.ok()) {
         PrintError(CaseLoadsNotNumberText(CaseDisplayName(projectCases, *cases.badCase)));
         return 1;
@@ -35,7 +35,8 @@ int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
 
     SweepCriteria criteria;
     criteria.shortCaisson = true;
-    criteria.minSafetyFactor = options.minSafety;
+    // One set of limits judges every face: the project's, unless the command line names a factor.
+    criteria.minSafetyFactor = options.minSafety.value_or(reading.contents.checks.minSafetyFactor);
     criteria.maxTopDisplacementMm = options.maxDisplacementMm;
     const AllowableStress tadm = AllowableStressFor(options.tadm, reading.contents.texts, decimalSeparator);
     if (!tadm.value) {

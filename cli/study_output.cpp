@@ -16,8 +16,8 @@ struct GovernedFigure {
     StudyColumn column;
 };
 constexpr GovernedFigure kGovernedFigures[] = {
-    {"SafetyFactor", kStudySafetyFactor}, {"StressA", kStudyStressA},
-    {"StressB", kStudyStressB},           {"TopDisplacement", kStudyTopDisplacement},
+    {"SafetyFactor", kStudySafetyFactor}, {"MaxBaseStress", kStudyMaxBaseStress},
+    {"MinBaseStress", kStudyMinBaseStress},           {"TopDisplacement", kStudyTopDisplacement},
     {"RotationDegrees", kStudyRotation},  {"max_moment", kStudyMaxMoment},
 };
 
@@ -85,8 +85,8 @@ QByteArray RowJson(const SweepRow& row, unsigned valueDecimals, bool bellFollows
     }
     out += ", \"Z\": " + number(row.Z);
     out += ", \"SafetyFactor\": " + number(row.SafetyFactor);
-    out += ", \"StressA\": " + number(row.StressA);
-    out += ", \"StressB\": " + number(row.StressB);
+    out += ", \"MaxBaseStress\": " + number(row.MaxBaseStress.value);
+    out += ", \"MinBaseStress\": " + number(row.MinBaseStress.value);
     out += ", \"TopDisplacement\": " + number(row.TopDisplacement);
     out += ", \"RotationDegrees\": " + number(row.RotationDegrees);
     out += ", \"max_moment\": ";
@@ -135,8 +135,8 @@ QByteArray StudyCsv(const SweepResult& result, char decimalSeparator, const QStr
     QList<QByteArray> names = {"value",
                                "Z",
                                "SafetyFactor",
-                               "StressA",
-                               "StressB",
+                               "MaxBaseStress",
+                               "MinBaseStress",
                                "TopDisplacement",
                                "RotationDegrees",
                                "max_moment_value",
@@ -165,8 +165,8 @@ QByteArray StudyCsv(const SweepResult& result, char decimalSeparator, const QStr
         QList<QByteArray> fields = {ValueNumber(row.value, result.valueDecimals, decimalSeparator),
                                     number(row.Z),
                                     number(row.SafetyFactor),
-                                    number(row.StressA),
-                                    number(row.StressB),
+                                    number(row.MaxBaseStress.value),
+                                    number(row.MinBaseStress.value),
                                     number(row.TopDisplacement),
                                     number(row.RotationDegrees)};
         if (result.bellFollows) {

@@ -2,6 +2,8 @@
 
 #include "document/number_format.h"
 
+#include <cmath>
+
 namespace {
 
 // How a value is shown: as computed, a stress in kgf/m² as kgf/cm² like the other tables, a share in per
@@ -30,11 +32,33 @@ constexpr RowShape kShapes[kCheckCount] = {
     {"Fator de segurança", "Fator de segurança", "safety_factor", Shown::Plain},
 };
 
+Extended Scaled(Extended value, Shown shown) {
+    return shown == Shown::Stress ? value / 10000 : shown == Shown::Percent ? value * 100 : value;
+}
+
 QString ShownText(Extended value, Shown shown) {
-    const Extended scaled = shown == Shown::Stress    ? value / 10000
-                            : shown == Shown::Percent ? value * 100
-                                                      : value;
-    return FormatTable(scaled).trimmed();
+    return FormatTable(Scaled(value, shown)).trimmed();
+}
+
+// A failing value that prints as its limit ("3,90 ≤ 3,90 NÃO ATENDE") gets the decimals that tell them
+// apart, so the reader sees why it fails.
+constexpr unsigned kMostTellingDecimals = 12;
+unsigned TellingDecimals(Extended value, Extended limit, Shown shown) {
+    unsigned decimals = 2;
+    while (decimals < kMostTellingDecimals &&
+           FormatDecimals(Scaled(value, shown), decimals) == FormatDecimals(Scaled(limit, shown), decimals)) {
+        ++decimals;
+    }
+    return decimals;
+}
+
+// A hint's figure at the two decimals shown, rounded so that typing it passes: a least value up, a
+// largest value down.
+Extended RoundedUp(Extended value) {
+    return std::ceil(value * 100) / 100;
+}
+Extended RoundedDown(Extended value) {
+    return std::floor(value * 100) / 100;
 }
 
 QString Verdict(const CheckResult& r) {
@@ -48,7 +72,13 @@ QString Verdict(const CheckResult& r) {
             if (r.note == CheckNote::ShaftInTension) {
                 return QStringLiteral("NÃO ATENDE: fuste tracionado, requer armadura");
             }
+            if (r.note == CheckNote::NoServiceCase) {
+                return QStringLiteral("NÃO ATENDE: sem caso de serviço");
+            }
             return QStringLiteral("NÃO ATENDE");
+        case CheckStatus::NotApplicable:
+            return r.note == CheckNote::UltimateCase ? QStringLiteral("Não se aplica a caso ELU")
+                                                     : QStringLiteral("Não se aplica: sem carga lateral");
         case CheckStatus::NotComputable:
             break;
     }
@@ -64,11 +94,12 @@ QString Hint(const CheckResult& r, const CaissonInput* input) {
     QStringList parts;
     const QString angle = TypedNumber(*r.limit) + QStringLiteral("°");
     if (r.minBellHeight) {
-        parts.append(QStringLiteral("s mínimo para %1: %2 m").arg(angle, FormatDiagram(*r.minBellHeight)));
+        parts.append(
+            QStringLiteral("s mínimo para %1: %2 m").arg(angle, FormatDiagram(RoundedUp(*r.minBellHeight))));
     }
     if (r.maxBaseDiameter) {
         parts.append(QStringLiteral("Db máximo para %1 com s = %2 m: %3 m")
-                         .arg(angle, TypedNumber(input->s), FormatDiagram(*r.maxBaseDiameter)));
+                         .arg(angle, TypedNumber(input->s), FormatDiagram(RoundedDown(*r.maxBaseDiameter))));
     }
     return parts.join(QStringLiteral("; "));
 }
@@ -109,9 +140,18 @@ std::array<CheckRowTexts, kCheckCount> CheckRows(const std::array<CheckResult, k
             row.value = ShownText(*r.value, shape.shown);
         }
         if (r.limit) {
-            row.limit =
-                (BoundOf(r.key) == CheckBound::AtLeast ? QStringLiteral("≥ ") : QStringLiteral("≤ ")) +
-                ShownText(*r.limit, shape.shown);
+            row.limit = ShownText(*r.limit, shape.shown);
+        }
+        if (r.value && r.limit && r.status == CheckStatus::Fails && row.value == row.limit) {
+            const unsigned decimals = TellingDecimals(*r.value, *r.limit, shape.shown);
+            row.value = FormatDecimals(Scaled(*r.value, shape.shown), decimals);
+            row.limit = FormatDecimals(Scaled(*r.limit, shape.shown), decimals);
+        }
+        if (r.limit) {
+            row.limit.prepend(BoundOf(r.key) == CheckBound::AtLeast ? QStringLiteral("≥ ") : QStringLiteral("≤ "));
+        }
+        if (r.status == CheckStatus::NotApplicable) {
+            row.value = kNotApplicableText;
         }
         row.verdict = Verdict(r);
         row.fails = r.status == CheckStatus::Fails;
@@ -147,4 +187,26 @@ std::array<CheckRowTexts, kCheckCount> CheckEnvelopeRows(
         }
     }
     return texts;
+}
+
+QStringList FailingCheckNames(const std::array<CheckResult, kCheckCount>& checks) {
+    QStringList names;
+    for (const CheckResult& r : checks) {
+        if (CountsInVerdict(r.key) && r.status != CheckStatus::Passes && r.status != CheckStatus::NotApplicable) {
+            names.append(CheckShortName(r.key));
+        }
+    }
+    return names;
+}
+
+QString CaseVerdictText(const std::array<CheckResult, kCheckCount>& checks) {
+    QString verdict = PassesChecks(checks) ? QStringLiteral("OK") : FailingCheckNames(checks).join(QStringLiteral(", "));
+    if (checks[std::size_t(CheckKey::ShaftTension)].status == CheckStatus::Fails) {
+        verdict += QStringLiteral("; ") + ShaftTensionNote();
+    }
+    return verdict;
+}
+
+QString ShaftTensionNote() {
+    return QStringLiteral("fuste tracionado: armar");
 }

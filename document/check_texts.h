@@ -39,3 +39,11 @@ std::array<CheckRowTexts, kCheckCount> CheckRows(const std::array<CheckResult, k
 std::array<CheckRowTexts, kCheckCount> CheckEnvelopeRows(
     const std::array<CheckEnvelopeRow, kCheckCount>& rows, const QStringList& caseNames,
     const CaissonInput* input);
+
+// The short names of the checks a case fails or cannot compute, among those that make its verdict.
+QStringList FailingCheckNames(const std::array<CheckResult, kCheckCount>& checks);
+// A case's verdict in a row of cases: "OK", or the checks it fails, with the shaft's tension said apart
+// since it asks for reinforcement, not a larger caisson.
+QString CaseVerdictText(const std::array<CheckResult, kCheckCount>& checks);
+// "fuste tracionado: armar".
+QString ShaftTensionNote();

@@ -4,21 +4,38 @@
 
 namespace {
 
-// The notable-values row that shows each quantity of the envelope, in the envelope's order.
+// The notable-values row that shows each quantity of the envelope, in the envelope's order; the base
+// stresses have no such row, since they are two edges whichever each is (kMaxBaseStress, kMinBaseStress).
 struct EnvelopeQuantity {
     int notableRow;
     std::optional<EnvelopeValue> LoadEnvelope::*entry;
 };
 
+constexpr int kMaxBaseStress = -1, kMinBaseStress = -2;
+
 constexpr EnvelopeQuantity kQuantities[kEnvelopeRows - 1] = {
-    {2, &LoadEnvelope::rotationDegrees}, {3, &LoadEnvelope::topDisplacement},
-    {4, &LoadEnvelope::settlement},      {5, &LoadEnvelope::stressA},
-    {6, &LoadEnvelope::stressB},         {8, &LoadEnvelope::zeroStressDepth},
-    {11, &LoadEnvelope::safetyFactor},   {12, &LoadEnvelope::maxMoment},
-    {13, &LoadEnvelope::maxShear},       {14, &LoadEnvelope::maxStress},
+    {2, &LoadEnvelope::rotationDegrees},           {3, &LoadEnvelope::topDisplacement},
+    {4, &LoadEnvelope::settlement},                {kMaxBaseStress, &LoadEnvelope::maxBaseStress},
+    {kMinBaseStress, &LoadEnvelope::minBaseStress}, {8, &LoadEnvelope::zeroStressDepth},
+    {11, &LoadEnvelope::safetyFactor},             {12, &LoadEnvelope::maxMoment},
+    {13, &LoadEnvelope::maxShear},                 {14, &LoadEnvelope::maxStress},
 };
 
-constexpr int kStressARow = 5;
+// Label, depth (none), value and observation: the edge, and for the larger stress the notable table's
+// verdict on it when an allowable stress is known.
+NotableRow BaseStressRow(const CaseResult& result, int which, std::optional<Extended> tadm) {
+    const bool larger = which == kMaxBaseStress;
+    const EdgeStress edge =
+        larger ? LargerEdgeStress(result.state.solution) : SmallerEdgeStress(result.state.solution);
+    QString observation = BaseEdgeText(edge.edge);
+    if (larger && tadm) {
+        observation += QStringLiteral(": ") + (BaseStressTooHigh(result.state, *tadm)
+                                                   ? QStringLiteral("Aumente Base")
+                                                   : QStringLiteral("Tensão na Base:OK"));
+    }
+    return {larger ? QStringLiteral("Maior tensão na base") : QStringLiteral("Menor tensão na base"),
+            QString(), StressText(edge.value), observation};
+}
 
 }  // namespace
 
@@ -75,18 +92,21 @@ std::vector<EnvelopeRow> EnvelopeRows(const std::vector<LoadCase>& cases, std::s
             continue;
         }
         // The governing case's own row, so the envelope reads exactly as that case's table does.
-        const NotableRow notable =
-            NotableValuesRow(results[governing->caseIndex].state, q.notableRow, tadm.value_or(0), scanSteps);
+        const CaseResult& result = results[governing->caseIndex];
+        const NotableRow notable = q.notableRow < 0
+                                       ? BaseStressRow(result, q.notableRow, tadm)
+                                       : NotableValuesRow(result.state, q.notableRow, tadm.value_or(0), scanSteps);
         EnvelopeRow& row = rows[r];
         for (int c = 0; c < kNotableColumns; ++c) {
             row[c < kEnvelopeCaseColumn ? c : c + 1] = notable[c].value_or(QString());
         }
         row[kEnvelopeCaseColumn] = CaseDisplayName(cases, governing->caseIndex);
-        if (q.notableRow == kStressARow && !tadm) {
-            row[kEnvelopeColumns - 1].clear();
-        }
     }
     return rows;
+}
+
+QString BaseEdgeText(BaseEdge edge) {
+    return edge == BaseEdge::A ? QStringLiteral("borda a") : QStringLiteral("borda b");
 }
 
 QString ReadoutCaseText(const std::vector<LoadCase>& cases, std::size_t index) {

@@ -31,15 +31,20 @@ inline constexpr int kEnvelopeCaseColumn = 3;
 inline constexpr int kEnvelopeRows = 11;
 
 QStringList EnvelopeHeadings();
-// Rows 1 … 10: rotation, top displacement, settlement, stress at a, stress at b, zero-stress depth,
-// safety factor, largest |moment|, |shear| and |lateral stress|. Each row is the notable-values row of
-// the case that governs the quantity (label, depth, value, observation), its name in the case column;
-// a quantity no case gives leaves its row empty. Without an allowable stress the verdict on the stress
-// at a is left empty, as the notable table waits for one. Throws ArithmeticFailure as that table does.
+// Rows 1 … 10: rotation, top displacement, settlement, the larger and the smaller edge stress of the
+// base ("Maior tensão na base", "Menor tensão na base", the edge in the observation), zero-stress depth,
+// safety factor, largest |moment|, |shear| and |lateral stress|. Each other row is the notable-values row
+// of the case that governs the quantity (label, depth, value, observation), its name in the case column;
+// a quantity no case gives leaves its row empty. Without an allowable stress the larger stress carries no
+// verdict. The window and the printed cases page both show these rows. Throws ArithmeticFailure as the
+// notable table does.
 using EnvelopeRow = std::array<QString, kEnvelopeColumns>;
 std::vector<EnvelopeRow> EnvelopeRows(const std::vector<LoadCase>& cases, std::span<const CaseResult> results,
                                       const LoadEnvelope& envelope, std::optional<Extended> tadm,
                                       unsigned scanSteps);
+
+// "borda a" or "borda b".
+QString BaseEdgeText(BaseEdge edge);
 
 // What the diagrams' readout says of the case that governs under the pointer: "Caso: NAME".
 QString ReadoutCaseText(const std::vector<LoadCase>& cases, std::size_t index);

@@ -184,3 +184,12 @@ QStringList WithFirstCaseLoads(QStringList projectTexts, const std::vector<LoadC
     projectTexts[kNLine] = cases[0].n;
     return projectTexts;
 }
+
+std::vector<CaseLoads> EngineCaseLoads(const std::vector<LoadCase>& cases) {
+    std::vector<CaseLoads> loads;
+    loads.reserve(cases.size());
+    for (const LoadCase& c : cases) {
+        loads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString(), c.kind});
+    }
+    return loads;
+}

@@ -15,6 +15,7 @@
 
 #include "document/project_blocks.h"
 #include "engine/case_kind.h"
+#include "engine/load_cases.h"
 
 inline constexpr int kLargestCaseCount = 1000;
 
@@ -45,6 +46,9 @@ struct LoadCasesBlock {
 // a name or load text holding ';' or a line break, or a character Windows-1252 cannot store, and more
 // than kLargestCaseCount cases. Nothing is checked when no block is needed, as today's saving did not.
 LoadCasesBlock WriteLoadCasesBlock(const std::vector<LoadCase>& cases);
+
+// The cases as the engine solves them: their loads as typed (UTF-8) and their kinds.
+std::vector<CaseLoads> EngineCaseLoads(const std::vector<LoadCase>& cases);
 
 // The project's texts with the first case's H, M and N on lines 14–16.
 QStringList WithFirstCaseLoads(QStringList projectTexts, const std::vector<LoadCase>& cases);

@@ -130,12 +130,18 @@ QString Compose(const FixedDigits& d, const QString* group, const QString& point
 }  // namespace
 
 QString FormatTable(Extended value) {
+    if (!IsApplicable(value)) {
+        return kNotApplicableText.rightJustified(9);
+    }
     const Separators& separators = DefaultSeparators();
     char buffer[5000];
     return Compose(TwoDecimals(value, buffer), &separators.group, separators.point, 9);
 }
 
 QString FormatDiagram(Extended value) {
+    if (!IsApplicable(value)) {
+        return kNotApplicableText;
+    }
     const Separators& separators = DefaultSeparators();
     char buffer[5000];
     return Compose(TwoDecimals(value, buffer), nullptr, separators.point, 0);
@@ -147,6 +153,9 @@ char DecimalSeparator() {
 }
 
 QString FormatDecimals(Extended value, unsigned decimals) {
+    if (!IsApplicable(value)) {
+        return kNotApplicableText;
+    }
     QString text = QString::fromLatin1(DecimalText(value, decimals));
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point >= 0) {

@@ -6,8 +6,11 @@
 
 #include "engine/caisson.h"
 
-QString FormatTable(Extended value);    // "%9.2n"
-QString FormatDiagram(Extended value);  // "0.00"
+// A quantity the model gives no meaning for this case (kNotApplicable) shows as this dash everywhere.
+inline const QString kNotApplicableText = QStringLiteral("—");
+
+QString FormatTable(Extended value);    // "%9.2n"; the dash right-aligned in the nine places
+QString FormatDiagram(Extended value);  // "0.00"; the dash
 
 // The decimal separator that typed numbers must use: the one of the default QLocale.
 char DecimalSeparator();

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "document/project_fields.h"
+#include "document/check_texts.h"
+#include "document/load_case_texts.h"
 #include "document/result_cells.h"
 
 namespace {
 
 // The notable-values rows that the case rows repeat, in the order of the columns after the loads.
-constexpr int kRotationRow = 2, kTopDisplacementRow = 3, kSettlementRow = 4, kStressARow = 5, kStressBRow = 6,
-              kZeroStressRow = 8, kMaxMomentRow = 12, kMaxShearRow = 13, kMaxStressRow = 14;
+constexpr int kRotationRow = 2, kTopDisplacementRow = 3, kStressARow = 5, kStressBRow = 6, kMaxMomentRow = 12;
 constexpr int kValueColumn = 2;
 
 const QString kOk = QStringLiteral("OK");
@@ -25,8 +26,8 @@ QString FailureText(CaseFailure failure) {
     }
 }
 
-// A solved case's values as its own notable-values table shows them, and its verdict: the warnings of
-// the table's observations, or "OK". Throws ArithmeticFailure like the table.
+// A solved case's values as its own notable-values table shows them, and its verdict: its checks'
+// verdict, the same the "Verificações" tab gives. Throws ArithmeticFailure like the table.
 void FillSolvedRow(CaseRowTexts& row, const CaseResult& result, Extended tadm, unsigned scanSteps) {
     auto value = [&](int notableRow) {
         return NotableValuesRow(result.state, notableRow, tadm, scanSteps)[kValueColumn].value_or(QString());
@@ -39,17 +40,7 @@ void FillSolvedRow(CaseRowTexts& row, const CaseResult& result, Extended tadm, u
     const NotableRow safety = NotableValuesRow(result.state, kSafetyFactorRow, tadm, scanSteps);
     row[9] = safety[kValueColumn].value_or(QString());
 
-    QStringList warnings;
-    if (BaseStressTooHigh(result.state, tadm)) {
-        warnings.append(
-            NotableValuesRow(result.state, kStressARow, tadm, scanSteps)[kObservationColumn].value_or(
-                QString()));
-    }
-    // The table's own rule: only a factor above 1 is stable.
-    if (!(result.state.solution.SafetyFactor > 1)) {
-        warnings.append(safety[kObservationColumn].value_or(QString()));
-    }
-    row[10] = warnings.isEmpty() ? kOk : warnings.join(QStringLiteral(", "));
+    row[10] = CaseVerdictText(result.checks);
 }
 
 CaseRowTexts CaseRow(const std::vector<LoadCase>& cases, std::size_t i, const CaseResult& result,
@@ -102,35 +93,16 @@ CasesPageTexts ComputeCasesPageTexts(const std::vector<LoadCase>& cases, std::sp
         page.rows.push_back(CaseRow(cases, i, results[i], tadm, scanSteps));
     }
 
-    const LoadEnvelope envelope = EnvelopeOf(results);
-    const struct {
-        int notableRow;
-        const std::optional<EnvelopeValue>& entry;
-    } governing[] = {
-        {kRotationRow, envelope.rotationDegrees},  {kTopDisplacementRow, envelope.topDisplacement},
-        {kSettlementRow, envelope.settlement},     {kStressARow, envelope.stressA},
-        {kStressBRow, envelope.stressB},           {kZeroStressRow, envelope.zeroStressDepth},
-        {kSafetyFactorRow, envelope.safetyFactor}, {kMaxMomentRow, envelope.maxMoment},
-        {kMaxShearRow, envelope.maxShear},         {kMaxStressRow, envelope.maxStress},
-    };
-    for (const auto& g : governing) {
-        if (!g.entry) {
-            continue;  // no case solved: nothing governs
+    // The window's own envelope rows, without their headings and the quantities no case gives.
+    try {
+        const std::vector<EnvelopeRow> rows = EnvelopeRows(cases, results, EnvelopeOf(results), tadm, scanSteps);
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            if (!rows[r][0].isEmpty()) {
+                page.governing.push_back(rows[r]);
+            }
         }
-        const std::size_t index = g.entry->caseIndex;
-        GoverningRowTexts row;
-        row[3] = CaseDisplayName(cases, index);
-        try {
-            // The governing case's own line of the notable values: the same label, depth and value.
-            const NotableRow cells = NotableValuesRow(results[index].state, g.notableRow, tadm, scanSteps);
-            row[0] = cells[0].value_or(QString());
-            row[1] = cells[1].value_or(QString());
-            row[2] = cells[2].value_or(QString());
-            row[4] = cells[kObservationColumn].value_or(QString());
-        } catch (const ArithmeticFailure&) {
-            // Its case row already says the values do not compute.
-        }
-        page.governing.push_back(row);
+    } catch (const ArithmeticFailure&) {
+        // Each case row already says when its values do not compute.
     }
     if (page.governing.empty()) {
         page.governing.push_back({QStringLiteral("Nenhum caso tem resultados.")});
@@ -140,17 +112,13 @@ CasesPageTexts ComputeCasesPageTexts(const std::vector<LoadCase>& cases, std::sp
 
 CasesPageTexts SolveCasesPage(const QStringList& projectTexts, const std::vector<LoadCase>& cases,
                               std::size_t reportCase, char decimalSeparator, Extended tadm,
-                              unsigned scanSteps) {
+                              const CheckLimits& limits, unsigned scanSteps) {
     if (cases.size() < 2) {
         return ComputeCasesPageTexts(cases, {}, reportCase, tadm, scanSteps);
     }
-    std::vector<CaseLoads> loads;
-    loads.reserve(cases.size());
-    for (const LoadCase& c : cases) {
-        loads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString(), c.kind});
-    }
     LoadCaseOptions options;
-    options.scanSteps = scanSteps;
+    options.evaluation = {limits, tadm, scanSteps};
+    const std::vector<CaseLoads> loads = EngineCaseLoads(cases);
     const std::vector<CaseResult> results =
         SolveLoadCases(SolverTexts(projectTexts), loads, decimalSeparator, options);
     return ComputeCasesPageTexts(cases, results, reportCase, tadm, scanSteps);

@@ -33,8 +33,9 @@ struct CasesPageTexts {
     std::vector<GoverningRowTexts> governing;  // in the order of the notable values
 };
 
-// The page's texts for cases solved in their order (results[i] is cases[i]); `reportCase` is the case
-// whose report precedes the page; `tadm` (kgf/cm²) judges the base stress as the notable values do. Empty
+// The page's texts for cases evaluated in their order (results[i] is cases[i]); `reportCase` is the case
+// whose report precedes the page; `tadm` (kgf/cm²) judges the base stress as the notable values do; each
+// case's verdict is its checks' verdict. Empty
 // rows, and so no page, for fewer than two cases.
 CasesPageTexts ComputeCasesPageTexts(const std::vector<LoadCase>& cases, std::span<const CaseResult> results,
                                      std::size_t reportCase, Extended tadm, unsigned scanSteps);
@@ -43,4 +44,4 @@ CasesPageTexts ComputeCasesPageTexts(const std::vector<LoadCase>& cases, std::sp
 // loads) and cases, each solved in a state of its own, with the decimal separator of its numbers.
 CasesPageTexts SolveCasesPage(const QStringList& projectTexts, const std::vector<LoadCase>& cases,
                               std::size_t reportCase, char decimalSeparator, Extended tadm,
-                              unsigned scanSteps);
+                              const CheckLimits& limits, unsigned scanSteps);

@@ -4,15 +4,17 @@
 #include "engine/checked.h"
 #include "engine/sweep_criteria.h"
 
-namespace {
-
-// Stresses are kept in kgf/m² and shown in kgf/cm²; displacements are kept in m and shown in mm.
 QString StressText(Extended kgfPerSquareMetre) {
+    if (!IsApplicable(kgfPerSquareMetre)) {
+        return FormatTable(kgfPerSquareMetre);
+    }
     return FormatTable((Checked(kgfPerSquareMetre) / 10000).value());
 }
 QString MillimetreText(Extended metres) {
     return FormatTable((Checked(metres) * 1000).value());
 }
+
+namespace {
 
 int DigitValue(QChar c, int base) {
     const char16_t u = c.unicode();
@@ -156,6 +158,7 @@ void WriteNotableRow(const CaissonState& state, int row, Extended tadm, unsigned
             // Both points of zero lateral stress: ground level, written with a comma in every locale
             // as users of this table have always read it, and the depth where the shaft does not move.
             label("Pontos Tensão Nula Fuste( m )");
+            // Without a second point inside the shaft, the dash stands for it.
             write(1, QStringLiteral("0,00 e") + FormatTable(s.ZeroStressDepth));
             return;
         case 9:
@@ -169,8 +172,9 @@ void WriteNotableRow(const CaissonState& state, int row, Extended tadm, unsigned
         case 11:
             label("Coeficiente de Segurança");
             write(2, FormatTable(s.SafetyFactor));
-            write(3, s.SafetyFactor > 1 ? QStringLiteral("Sistema Estável")
-                                        : QStringLiteral("Sistema Instável"));
+            // Without a lateral load nothing overturns the caisson: stable, with no factor to show.
+            write(3, s.SafetyFactor > 1 || !IsApplicable(s.SafetyFactor) ? QStringLiteral("Sistema Estável")
+                                                                         : QStringLiteral("Sistema Instável"));
             return;
         case 12:
             scanRow("Maior Módulo Momento Fletor(kgm)(daNm)", Profile::Moment);

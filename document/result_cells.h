@@ -14,6 +14,10 @@
 #include "engine/caisson.h"
 #include "engine/profiles.h"
 
+// Stresses are kept in kgf/m² and shown in kgf/cm² ("%9.2n"); displacements are kept in m and shown in mm.
+QString StressText(Extended kgfPerSquareMetre);
+QString MillimetreText(Extended metres);
+
 // ---- Section table: five columns, one row per section, headings in row 0.
 inline constexpr int kSectionColumns = 5;
 

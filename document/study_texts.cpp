@@ -37,7 +37,7 @@ struct GovernedColumn {
     const char* label;
 };
 constexpr GovernedColumn kGovernedColumns[] = {
-    {kStudySafetyFactor, "Coef. Seg."},    {kStudyStressA, "Tensão a"}, {kStudyStressB, "Tensão b"},
+    {kStudySafetyFactor, "Coef. Seg."},    {kStudyMaxBaseStress, "Maior tensão"}, {kStudyMinBaseStress, "Menor tensão"},
     {kStudyTopDisplacement, "Desl. Topo"}, {kStudyRotation, "Rotação"}, {kStudyMaxMoment, "|M| Máx."},
 };
 
@@ -181,15 +181,6 @@ QString StudyFailedText(const std::exception& failure) {
     return QStringLiteral("O estudo não pôde ser concluído: %1.").arg(reason);
 }
 
-std::vector<CaseLoads> StudyCaseLoads(const std::vector<LoadCase>& cases) {
-    std::vector<CaseLoads> loads;
-    loads.reserve(cases.size());
-    for (const LoadCase& c : cases) {
-        loads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString(), c.kind});
-    }
-    return loads;
-}
-
 QStringList StudyCaseNames(const std::vector<LoadCase>& cases) {
     QStringList names;
     for (std::size_t i = 0; cases.size() > 1 && i < cases.size(); ++i) {
@@ -303,10 +294,10 @@ QString StudyCellText(const SweepRow& row, StudyColumn column, unsigned valueDec
             return Number(row.Z);
         case kStudySafetyFactor:
             return Number(row.SafetyFactor);
-        case kStudyStressA:
-            return Number(row.StressA / 10000);
-        case kStudyStressB:
-            return Number(row.StressB / 10000);
+        case kStudyMaxBaseStress:
+            return Number(row.MaxBaseStress.value / 10000);
+        case kStudyMinBaseStress:
+            return Number(row.MinBaseStress.value / 10000);
         case kStudyTopDisplacement:
             return Number(row.TopDisplacement * 1000);
         case kStudyRotation:
@@ -341,10 +332,10 @@ QString StudyCellCase(const SweepRow& row, StudyColumn column, const QStringList
     switch (column) {
         case kStudySafetyFactor:
             return CaseName(caseNames, g.SafetyFactor);
-        case kStudyStressA:
-            return CaseName(caseNames, g.StressA);
-        case kStudyStressB:
-            return CaseName(caseNames, g.StressB);
+        case kStudyMaxBaseStress:
+            return CaseName(caseNames, g.MaxBaseStress);
+        case kStudyMinBaseStress:
+            return CaseName(caseNames, g.MinBaseStress);
         case kStudyTopDisplacement:
             return CaseName(caseNames, g.TopDisplacement);
         case kStudyRotation:
@@ -416,7 +407,8 @@ QString StudyReadoutText(const SweepRow& row, SweepQuantity quantity, unsigned v
     if (row.failure != SweepFailure::None) {
         return value + QStringLiteral(" — ") + VerdictText(row, caseNames);
     }
-    return QStringLiteral("%1 — Coef. Seg. %2 — Tensão a %3 kgf/cm² — Desl. Topo %4 mm — %5")
-        .arg(value, Number(row.SafetyFactor), Number(row.StressA / 10000), Number(row.TopDisplacement * 1000),
+    return QStringLiteral("%1 — Coef. Seg. %2 — Maior tensão na base %3 kgf/cm² — Desl. Topo %4 mm — %5")
+        .arg(value, Number(row.SafetyFactor), Number(row.MaxBaseStress.value / 10000),
+             Number(row.TopDisplacement * 1000),
              VerdictText(row, caseNames));
 }

@@ -46,8 +46,6 @@ QString StudyProblemText(StudyProblem problem);
 QString StudyFailedText(const std::exception& failure);
 
 // A project's load cases as the study takes them: their loads as typed, and the names it shows
-// (CaseDisplayName). A study of one case names none.
-std::vector<CaseLoads> StudyCaseLoads(const std::vector<LoadCase>& cases);
 QStringList StudyCaseNames(const std::vector<LoadCase>& cases);
 // Why a study cannot run: the loads of this case are no numbers.
 QString CaseLoadsNotNumberText(const QString& caseName);
@@ -73,8 +71,8 @@ enum StudyColumn {
     kStudyBellHeight,  // s, which follows a varied diameter when the study keeps the bell's angle
     kStudyZ,
     kStudySafetyFactor,
-    kStudyStressA,
-    kStudyStressB,
+    kStudyMaxBaseStress,
+    kStudyMinBaseStress,
     kStudyTopDisplacement,
     kStudyRotation,
     kStudyMaxMoment,

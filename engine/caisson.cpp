@@ -6,6 +6,8 @@
 #include "engine/checked.h"
 #include "engine/constants.h"
 
+#include <optional>
+
 CaissonState& CurrentCaisson() {
     static CaissonState state{};
     return state;
@@ -19,8 +21,56 @@ Checked Store(Extended& field, Checked value) {
     return value;
 }
 
+// The lateral stress changes sign at y0 = B/R. Only a y0 inside the shaft splits it into a part pushing
+// forward and a part pushing back; otherwise (y0 beyond the base or above the top, or a pure translation
+// with R = 0) the whole shaft pushes one way and the earth forces act over its whole length L. Without
+// any lateral load (R = B = 0) nothing pushes: the depths and the safety factor do not exist.
+void ComputeShaftForces(const CaissonInput& in, Checked rotation, Checked top, CaissonSolution& out) {
+    const Checked Ka = in.Ka, Kp = in.Kp, Pn = in.Pn, Ps = in.Ps, Kh = in.Kh, Ys = in.Ys, L = in.L;
+    const bool turns = rotation.value() != 0;
+    if (!turns && top.value() == 0) {
+        out.ZeroStressDepth = kNotApplicable;
+        out.MaxStressDepth = kNotApplicable;
+        out.MaxShaftStress = 0;
+        out.ActingForce = 0;
+        out.ResistingForce =
+            (((Square(L) * 0.75L) * Ps + Square(Ys) * (Pn - Ps)) * ((Kp - Ka) / 2)).value();
+        out.SafetyFactor = kNotApplicable;
+        return;
+    }
+    const auto withinShaft = [&](Checked depth) { return depth.value() > 0 && depth.value() <= in.L; };
+    std::optional<Checked> zeroDepth;
+    if (turns) {
+        if (const Checked y0 = top / rotation; withinShaft(y0)) {
+            zeroDepth = y0;
+        }
+    }
+    out.ZeroStressDepth = zeroDepth ? zeroDepth->value() : kNotApplicable;
+    std::optional<Checked> peakDepth;
+    if (turns) {
+        if (const Checked y = (top / 2) / rotation; withinShaft(y)) {
+            peakDepth = y;
+        }
+    }
+    if (peakDepth) {
+        Store(out.MaxStressDepth, *peakDepth);
+        Store(out.MaxShaftStress, (((Square(top) * (-Kh)) / 4) / rotation) / L);
+    } else {
+        // Monotonic over the shaft, zero at the top: the greatest stress is at the base, grouped as the
+        // stress profile groups it so the profile gives the same value there.
+        Store(out.MaxStressDepth, L);
+        Store(out.MaxShaftStress, (Square(L) * rotation - top * L) * (Kh / L));
+    }
+    const Checked depth = zeroDepth ? *zeroDepth : L;
+    const Checked acting =
+        Store(out.ActingForce, ((Square(depth) * Kh) / L) * ((rotation * depth) / 3 - top / 2));
+    const Checked resisting =
+        Store(out.ResistingForce, ((Square(depth) * 0.75L) * Ps + Square(Ys) * (Pn - Ps)) * ((Kp - Ka) / 2));
+    Store(out.SafetyFactor, Abs(resisting / acting));
+}
+
 void Compute(const CaissonInput& in, CaissonSolution& out) {
-    const Checked Ka = in.Ka, Kp = in.Kp, Pn = in.Pn, Ps = in.Ps, Pv = in.Pv, E = in.E, Nh = in.Nh,
+    const Checked Pn = in.Pn, Ps = in.Ps, Pv = in.Pv, E = in.E, Nh = in.Nh,
                   Kn = in.Kn, Kh = in.Kh, Ys = in.Ys, L = in.L, Db = in.Db, Df = in.Df, d = in.d, s = in.s,
                   H = in.H, M = in.M, N = in.N;
     const Checked pi = kPi, twoThirds = kTwoThirds, piOver4 = kPiOver4, oneTwelfth = kOneTwelfth;
@@ -43,14 +93,7 @@ void Compute(const CaissonInput& in, CaissonSolution& out) {
     Store(out.Settlement, (baseLoad / Kn) / baseArea);
     Store(out.StressA, baseLoad / baseArea + (Kn * Db * rotation) / 2);
     Store(out.StressB, baseLoad / baseArea - (Kn * Db * rotation) / 2);
-    const Checked zeroDepth = Store(out.ZeroStressDepth, top / rotation);
-    Store(out.MaxStressDepth, (top / 2) / rotation);
-    Store(out.MaxShaftStress, (((Square(top) * (-Kh)) / 4) / rotation) / L);
-    const Checked acting =
-        Store(out.ActingForce, ((Square(zeroDepth) * Kh) / L) * ((rotation * zeroDepth) / 3 - top / 2));
-    const Checked resisting = Store(
-        out.ResistingForce, ((Square(zeroDepth) * 0.75L) * Ps + Square(Ys) * (Pn - Ps)) * ((Kp - Ka) / 2));
-    Store(out.SafetyFactor, Abs(resisting / acting));
+    ComputeShaftForces(in, rotation, top, out);
 }
 
 // Both solves end here, so parsed and typed inputs go through exactly the same steps.

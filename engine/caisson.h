@@ -3,6 +3,7 @@
 // turns the first into the second. Pure C++, no Qt; every view reads the one process-wide state.
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,11 +22,18 @@ inline constexpr Extended CaissonInput::*kCaissonInputFields[18] = {
     &CaissonInput::H,  &CaissonInput::M,  &CaissonInput::N,
 };
 
+// ZeroStressDepth, MaxStressDepth and SafetyFactor hold kNotApplicable where the model gives them no
+// meaning: no depth of zero lateral stress inside the shaft, or no lateral load at all (H = M = 0).
 struct CaissonSolution {
     Extended Inertia, StiffnessFactor, Z, BaseArea, Volume, CaissonWeight, SoilWeight, Rotation,
         TopDisplacement, Settlement, StressA, StressB, ZeroStressDepth, MaxStressDepth, MaxShaftStress,
         ActingForce, ResistingForce, SafetyFactor;
 };
+
+inline constexpr Extended kNotApplicable = std::numeric_limits<Extended>::quiet_NaN();
+inline bool IsApplicable(Extended value) {
+    return value == value;  // false only for kNotApplicable
+}
 
 struct CaissonState {
     CaissonInput input;

@@ -72,13 +72,29 @@ struct ShaftStresses {
     Extended compression, tension;
 };
 
-ShaftStresses ShaftStressesAt(const CaissonState& state, const ScanResult& maxMoment) {
+// Under ultimate loads the loads already carry their factor; the shaft's own weight takes it here.
+ShaftStresses ShaftStressesAt(const CaissonState& state, const ScanResult& maxMoment, CaseKind kind,
+                              const CheckLimits& limits) {
     const CaissonInput& in = state.input;
     const Checked area = Square(in.Df) * kPiOver4;
     const Checked bending = Abs(maxMoment.value) * (Checked(in.Df) / 2) / state.solution.Inertia;
-    const Checked compression = (Checked(in.N) + Checked(in.Pv) * area * maxMoment.depth) / area + bending;
+    const Checked weightFactor = kind == CaseKind::Ultimate ? Checked(limits.gammaF) : Checked(1);
+    const Checked compression =
+        (Checked(in.N) + weightFactor * in.Pv * area * maxMoment.depth) / area + bending;
     const Checked tension = Checked(in.N) / area - bending;
     return {compression.value(), tension.value()};
+}
+
+// 0,85 · fck / (γf · γc) against service loads, 0,85 · fck / γc against design loads (kgf/m²).
+Extended ShaftCompressionLimit(CaseKind kind, const CheckLimits& limits) {
+    const Checked resistance = Checked(limits.longDurationFactor) * limits.fck * kStressUnit;
+    return (kind == CaseKind::Ultimate ? resistance / limits.gammaC
+                                       : resistance / (Checked(limits.gammaF) * limits.gammaC))
+        .value();
+}
+
+CheckResult NotApplicable(CheckKey key, CheckNote why) {
+    return {key, std::nullopt, std::nullopt, CheckStatus::NotApplicable, why, {}, {}};
 }
 
 }  // namespace
@@ -162,19 +178,54 @@ std::array<CheckResult, kCheckCount> RunDesignChecks(const CheckSubject& subject
     });
     if (subject.maxMoment) {
         set(CheckKey::ShaftCompression, [&] {
-            return Judged(
-                CheckKey::ShaftCompression, ShaftStressesAt(*subject.state, *subject.maxMoment).compression,
-                (Checked(limits.fck) * kStressUnit / (Checked(limits.gammaF) * limits.gammaC)).value());
+            return Judged(CheckKey::ShaftCompression,
+                          ShaftStressesAt(*subject.state, *subject.maxMoment, subject.kind, limits).compression,
+                          ShaftCompressionLimit(subject.kind, limits));
         });
         set(CheckKey::ShaftTension, [&] {
-            return Judged(CheckKey::ShaftTension, ShaftStressesAt(*subject.state, *subject.maxMoment).tension,
+            return Judged(CheckKey::ShaftTension,
+                          ShaftStressesAt(*subject.state, *subject.maxMoment, subject.kind, limits).tension,
                           (Checked(limits.minShaftStress) * kStressUnit).value(), CheckNote::ShaftInTension);
         });
     }
     set(CheckKey::ShortCaisson, [&] { return Judged(CheckKey::ShortCaisson, out.Z, limits.maxZ); });
-    set(CheckKey::SafetyFactor,
-        [&] { return Judged(CheckKey::SafetyFactor, out.SafetyFactor, limits.minSafetyFactor); });
+    if (IsApplicable(out.SafetyFactor)) {
+        set(CheckKey::SafetyFactor,
+            [&] { return Judged(CheckKey::SafetyFactor, out.SafetyFactor, limits.minSafetyFactor); });
+    } else {
+        results[std::size_t(CheckKey::SafetyFactor)] = NotApplicable(CheckKey::SafetyFactor, CheckNote::NoLateralLoad);
+    }
+    if (subject.kind == CaseKind::Ultimate) {
+        for (std::size_t i = 0; i < kCheckCount; ++i) {
+            if (JudgesSoil(CheckKey(i))) {
+                results[i] = NotApplicable(CheckKey(i), CheckNote::UltimateCase);
+            }
+        }
+    }
     return results;
+}
+
+bool JudgesSoil(CheckKey key) {
+    switch (key) {
+        case CheckKey::MeanBaseStress:
+        case CheckKey::EdgeBaseStress:
+        case CheckKey::CompressedBase:
+        case CheckKey::SafetyFactor:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CountsInVerdict(CheckKey key) {
+    return key != CheckKey::ShaftTension;
+}
+
+bool PassesChecks(const std::array<CheckResult, kCheckCount>& checks) {
+    return std::all_of(checks.begin(), checks.end(), [](const CheckResult& r) {
+        return !CountsInVerdict(r.key) || r.status == CheckStatus::Passes ||
+               r.status == CheckStatus::NotApplicable;
+    });
 }
 
 bool DependsOnLoads(CheckKey key) {
@@ -206,13 +257,26 @@ bool LessFavourable(const CheckResult& a, const CheckResult& b) {
 }  // namespace
 
 std::array<CheckEnvelopeRow, kCheckCount> CheckEnvelope(
-    std::span<const std::array<CheckResult, kCheckCount>> perCase) {
+    std::span<const std::array<CheckResult, kCheckCount>> perCase, std::span<const CaseKind> kinds) {
+    const auto kindOf = [&](std::size_t k) { return k < kinds.size() ? kinds[k] : CaseKind::Service; };
+    bool anyService = false;
+    for (std::size_t k = 0; k < perCase.size(); ++k) {
+        anyService = anyService || kindOf(k) == CaseKind::Service;
+    }
     std::array<CheckEnvelopeRow, kCheckCount> rows;
     for (std::size_t i = 0; i < kCheckCount; ++i) {
         CheckEnvelopeRow& row = rows[i];
+        row.result = NotComputable(CheckKey(i), CheckNote::NoSolution);
         std::vector<std::size_t> notComputed;
+        std::optional<std::size_t> firstApplicable;
         for (std::size_t k = 0; k < perCase.size(); ++k) {
             const CheckResult& r = perCase[k][i];
+            if (r.status == CheckStatus::NotApplicable) {
+                continue;
+            }
+            if (!firstApplicable) {
+                firstApplicable = k;
+            }
             if (r.status == CheckStatus::NotComputable) {
                 notComputed.push_back(k);
             } else if (!row.caseIndex || LessFavourable(r, row.result)) {
@@ -220,13 +284,19 @@ std::array<CheckEnvelopeRow, kCheckCount> CheckEnvelope(
                 row.caseIndex = k;
             }
         }
-        if (!perCase.empty()) {
-            row.dependsOnLoads = DependsOnLoads(perCase[0][i].key);
-            if (!row.caseIndex) {
-                row.result = perCase[0][i];
-            } else {
-                row.notComputed = std::move(notComputed);
-            }
+        if (perCase.empty()) {
+            continue;
+        }
+        row.dependsOnLoads = DependsOnLoads(CheckKey(i));
+        if (row.caseIndex) {
+            row.notComputed = std::move(notComputed);
+        } else if (firstApplicable) {
+            row.result = perCase[*firstApplicable][i];
+        } else if (JudgesSoil(CheckKey(i)) && !anyService) {
+            row.result = NotComputable(CheckKey(i), CheckNote::NoServiceCase);
+            row.result.status = CheckStatus::Fails;
+        } else {
+            row.result = perCase[0][i];
         }
     }
     return rows;

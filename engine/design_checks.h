@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/caisson.h"
+#include "engine/case_kind.h"
 #include "engine/constants.h"
 #include "engine/profiles.h"
 
@@ -23,7 +24,7 @@ enum class CheckKey {
     MeanBaseStress,    // (N + CaissonWeight + SoilWeight) / BaseArea ≤ factor × Tadm (kgf/m²)
     EdgeBaseStress,    // max(StressA, StressB) ≤ factor × Tadm (kgf/m²)
     CompressedBase,    // compressed share of the base's circle ≥ limit (0–1)
-    ShaftCompression,  // concrete stress at the largest moment ≤ fck / (γf · γc) (kgf/m²)
+    ShaftCompression,  // concrete stress at the largest moment ≤ 0,85 · fck / (γf · γc), ELU: / γc (kgf/m²)
     ShaftTension,      // least concrete stress at the largest moment ≥ limit (kgf/m²)
     ShortCaisson,      // Z ≤ limit
     SafetyFactor,      // SafetyFactor ≥ limit
@@ -46,13 +47,16 @@ struct CheckLimits {
     Extended fck = 200;           // kgf/cm²
     Extended gammaF = 1.4L;       // load factor
     Extended gammaC = 1.8L;       // concrete factor of a plain-concrete shaft cast in the ground
+    Extended longDurationFactor = 0.85L;  // of fck, for loads that last
     Extended minShaftStress = 0;  // kgf/cm²: 0 allows no tension in the unreinforced shaft
     Extended maxZ = 4;
     Extended minSafetyFactor = 1.5L;
     friend bool operator==(const CheckLimits&, const CheckLimits&) = default;
 };
 
-enum class CheckStatus { Passes, Fails, NotComputable };
+// NotApplicable: the check does not judge this case (a soil check under ultimate loads, the safety factor
+// of a case with no lateral load); it neither passes nor fails the case.
+enum class CheckStatus { Passes, Fails, NotComputable, NotApplicable };
 
 // Why a check fails in a way of its own, or why it cannot be computed.
 enum class CheckNote {
@@ -61,7 +65,13 @@ enum class CheckNote {
     NoAllowableStress,  // Tadm empty or not a number
     BaseSmallerThanShaft,
     ShaftInTension,
+    UltimateCase,    // not applicable: the soil is judged under service loads only
+    NoLateralLoad,   // not applicable: nothing overturns the caisson
+    NoServiceCase,   // a soil check failed because no case is a service case
 };
+
+// Whether a check judges the soil, and so applies to service cases only.
+bool JudgesSoil(CheckKey key);
 
 struct CheckResult {
     CheckKey key{};
@@ -78,6 +88,7 @@ struct CheckSubject {
     const CaissonState* state = nullptr;  // null when nothing solved
     std::optional<ScanResult> maxMoment;  // the scan's largest |moment| (kgm) and its depth
     std::optional<Extended> tadm;         // kgf/cm²; absent when not typed or not a number
+    CaseKind kind = CaseKind::Service;
 };
 
 std::array<CheckResult, kCheckCount> RunDesignChecks(const CheckSubject& subject, const CheckLimits& limits);
@@ -91,20 +102,30 @@ std::optional<Extended> BellAngleDegrees(const CaissonInput& input);
 
 // One row of the checks' envelope over every load case.
 struct CheckEnvelopeRow {
-    // The governing case's result: of the cases that compute it, the one whose value lies furthest on the
+    // The governing case's result: of the cases the check applies to and that compute it, the one whose value lies furthest on the
     // failing side of the limit (a failure without a value before any value); the first case wins a tie.
-    // Without any case computing it, the first case's result.
+    // Without any case computing it, the first applicable case's result; without any case it applies to,
+    // NotApplicable, or for a soil check with no service case among the cases, a failure (NoServiceCase).
     CheckResult result;
     std::optional<std::size_t> caseIndex;  // the governing case; absent when no case computes the check
     bool dependsOnLoads = true;            // false for the geometry and Z: every case gives the one value
-    std::vector<std::size_t> notComputed;  // the cases that cannot compute it while another can
-    // Every case passes.
-    bool passesEvery() const { return result.status == CheckStatus::Passes && notComputed.empty(); }
+    std::vector<std::size_t> notComputed;  // the cases it applies to that cannot compute it while another can
+    // Every case it applies to passes (or it applies to none).
+    bool passesEvery() const {
+        return (result.status == CheckStatus::Passes || result.status == CheckStatus::NotApplicable) &&
+               notComputed.empty();
+    }
 };
 
 // Whether a check's value changes with the loads; the shaft's and the bell's shape and Z do not.
 bool DependsOnLoads(CheckKey key);
 
-// The envelope of the checks of every case, in the order of the table; `perCase` in the order of the cases.
+// The envelope of the checks of every case, in the order of the table; `perCase` and `kinds` in the order
+// of the cases (no kinds: every case a service case).
 std::array<CheckEnvelopeRow, kCheckCount> CheckEnvelope(
-    std::span<const std::array<CheckResult, kCheckCount>> perCase);
+    std::span<const std::array<CheckResult, kCheckCount>> perCase, std::span<const CaseKind> kinds = {});
+
+// A case's verdict is its checks' verdict: it passes when every check but the shaft's tension passes or
+// does not apply. Tension asks for reinforcement, not a larger caisson, so it is reported apart.
+bool CountsInVerdict(CheckKey key);
+bool PassesChecks(const std::array<CheckResult, kCheckCount>& checks);

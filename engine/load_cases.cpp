@@ -15,31 +15,11 @@ namespace {
 constexpr std::size_t kHText = 15, kMText = 16, kNText = 17;  // in CaissonInput order
 
 CaseResult SolveCase(std::array<std::string, 18> texts, const CaseLoads& loads, char decimalSeparator,
-                     unsigned scanSteps) {
+                     const EvaluationSettings& settings) {
     texts[kHText] = loads.H;
     texts[kMText] = loads.M;
     texts[kNText] = loads.N;
-    CaseResult result;
-    if (!SolveCaisson(texts, decimalSeparator, result.state)) {
-        result.failure = CaseFailure::Solve;
-        return result;
-    }
-    if (!IsShortCaisson(result.state)) {
-        result.failure = CaseFailure::Long;
-        return result;
-    }
-    try {
-        // In the order the notable values table runs them.
-        result.rotationDegrees = RotationDegrees(result.state);
-        result.maxMoment = ScanMaxAbs(result.state, Profile::Moment, scanSteps);
-        result.maxShear = ScanMaxAbs(result.state, Profile::Shear, scanSteps);
-        result.maxStress = ScanMaxAbs(result.state, Profile::Stress, scanSteps);
-    } catch (const ArithmeticFailure&) {
-        result.rotationDegrees = 0;
-        result.maxMoment = result.maxShear = result.maxStress = std::nullopt;
-        result.failure = CaseFailure::Results;
-    }
-    return result;
+    return EvaluateCase(texts, decimalSeparator, loads.kind, settings);
 }
 
 // Keeps the first case among equals: a later case governs only when strictly worse.
@@ -56,7 +36,15 @@ void LargestMagnitude(std::optional<EnvelopeValue>& entry, Extended value, std::
 }
 
 void Smallest(std::optional<EnvelopeValue>& entry, Extended value, std::size_t caseIndex) {
-    Govern(entry, value, caseIndex, entry && value < entry->value);
+    if (IsApplicable(value)) {
+        Govern(entry, value, caseIndex, entry && value < entry->value);
+    }
+}
+
+void Edge(std::optional<EnvelopeValue>& entry, EdgeStress stress, std::size_t caseIndex, bool worse) {
+    if (!entry || worse) {
+        entry = EnvelopeValue{stress.value, caseIndex, 0, stress.edge};
+    }
 }
 
 }  // namespace
@@ -71,7 +59,7 @@ std::vector<CaseResult> SolveLoadCases(const std::array<std::string, 18>& texts,
         try {
             for (std::size_t i = next.fetch_add(1, std::memory_order_relaxed); i < cases.size();
                  i = next.fetch_add(1, std::memory_order_relaxed)) {
-                results[i] = SolveCase(texts, cases[i], decimalSeparator, options.scanSteps);
+                results[i] = SolveCase(texts, cases[i], decimalSeparator, options.evaluation);
             }
         } catch (...) {
             error = std::current_exception();  // memory exhausted: handed to the caller after the join
@@ -99,11 +87,13 @@ LoadEnvelope EnvelopeOf(std::span<const CaseResult> results) {
         LargestMagnitude(envelope.rotationDegrees, r.rotationDegrees, i);
         LargestMagnitude(envelope.topDisplacement, s.TopDisplacement, i);
         LargestMagnitude(envelope.settlement, s.Settlement, i);
-        LargestMagnitude(envelope.stressA, s.StressA, i);
+        const EdgeStress larger = LargerEdgeStress(s), smaller = SmallerEdgeStress(s);
+        Edge(envelope.maxBaseStress, larger, i, envelope.maxBaseStress && larger.value > envelope.maxBaseStress->value);
+        Edge(envelope.minBaseStress, smaller, i,
+             envelope.minBaseStress && smaller.value < envelope.minBaseStress->value);
         LargestMagnitude(envelope.maxMoment, r.maxMoment->value, i, r.maxMoment->depth);
         LargestMagnitude(envelope.maxShear, r.maxShear->value, i, r.maxShear->depth);
         LargestMagnitude(envelope.maxStress, r.maxStress->value, i, r.maxStress->depth);
-        Smallest(envelope.stressB, s.StressB, i);
         Smallest(envelope.safetyFactor, s.SafetyFactor, i);
         Smallest(envelope.zeroStressDepth, s.ZeroStressDepth, i);
     }

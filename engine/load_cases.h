@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/caisson.h"
+#include "engine/case_evaluation.h"
 #include "engine/case_kind.h"
 #include "engine/profiles.h"
 
@@ -20,24 +21,12 @@ struct CaseLoads {
     CaseKind kind = CaseKind::Service;
 };
 
-enum class CaseFailure {
-    None,
-    Solve,    // the solver fails for these loads, as SolveCaisson would
-    Long,     // the solve succeeds but Z > 4: the model does not describe the caisson, no results shown
-    Results,  // the solve succeeds but a result derived from it fails: the rotation in degrees or a scan
-};
-
-struct CaseResult {
-    CaissonState state{};  // what SolveCaisson left, also when it failed
-    CaseFailure failure = CaseFailure::None;
-    // Present when failure is None: the rotation in degrees and ScanMaxAbs of the three profiles.
-    Extended rotationDegrees = 0;
-    std::optional<ScanResult> maxMoment, maxShear, maxStress;
-};
+// A case's result is its one evaluation.
+using CaseResult = CaseEvaluation;
 
 struct LoadCaseOptions {
-    unsigned threads = 0;       // 0: one per core; otherwise at most this many
-    unsigned scanSteps = 1000;  // the resolution of the scans, as the results window uses
+    unsigned threads = 0;  // 0: one per core; otherwise at most this many
+    EvaluationSettings evaluation;
 };
 
 // The results in the order of the cases. Throws only when memory runs out.
@@ -51,16 +40,20 @@ struct EnvelopeValue {
     Extended value = 0;
     std::size_t caseIndex = 0;
     Extended depth = 0;
+    BaseEdge edge = BaseEdge::A;  // for the base stresses: the edge where that case reaches it
 };
 
-// Each entry is absent when no case solved. Among cases that give equal values the first case governs.
+// Each entry is absent when no case solved (or, for the depth and the safety factor, when no case has
+// one). Among cases that give equal values the first case governs. Every solved case takes part,
+// whatever its kind: these are the quantities; the verdicts come from the checks' envelope.
 struct LoadEnvelope {
     // The case's own signed value of largest magnitude; for the three profiles, the scans' magnitudes,
     // as the notable values show them.
-    std::optional<EnvelopeValue> rotationDegrees, topDisplacement, settlement, stressA, maxMoment, maxShear,
-        maxStress;
-    // The smallest value: the least stress at b (uplift first), the least safety factor.
-    std::optional<EnvelopeValue> stressB, safetyFactor;
+    std::optional<EnvelopeValue> rotationDegrees, topDisplacement, settlement, maxMoment, maxShear, maxStress;
+    // The largest and the smallest edge stress of the base, each with its case and edge.
+    std::optional<EnvelopeValue> maxBaseStress, minBaseStress;
+    // The least safety factor.
+    std::optional<EnvelopeValue> safetyFactor;
     // The smallest depth: the rotation point nearest the top, where the shaft leaves the least soil
     // above it pushing back.
     std::optional<EnvelopeValue> zeroStressDepth;

@@ -34,9 +34,13 @@ SweepRow FailedRow(SweepFailure failure) {
     return row;
 }
 
-// Keeps the first case among equals: a later case governs only when strictly worse.
+// Keeps the first case among equals: a later case governs only when strictly worse. A figure the worst
+// so far does not have (an ultimate case's soil figure) takes any case's figure that exists.
 void Govern(Extended& worst, std::size_t& governing, Extended value, std::size_t caseIndex, bool worse) {
-    if (worse) {
+    if (!IsApplicable(value)) {
+        return;
+    }
+    if (worse || !IsApplicable(worst)) {
         worst = value;
         governing = caseIndex;
     }
@@ -54,6 +58,22 @@ void LargestMagnitude(Extended& worst, std::size_t& governing, Extended value, s
     Govern(worst, governing, value, caseIndex, std::fabs(value) > std::fabs(worst));
 }
 
+void LargestEdge(EdgeStress& worst, std::size_t& governing, EdgeStress next, std::size_t caseIndex) {
+    const Extended before = worst.value;
+    Largest(worst.value, governing, next.value, caseIndex);
+    if (worst.value != before || (IsApplicable(worst.value) && governing == caseIndex)) {
+        worst.edge = next.edge;
+    }
+}
+
+void SmallestEdge(EdgeStress& worst, std::size_t& governing, EdgeStress next, std::size_t caseIndex) {
+    const Extended before = worst.value;
+    Smallest(worst.value, governing, next.value, caseIndex);
+    if (worst.value != before || (IsApplicable(worst.value) && governing == caseIndex)) {
+        worst.edge = next.edge;
+    }
+}
+
 void LargestMagnitude(std::optional<ScanResult>& worst, std::size_t& governing,
                       const std::optional<ScanResult>& scan, std::size_t caseIndex) {
     if (scan && (!worst || std::fabs(scan->value) > std::fabs(worst->value))) {
@@ -68,8 +88,8 @@ void FoldCase(SweepRow& worst, const SweepRow& next, std::size_t caseIndex) {
     SweepGoverning& g = worst.governing;
     Largest(worst.Z, g.Z, next.Z, caseIndex);
     Smallest(worst.SafetyFactor, g.SafetyFactor, next.SafetyFactor, caseIndex);
-    Largest(worst.StressA, g.StressA, next.StressA, caseIndex);
-    Smallest(worst.StressB, g.StressB, next.StressB, caseIndex);
+    LargestEdge(worst.MaxBaseStress, g.MaxBaseStress, next.MaxBaseStress, caseIndex);
+    SmallestEdge(worst.MinBaseStress, g.MinBaseStress, next.MinBaseStress, caseIndex);
     LargestMagnitude(worst.TopDisplacement, g.TopDisplacement, next.TopDisplacement, caseIndex);
     LargestMagnitude(worst.RotationDegrees, g.RotationDegrees, next.RotationDegrees, caseIndex);
     LargestMagnitude(worst.maxMoment, g.maxMoment, next.maxMoment, caseIndex);
@@ -116,7 +136,7 @@ SweepRow SolveRow(const CaissonInput& base, std::span<const SweepLoads> cases, E
         input.H = cases[i].H;
         input.M = cases[i].M;
         input.N = cases[i].N;
-        SweepRow row = EvaluateSweepCase(input, criteria, options);
+        SweepRow row = EvaluateSweepCase(input, cases[i].kind, criteria, options);
         row.value = value;
         row.s = input.s;
         if (row.failure != SweepFailure::None) {
@@ -128,6 +148,19 @@ SweepRow SolveRow(const CaissonInput& base, std::span<const SweepLoads> cases, E
         } else {
             FoldCase(worst, row, i);
         }
+    }
+    const bool anyService = std::any_of(cases.begin(), cases.end(),
+                                         [](const SweepLoads& c) { return c.kind == CaseKind::Service; });
+    if (!anyService) {
+        // The soil is judged by service loads only: without one, its criteria cannot pass.
+        std::vector<Criterion> failing = worst.failing;
+        for (const Criterion c : SoilCriteriaAsked(criteria)) {
+            failing.push_back(c);
+        }
+        std::sort(failing.begin(), failing.end());
+        failing.erase(std::unique(failing.begin(), failing.end()), failing.end());
+        worst.failing = std::move(failing);
+        worst.passes = worst.failing.empty() && worst.failingChecks.empty();
     }
     return worst;
 }
@@ -201,19 +234,14 @@ unsigned ValueDecimals(std::span<const Extended> values) {
     return decimals;
 }
 
-// The design checks are judged by the same functions as the "Verificações" tab, so a value the study
-// passes is one the tab passes.
-std::vector<CheckKey> FailingChecks(const CaissonState& state, const std::optional<ScanResult>& maxMoment,
-                                    const SweepCriteria& criteria) {
+// The design checks asked for that the evaluation does not pass: the same verdicts as the
+// "Verificações" tab, since both are the one evaluation's. A check that does not apply to the case
+// (a soil check under ultimate loads) keeps nothing out.
+std::vector<CheckKey> FailingChecks(const CaseEvaluation& evaluation, const SweepCriteria& criteria) {
     std::vector<CheckKey> failing;
-    if (std::none_of(criteria.designChecks.begin(), criteria.designChecks.end(),
-                     [](bool on) { return on; })) {
-        return failing;
-    }
-    const CheckSubject subject{&state, maxMoment, criteria.checksTadm};
-    const std::array<CheckResult, kCheckCount> results = RunDesignChecks(subject, criteria.checkLimits);
     for (std::size_t i = 0; i < kCheckCount; ++i) {
-        if (criteria.designChecks[i] && results[i].status != CheckStatus::Passes) {
+        const CheckStatus status = evaluation.checks[i].status;
+        if (criteria.designChecks[i] && status != CheckStatus::Passes && status != CheckStatus::NotApplicable) {
             failing.push_back(CheckKey(i));
         }
     }
@@ -222,33 +250,40 @@ std::vector<CheckKey> FailingChecks(const CaissonState& state, const std::option
 
 }  // namespace
 
-SweepRow EvaluateSweepCase(const CaissonInput& input, const SweepCriteria& criteria,
+SweepRow EvaluateSweepCase(const CaissonInput& input, CaseKind kind, const SweepCriteria& criteria,
                            const SweepOptions& options) {
-    CaissonState state{};
-    if (!SolveParsedCaisson(input, state)) {
+    EvaluationSettings settings{criteria.checkLimits, criteria.checksTadm, options.scanSteps};
+    // A long caisson has no scans, but the study still tables and judges it.
+    const CaseEvaluation evaluation = EvaluateCase(input, kind, settings);
+    if (evaluation.failure == CaseFailure::Solve) {
         return FailedRow(SweepFailure::Solve);
     }
+    if (evaluation.failure == CaseFailure::Results) {
+        return FailedRow(SweepFailure::Results);
+    }
+    const CaissonState& state = evaluation.state;
     const CaissonSolution& s = state.solution;
+    const bool service = kind == CaseKind::Service;
     SweepRow row;
     row.Z = s.Z;
-    row.SafetyFactor = s.SafetyFactor;
-    row.StressA = s.StressA;
-    row.StressB = s.StressB;
-    row.TopDisplacement = s.TopDisplacement;
+    row.SafetyFactor = service ? s.SafetyFactor : kNotApplicable;
+    row.MaxBaseStress = LargerEdgeStress(s);
+    row.MinBaseStress = SmallerEdgeStress(s);
+    row.TopDisplacement = service ? s.TopDisplacement : kNotApplicable;
+    if (!service) {
+        row.MaxBaseStress.value = row.MinBaseStress.value = kNotApplicable;
+    }
     row.Volume = s.Volume;
     try {
         row.RotationDegrees = RotationDegrees(state);
-        if (IsShortCaisson(state)) {
-            // In the order the notable values table runs them.
-            row.maxMoment = ScanMaxAbs(state, Profile::Moment, options.scanSteps);
-            row.maxShear = ScanMaxAbs(state, Profile::Shear, options.scanSteps);
-            row.maxStress = ScanMaxAbs(state, Profile::Stress, options.scanSteps);
-        }
+        row.maxMoment = evaluation.maxMoment;
+        row.maxShear = evaluation.maxShear;
+        row.maxStress = evaluation.maxStress;
         if (options.concretePrice) {
             row.cost = (Checked(s.Volume) * *options.concretePrice).value();
         }
-        row.failing = FailingCriteria(state, criteria);
-        row.failingChecks = FailingChecks(state, row.maxMoment, criteria);
+        row.failing = FailingCriteria(state, kind, criteria);
+        row.failingChecks = FailingChecks(evaluation, criteria);
         row.failingCheckCases.assign(row.failingChecks.size(), 0);  // the caller numbers the cases
     } catch (const ArithmeticFailure&) {
         return FailedRow(SweepFailure::Results);
@@ -262,11 +297,11 @@ std::size_t FailingCase(const SweepRow& row, Criterion criterion) {
         case Criterion::SafetyFactor:
             return row.governing.SafetyFactor;
         case Criterion::BaseStress:
-            return row.governing.StressA;
+            return row.governing.MaxBaseStress;
         case Criterion::TopDisplacement:
             return row.governing.TopDisplacement;
         case Criterion::NoUplift:
-            return row.governing.StressB;
+            return row.governing.MinBaseStress;
         case Criterion::ShortCaisson:
             break;
     }
@@ -285,7 +320,7 @@ SweepCases ParseSweepCases(std::span<const CaseLoads> cases, char decimalSeparat
             parsed.loads.clear();
             return parsed;
         }
-        parsed.loads.push_back({*h, *m, *n});
+        parsed.loads.push_back({*h, *m, *n, cases[i].kind});
     }
     return parsed;
 }

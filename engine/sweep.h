@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/caisson.h"
+#include "engine/case_evaluation.h"
 #include "engine/load_cases.h"
 #include "engine/profiles.h"
 #include "engine/sweep_bell.h"
@@ -57,6 +58,7 @@ struct SweepOptions {
 // One load case's H, M and N, which replace the base input's.
 struct SweepLoads {
     Extended H = 0, M = 0, N = 0;
+    CaseKind kind = CaseKind::Service;
 };
 
 // The cases' typed loads parsed by the one parsing rule; the first case whose loads do not parse.
@@ -75,23 +77,25 @@ enum class SweepFailure {
 };
 
 // The case (index into the cases) whose figure a row shows, for each figure that depends on the loads:
-// the least safety factor, the largest stress at a, the least stress at b, the largest magnitudes of
-// the top displacement, the rotation and the three profiles. Z, the volume and the cost are the same
+// the least safety factor, the largest and the least edge stress of the base, the largest magnitudes of
+// the top displacement, the rotation and the three profiles. The soil's figures (safety factor, base
+// stresses, top displacement) come from service cases only. Z, the volume and the cost are the same
 // for every case. Among cases that give equal figures the first one governs.
 struct SweepGoverning {
-    std::size_t Z = 0, SafetyFactor = 0, StressA = 0, StressB = 0, TopDisplacement = 0, RotationDegrees = 0,
-                maxMoment = 0, maxShear = 0, maxStress = 0;
+    std::size_t Z = 0, SafetyFactor = 0, MaxBaseStress = 0, MinBaseStress = 0, TopDisplacement = 0,
+                RotationDegrees = 0, maxMoment = 0, maxShear = 0, maxStress = 0;
     friend bool operator==(const SweepGoverning&, const SweepGoverning&) = default;
 };
 
 // One value of the study. When failure is not None only value, failure and failureCase mean anything:
-// every number is 0, nothing passes and no criterion is listed.
+// every number is 0, nothing passes and no criterion is listed. A soil figure no case gives (only
+// ultimate cases, or no lateral load for the safety factor) is kNotApplicable.
 struct SweepRow {
     Extended value = 0;
     Extended s = 0;  // the bell height this value was solved with, also when it failed
     SweepFailure failure = SweepFailure::None;
-    Extended Z = 0, SafetyFactor = 0, StressA = 0, StressB = 0, TopDisplacement = 0, RotationDegrees = 0,
-             Volume = 0;
+    Extended Z = 0, SafetyFactor = 0, TopDisplacement = 0, RotationDegrees = 0, Volume = 0;
+    EdgeStress MaxBaseStress, MinBaseStress;
     // ScanMaxAbs of the three profiles, as the notable values show them; absent for a long caisson.
     std::optional<ScanResult> maxMoment, maxShear, maxStress;
     std::optional<Extended> cost;  // present when a price is given
@@ -109,7 +113,7 @@ std::size_t FailingCase(const SweepRow& row, Criterion criterion);
 
 // One case at one value: the input solved in its own state, scanned, costed and tested. Every row of a
 // study, whatever its number of cases, is made of these.
-SweepRow EvaluateSweepCase(const CaissonInput& input, const SweepCriteria& criteria,
+SweepRow EvaluateSweepCase(const CaissonInput& input, CaseKind kind, const SweepCriteria& criteria,
                            const SweepOptions& options);
 
 struct SweepResult {

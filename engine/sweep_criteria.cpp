@@ -4,10 +4,33 @@
 
 #include <cmath>
 
+#include "engine/case_evaluation.h"
 #include "engine/checked.h"
 
-bool BaseStressWithinAllowable(const CaissonState& state, Extended tadm) {
-    return !((Checked(state.solution.StressA) / 10000).value() > (Checked(1.3L) * tadm).value());
+bool BaseStressWithinAllowable(const CaissonState& state, Extended tadm, Extended factor) {
+    const Extended larger = LargerEdgeStress(state.solution).value;
+    return !((Checked(larger) / 10000).value() > (Checked(factor) * tadm).value());
+}
+
+bool IsSoilCriterion(Criterion criterion) {
+    return criterion != Criterion::ShortCaisson;
+}
+
+std::vector<Criterion> SoilCriteriaAsked(const SweepCriteria& criteria) {
+    std::vector<Criterion> asked;
+    if (criteria.minSafetyFactor) {
+        asked.push_back(Criterion::SafetyFactor);
+    }
+    if (criteria.allowableStress) {
+        asked.push_back(Criterion::BaseStress);
+    }
+    if (criteria.maxTopDisplacementMm) {
+        asked.push_back(Criterion::TopDisplacement);
+    }
+    if (criteria.noUplift) {
+        asked.push_back(Criterion::NoUplift);
+    }
+    return asked;
 }
 
 std::array<bool, kCheckCount> GeometricDesignChecks() {
@@ -19,23 +42,27 @@ std::array<bool, kCheckCount> GeometricDesignChecks() {
     return checks;
 }
 
-std::vector<Criterion> FailingCriteria(const CaissonState& state, const SweepCriteria& criteria) {
+std::vector<Criterion> FailingCriteria(const CaissonState& state, CaseKind kind, const SweepCriteria& criteria) {
     const CaissonSolution& s = state.solution;
     std::vector<Criterion> failing;
-    if (criteria.shortCaisson && !IsShortCaisson(state)) {
+    if (criteria.shortCaisson && !(s.Z <= criteria.checkLimits.maxZ)) {
         failing.push_back(Criterion::ShortCaisson);
     }
-    if (criteria.minSafetyFactor && !(s.SafetyFactor >= *criteria.minSafetyFactor)) {
+    if (kind != CaseKind::Service) {
+        return failing;
+    }
+    if (criteria.minSafetyFactor && IsApplicable(s.SafetyFactor) && !(s.SafetyFactor >= *criteria.minSafetyFactor)) {
         failing.push_back(Criterion::SafetyFactor);
     }
-    if (criteria.allowableStress && !BaseStressWithinAllowable(state, *criteria.allowableStress)) {
+    if (criteria.allowableStress &&
+        !BaseStressWithinAllowable(state, *criteria.allowableStress, criteria.checkLimits.edgeStressFactor)) {
         failing.push_back(Criterion::BaseStress);
     }
     if (criteria.maxTopDisplacementMm &&
         !((Checked(std::fabs(s.TopDisplacement)) * 1000).value() <= *criteria.maxTopDisplacementMm)) {
         failing.push_back(Criterion::TopDisplacement);
     }
-    if (criteria.noUplift && !(s.StressB >= 0)) {
+    if (criteria.noUplift && !(SmallerEdgeStress(s).value >= 0)) {
         failing.push_back(Criterion::NoUplift);
     }
     return failing;

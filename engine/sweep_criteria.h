@@ -11,14 +11,18 @@
 
 // In the order a verdict lists them.
 enum class Criterion {
-    ShortCaisson,     // Z ≤ 4
+    ShortCaisson,     // Z ≤ the project's largest Z
     SafetyFactor,     // SafetyFactor ≥ the minimum
-    BaseStress,       // StressA / 10000 ≤ 1,3 × Tadm (kgf/cm²)
+    BaseStress,       // the larger edge stress / 10000 ≤ the project's edge factor × Tadm (kgf/cm²)
     TopDisplacement,  // |TopDisplacement| × 1000 ≤ the limit in mm
-    NoUplift,         // StressB ≥ 0
+    NoUplift,         // the smaller edge stress ≥ 0
 };
 
-// Every test is off unless asked for.
+// Whether a criterion judges the soil, and so applies to service cases only.
+bool IsSoilCriterion(Criterion criterion);
+
+// Every test is off unless asked for. The limits are the project's (checkLimits), the same that judge
+// the "Verificações" tab and the export.
 struct SweepCriteria {
     bool shortCaisson = false;
     std::optional<Extended> minSafetyFactor;
@@ -38,12 +42,19 @@ struct SweepCriteria {
 // load changes and which an engineer may not build otherwise.
 std::array<bool, kCheckCount> GeometricDesignChecks();
 
-// StressA / 10000 ≤ 1,3 × tadm, computed as the notable values table computes its "Aumente Base" test,
-// so both always agree on the boundary. Fails (throws ArithmeticFailure) when 1,3 × tadm leaves the
-// extended range.
-bool BaseStressWithinAllowable(const CaissonState& state, Extended tadm);
+// The larger edge stress / 10000 ≤ factor × tadm, computed as the notable values table computes its
+// "Aumente Base" test, so both always agree on the boundary. Fails (throws ArithmeticFailure) when
+// factor × tadm leaves the extended range.
+bool BaseStressWithinAllowable(const CaissonState& state, Extended tadm, Extended factor = 1.3L);
+
+// The soil criteria asked for, in the order of Criterion.
+std::vector<Criterion> SoilCriteriaAsked(const SweepCriteria& criteria);
 
 // The criteria the solved state fails, in the order of Criterion; empty when it passes them all. The
-// displacement limit applies to the magnitude: a load in the other direction moves the top as far.
-// Fails (throws ArithmeticFailure) when 1,3 × Tadm or the displacement in mm leaves the extended range.
-std::vector<Criterion> FailingCriteria(const CaissonState& state, const SweepCriteria& criteria);
+// soil's criteria judge service cases only. The displacement limit applies to the magnitude: a load in
+// the other direction moves the top as far. A case with no lateral load has no safety factor to fail.
+// Fails (throws ArithmeticFailure) when a limit or the displacement in mm leaves the extended range.
+std::vector<Criterion> FailingCriteria(const CaissonState& state, CaseKind kind, const SweepCriteria& criteria);
+inline std::vector<Criterion> FailingCriteria(const CaissonState& state, const SweepCriteria& criteria) {
+    return FailingCriteria(state, CaseKind::Service, criteria);
+}

@@ -87,6 +87,13 @@ void ChecksTab::setEnvelope(const std::vector<CaseResult>* cases, const QStringL
     refresh();
 }
 
+void ChecksTab::setCaseKind(CaseKind kind) {
+    if (kind != m_kind) {
+        m_kind = kind;
+        refresh();
+    }
+}
+
 void ChecksTab::shareWidth() {
     // What a cell needs beyond its text: the item's margins on both sides.
     constexpr int kCellMargins = 12;
@@ -140,13 +147,14 @@ void ChecksTab::refresh() {
     std::array<CheckRowTexts, kCheckCount> rows;
     if (m_solved && m_cases != nullptr) {
         // Each case as its own choice shows it: the moment scanned for a short caisson only.
+        // Each case's evaluation judged under the limits and the allowable stress as they stand now.
         std::vector<std::array<CheckResult, kCheckCount>> perCase;
+        std::vector<CaseKind> kinds;
         for (const CaseResult& r : *m_cases) {
-            perCase.push_back(RunDesignChecks(
-                {r.failure == CaseFailure::Solve ? nullptr : &r.state, r.maxMoment, allowable},
-                m_dataWindow.checkLimits()));
+            perCase.push_back(JudgeCase(r, m_dataWindow.checkLimits(), allowable));
+            kinds.push_back(r.kind);
         }
-        rows = CheckEnvelopeRows(CheckEnvelope(perCase), m_caseNames, &state.input);
+        rows = CheckEnvelopeRows(CheckEnvelope(perCase, kinds), m_caseNames, &state.input);
     } else {
         rows = caseRows(state, allowable);
     }
@@ -155,19 +163,11 @@ void ChecksTab::refresh() {
 
 std::array<CheckRowTexts, kCheckCount> ChecksTab::caseRows(const CaissonState& state,
                                                            std::optional<Extended> tadm) const {
-    CheckSubject subject;
-    subject.tadm = tadm;
-    if (m_solved) {
-        subject.state = &state;
-        // The moment profile describes a short caisson only, as the other tabs show it.
-        if (IsShortCaisson(state)) {
-            try {
-                subject.maxMoment = ScanMaxAbs(state, Profile::Moment, ScanSteps);
-            } catch (const ArithmeticFailure&) {
-            }
-        }
-    }
-    return CheckRows(RunDesignChecks(subject, m_dataWindow.checkLimits()), m_solved ? &state.input : nullptr);
+    // The moment profile describes a short caisson only, as the other tabs show it; the evaluation
+    // scans it for a short one.
+    const CaseEvaluation evaluation =
+        EvaluateSolved(state, m_solved, m_kind, {m_dataWindow.checkLimits(), tadm, ScanSteps});
+    return CheckRows(evaluation.checks, m_solved ? &state.input : nullptr);
 }
 
 void ChecksTab::fill(const std::array<CheckRowTexts, kCheckCount>& rows) {

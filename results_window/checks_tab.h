@@ -31,6 +31,8 @@ public:
     // the column "Caso"; null `cases` shows the current solution again. `cases` outlives the choice.
     // Refreshes.
     void setEnvelope(const std::vector<CaseResult>* cases, const QStringList& caseNames);
+    // The kind of the case the current solution is (service unless told). Refreshes.
+    void setCaseKind(CaseKind kind);
     // Recomputes the table from what it reads now.
     void refresh();
     // The current solution's rows as the table shows a single case, whatever the choice, computed from
@@ -64,6 +66,7 @@ private:
     QPushButton* m_limits;
     CheckLimitsDialog* m_dialog = nullptr;
     bool m_solved = false;
+    CaseKind m_kind = CaseKind::Service;
     const std::vector<CaseResult>* m_cases = nullptr;
     QStringList m_caseNames;
 };

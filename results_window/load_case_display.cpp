@@ -36,16 +36,13 @@ void TFormRes::solveLoadCases(const std::array<std::string, 18>& texts, std::vec
                               char decimalSeparator) {
     m_cases = std::move(cases);
     m_caseTexts = texts;
-    m_caseLoads.clear();
-    for (const LoadCase& c : m_cases) {
-        m_caseLoads.push_back({c.h.toStdString(), c.m.toStdString(), c.n.toStdString(), c.kind});
-    }
+    m_caseLoads = EngineCaseLoads(m_cases);
     m_caseSeparator = decimalSeparator;
     m_baseSuggested = false;  // a new analysis: the first case shown with too small a base says so
     // Whether each case solves and is short does not depend on the scans: a scan of one step is all
     // that is asked here, and the chosen case's tables and diagrams scan it as they always did.
     LoadCaseOptions solutionsOnly;
-    solutionsOnly.scanSteps = 1;
+    solutionsOnly.evaluation.scanSteps = 1;
     solutionsOnly.threads = 1;  // a few microseconds a case: starting threads would cost more
     m_caseResults = SolveLoadCases(m_caseTexts, m_caseLoads, m_caseSeparator, solutionsOnly);
     m_casesScanned = false;
@@ -67,7 +64,7 @@ void TFormRes::scanEveryCase() {
         return;
     }
     LoadCaseOptions options;
-    options.scanSteps = ScanSteps;
+    options.evaluation.scanSteps = ScanSteps;
     m_caseResults = SolveLoadCases(m_caseTexts, m_caseLoads, m_caseSeparator, options);
     m_envelope = EnvelopeOf(m_caseResults);
     m_casesScanned = true;
@@ -162,6 +159,7 @@ void TFormRes::showChecksOfChoice() {
     if (m_checksTab == nullptr) {
         return;  // made later, it asks then
     }
+    m_checksTab->setCaseKind(m_caseResults.empty() ? CaseKind::Service : shownResult().kind);
     if (!showsEnvelope() || m_casesStale) {
         m_checksTab->setEnvelope(nullptr, {});
         return;

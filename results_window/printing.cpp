@@ -170,7 +170,7 @@ ReportTexts ReportTextsShown() {
     }
     texts.volume = ReportVolumeLine(CurrentCaisson().solution.Volume);
     texts.casesPage = SolveCasesPage(FormDados->projectContents().texts, cases, reported, DecimalSeparator(),
-                                     Tadm, ScanSteps);
+                                     Tadm, FormDados->checkLimits(), ScanSteps);
     return texts;
 }
 

@@ -153,7 +153,9 @@ void StudyChart::setOutcome(const StudyOutcome& outcome) {
         const double x = double(row.value);
         add(safety, x, double(row.SafetyFactor) / (safetyRatio ? double(*criteria.minSafetyFactor) : 1.0));
         if (stressShown) {
-            add(stress, x, double(row.StressA) / 10000 / (1.3 * double(*criteria.allowableStress)));
+            add(stress, x,
+                double(row.MaxBaseStress.value) / 10000 /
+                    (double(criteria.checkLimits.edgeStressFactor) * double(*criteria.allowableStress)));
         }
         if (displacementShown) {
             add(displacement, x,

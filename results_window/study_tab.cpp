@@ -109,7 +109,7 @@ StudyOutcome SweepStudy(const StudyRequest& r, const std::atomic<bool>* cancel, 
         outcome.problem = StudyProblemText(StudyProblem::DataNotNumber);
         return outcome;
     }
-    const std::vector<CaseLoads> caseLoads = StudyCaseLoads(r.cases);
+    const std::vector<CaseLoads> caseLoads = EngineCaseLoads(r.cases);
     const SweepCases cases = ParseSweepCases(caseLoads, r.decimalSeparator);
     if (!cases.ok()) {
         outcome.problem = CaseLoadsNotNumberText(CaseDisplayName(r.cases, *cases.badCase));
@@ -248,7 +248,7 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     m_price = edit("EditStudyPrice");
     m_short = check("CheckStudyShort", QStringLiteral("Tubulão curto (Z ≤ 4)"), true);
     m_safety = check("CheckStudySafety", QStringLiteral("Coef. de segurança ≥"), true);
-    m_stress = check("CheckStudyStress", QStringLiteral("Tensão na base a ≤ 1,3 × Tadm"), true);
+    m_stress = check("CheckStudyStress", QStringLiteral("Maior tensão na base ≤ 1,3 × Tadm"), true);
     // No limit, no test: the box is ticked by typing one.
     m_displacement = check("CheckStudyDisplacement", QStringLiteral("Deslocamento do topo ≤ (mm)"), false);
     m_uplift = check("CheckStudyUplift", QStringLiteral("Sem tração na base (tensão b ≥ 0)"), false);
@@ -363,7 +363,9 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     m_dataWindow = qobject_cast<TFormDados*>(dataWindow);
     if (m_dataWindow) {
         connect(m_dataWindow, &TFormDados::loadCasesChanged, this, &StudyTab::scheduleSweep);
+        connect(m_dataWindow, &TFormDados::checkLimitsChanged, this, &StudyTab::followProjectLimits);
         connect(m_dataWindow, &TFormDados::checkLimitsChanged, this, &StudyTab::scheduleSweep);
+        followProjectLimits();
     }
     if (dataWindow) {
         for (std::size_t i = 0; i < kInputLines.size(); ++i) {
@@ -509,6 +511,18 @@ void StudyTab::fillDefaultRange() {
     m_from->setText(TypedNumber(range.from));
     m_to->setText(TypedNumber(range.to));
     m_step->setText(TypedNumber(range.step));
+}
+
+void StudyTab::followProjectLimits() {
+    const CheckLimits& limits = m_dataWindow->checkLimits();
+    m_short->setText(QStringLiteral("Tubulão curto (Z ≤ %1)").arg(TypedNumber(limits.maxZ)));
+    m_stress->setText(
+        QStringLiteral("Maior tensão na base ≤ %1 × Tadm").arg(TypedNumber(limits.edgeStressFactor)));
+    // A factor the user typed stays; the one the tab proposed follows the project.
+    if (m_minSafety->text() == TypedNumber(m_shownMinSafety) || m_minSafety->text() == TypedNumber(kDefaultMinSafetyFactor)) {
+        m_minSafety->setText(TypedNumber(limits.minSafetyFactor));
+    }
+    m_shownMinSafety = limits.minSafetyFactor;
 }
 
 void StudyTab::quantityChanged() {

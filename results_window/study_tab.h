@@ -101,7 +101,10 @@ protected:
 
 private:
     void scheduleSweep();
+    // The criteria's captions and the least safety factor follow the project's limits.
+    void followProjectLimits();
     void quantityChanged();
+    Extended m_shownMinSafety = 0;  // the project's factor last typed into the field for the user
     QLineEdit* dataField(SweepQuantity quantity) const;
     void fillDefaultRange();
     void updateUseButton();

@@ -17,6 +17,7 @@
 
 #include "document/check_texts.h"
 #include "document/study_texts.h"
+#include "engine/case_evaluation.h"
 #include "engine/caisson.h"
 #include "engine/design_checks.h"
 #include "engine/profiles.h"
@@ -203,8 +204,8 @@ TEST_F(StudyCommandTest, JsonRowsEqualSingleSolvesWithTheirVerdictsAndTheSmalles
             EXPECT_TRUE(row[QStringLiteral("error")].isNull());
             ExpectSame(row[QStringLiteral("Z")].toDouble(), s.Z, "Z");
             ExpectSame(row[QStringLiteral("SafetyFactor")].toDouble(), s.SafetyFactor, "SafetyFactor");
-            ExpectSame(row[QStringLiteral("StressA")].toDouble(), s.StressA, "StressA");
-            ExpectSame(row[QStringLiteral("StressB")].toDouble(), s.StressB, "StressB");
+            ExpectSame(row[QStringLiteral("MaxBaseStress")].toDouble(), LargerEdgeStress(s).value, "larger edge");
+            ExpectSame(row[QStringLiteral("MinBaseStress")].toDouble(), SmallerEdgeStress(s).value, "smaller edge");
             ExpectSame(row[QStringLiteral("TopDisplacement")].toDouble(), s.TopDisplacement,
                        "TopDisplacement");
             ExpectSame(row[QStringLiteral("RotationDegrees")].toDouble(), RotationDegrees(single.state),
@@ -414,8 +415,10 @@ TEST_F(StudyCommandTest, EveryLoadCaseIsStudiedAndTheGoverningCasesAreNamed) {
         };
         ExpectSame(row[QStringLiteral("SafetyFactor")].toDouble(),
                    single("SafetyFactor").solution.SafetyFactor, "SafetyFactor");
-        ExpectSame(row[QStringLiteral("StressA")].toDouble(), single("StressA").solution.StressA, "StressA");
-        ExpectSame(row[QStringLiteral("StressB")].toDouble(), single("StressB").solution.StressB, "StressB");
+        ExpectSame(row[QStringLiteral("MaxBaseStress")].toDouble(),
+                   LargerEdgeStress(single("MaxBaseStress").solution).value, "larger edge");
+        ExpectSame(row[QStringLiteral("MinBaseStress")].toDouble(),
+                   SmallerEdgeStress(single("MinBaseStress").solution).value, "smaller edge");
         ExpectSame(row[QStringLiteral("TopDisplacement")].toDouble(),
                    single("TopDisplacement").solution.TopDisplacement, "TopDisplacement");
         ExpectSame(row[QStringLiteral("RotationDegrees")].toDouble(),
@@ -425,7 +428,8 @@ TEST_F(StudyCommandTest, EveryLoadCaseIsStudiedAndTheGoverningCasesAreNamed) {
         // No case is worse than the one named.
         for (const Single& s : singles) {
             EXPECT_GE(s.state.solution.SafetyFactor, single("SafetyFactor").solution.SafetyFactor);
-            EXPECT_LE(s.state.solution.StressA, single("StressA").solution.StressA);
+            EXPECT_LE(LargerEdgeStress(s.state.solution).value,
+                      LargerEdgeStress(single("MaxBaseStress").solution).value);
             EXPECT_LE(std::fabs(s.state.solution.TopDisplacement),
                       std::fabs(single("TopDisplacement").solution.TopDisplacement));
         }
@@ -469,7 +473,7 @@ TEST_F(StudyCommandTest, EveryLoadCaseIsStudiedAndTheGoverningCasesAreNamed) {
     EXPECT_EQ(fields[12], "Tensão na base em ELU-3");
     EXPECT_EQ(fields[16], rows[2]
                               .toObject()[QStringLiteral("governing")]
-                              .toObject()[QStringLiteral("StressA")]
+                              .toObject()[QStringLiteral("MaxBaseStress")]
                               .toString()
                               .toUtf8());
 }

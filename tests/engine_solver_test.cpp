@@ -178,7 +178,6 @@ const FailureCase kFailures[] = {
     {"E = 0", {{kE, "0"}}, &S::Z},
     {"Df = 0", {{kDf, "0"}}, &S::Z},
     {"L = 0", {{kL, "0"}}, &S::SoilWeight},
-    {"H = M = 0", {{kH, "0"}, {kM, "0"}}, &S::ZeroStressDepth},
     {"Kh = 0", {{kKh, "0"}}, &S::TopDisplacement},
     {"Kn = 0", {{kKn, "0"}}, &S::Settlement},
     {"Db = 0", {{kDb, "0"}}, &S::Settlement},

@@ -75,7 +75,7 @@ TEST(KeptBellSweep, RowsAreSingleSolvesWithTheirHeight) {
         ASSERT_TRUE(SolveCaisson(single, ',', state));
         EXPECT_SAME(row.Volume, state.solution.Volume);
         EXPECT_SAME(row.SafetyFactor, state.solution.SafetyFactor);
-        EXPECT_SAME(row.StressA, state.solution.StressA);
+        EXPECT_SAME(row.MaxBaseStress.value, LargerEdgeStress(state.solution).value);
     }
 }
 

@@ -138,8 +138,8 @@ TEST_P(SweepEqualsSingleSolves, RowByRow) {
         const CaissonSolution& s = single.solution;
         EXPECT_SAME(row.Z, s.Z);
         EXPECT_SAME(row.SafetyFactor, s.SafetyFactor);
-        EXPECT_SAME(row.StressA, s.StressA);
-        EXPECT_SAME(row.StressB, s.StressB);
+        EXPECT_SAME(row.MaxBaseStress.value, LargerEdgeStress(s).value);
+        EXPECT_SAME(row.MinBaseStress.value, SmallerEdgeStress(s).value);
         EXPECT_SAME(row.TopDisplacement, s.TopDisplacement);
         EXPECT_SAME(row.RotationDegrees, degrees);
         EXPECT_SAME(row.Volume, s.Volume);
@@ -291,11 +291,12 @@ TEST(SweepCriteria, BoundariesOfRealRows) {
 
         // The smallest Tadm the row's stress allows, and the one below it.
         c = {};
-        Extended tadm = (r.StressA / 10000) / 1.3L;
-        while (1.3L * tadm < r.StressA / 10000) {
+        const Extended larger = r.MaxBaseStress.value;
+        Extended tadm = (larger / 10000) / 1.3L;
+        while (1.3L * tadm < larger / 10000) {
             tadm = std::nextafter(tadm, kInf);
         }
-        while (1.3L * std::nextafter(tadm, Extended(0)) >= r.StressA / 10000) {
+        while (1.3L * std::nextafter(tadm, Extended(0)) >= larger / 10000) {
             tadm = std::nextafter(tadm, Extended(0));
         }
         c.allowableStress = tadm;
@@ -459,6 +460,14 @@ TEST(Sweep, EqualVolumesRecommendTheSmallerValue) {
 // ---------------------------------------------------------------------------------------------------
 // Threads and the program's own solution.
 
+using Figure = std::function<Extended(const SweepRow&)>;
+Extended MaxBase(const SweepRow& r) {
+    return r.MaxBaseStress.value;
+}
+Extended MinBase(const SweepRow& r) {
+    return r.MinBaseStress.value;
+}
+
 void ExpectSameRows(const SweepResult& a, const SweepResult& b) {
     ASSERT_EQ(a.rows.size(), b.rows.size());
     for (std::size_t i = 0; i < a.rows.size(); ++i) {
@@ -467,10 +476,12 @@ void ExpectSameRows(const SweepResult& a, const SweepResult& b) {
         SCOPED_TRACE(i);
         EXPECT_SAME(x.value, y.value);
         EXPECT_EQ(x.failure, y.failure);
-        for (auto field : {&SweepRow::Z, &SweepRow::SafetyFactor, &SweepRow::StressA, &SweepRow::StressB,
-                           &SweepRow::TopDisplacement, &SweepRow::RotationDegrees, &SweepRow::Volume}) {
+        for (auto field : {&SweepRow::Z, &SweepRow::SafetyFactor, &SweepRow::TopDisplacement,
+                           &SweepRow::RotationDegrees, &SweepRow::Volume}) {
             EXPECT_SAME(x.*field, y.*field);
         }
+        EXPECT_SAME(MaxBase(x), MaxBase(y));
+        EXPECT_SAME(MinBase(x), MinBase(y));
         for (auto scan : {&SweepRow::maxMoment, &SweepRow::maxShear, &SweepRow::maxStress}) {
             ASSERT_EQ((x.*scan).has_value(), (y.*scan).has_value());
             if ((x.*scan).has_value()) {
@@ -588,10 +599,10 @@ SweepCriteria CaseCriteria() {
 
 // The worst of the single-case rows, written out from what each column means: the first case wins ties.
 template <typename Worse>
-std::size_t Governing(const std::vector<SweepRow>& singles, Extended SweepRow::*figure, Worse worse) {
+std::size_t Governing(const std::vector<SweepRow>& singles, Figure figure, Worse worse) {
     std::size_t governing = 0;
     for (std::size_t i = 1; i < singles.size(); ++i) {
-        if (worse(singles[i].*figure, singles[governing].*figure)) {
+        if (worse(figure(singles[i]), figure(singles[governing]))) {
             governing = i;
         }
     }
@@ -651,15 +662,13 @@ TEST(SweepOverLoadCases, PassesOnlyWhatEveryCasePassesAndShowsTheGoverningCasesF
             const auto larger = [](Extended a, Extended b) { return std::fabs(a) > std::fabs(b); };
             const struct {
                 const char* what;
-                Extended SweepRow::*figure;
+                Figure figure;
                 std::size_t governing, expected;
             } figures[] = {
                 {"safety factor", &SweepRow::SafetyFactor, row.governing.SafetyFactor,
                  Governing(single, &SweepRow::SafetyFactor, less)},
-                {"stress a", &SweepRow::StressA, row.governing.StressA,
-                 Governing(single, &SweepRow::StressA, more)},
-                {"stress b", &SweepRow::StressB, row.governing.StressB,
-                 Governing(single, &SweepRow::StressB, less)},
+                {"larger edge stress", MaxBase, row.governing.MaxBaseStress, Governing(single, MaxBase, more)},
+                {"smaller edge stress", MinBase, row.governing.MinBaseStress, Governing(single, MinBase, less)},
                 {"top displacement", &SweepRow::TopDisplacement, row.governing.TopDisplacement,
                  Governing(single, &SweepRow::TopDisplacement, larger)},
                 {"rotation", &SweepRow::RotationDegrees, row.governing.RotationDegrees,
@@ -670,7 +679,7 @@ TEST(SweepOverLoadCases, PassesOnlyWhatEveryCasePassesAndShowsTheGoverningCasesF
             for (const auto& f : figures) {
                 SCOPED_TRACE(f.what);
                 EXPECT_EQ(f.governing, f.expected);
-                EXPECT_SAME(row.*f.figure, single[f.expected].*f.figure);
+                EXPECT_SAME(f.figure(row), f.figure(single[f.expected]));
             }
             std::size_t moment = 0;
             for (std::size_t i = 1; i < single.size(); ++i) {

@@ -173,7 +173,7 @@ TEST_F(StudyTabTest, StudiesEveryLoadCaseAndNamesTheGoverningOnes) {
     }
     EXPECT_EQ(cell(0, kStudyVerdict), QStringLiteral("Sem tração na base em ELU-2"));
     EXPECT_EQ(cell(2, kStudyVerdict), QStringLiteral("Tensão na base em ELU-3"));
-    EXPECT_EQ(table()->model()->index(0, kStudyStressB).data(Qt::ToolTipRole).toString(),
+    EXPECT_EQ(table()->model()->index(0, kStudyMinBaseStress).data(Qt::ToolTipRole).toString(),
               QStringLiteral("Caso: ELU-2"));
     const QString summary = Find<QLabel>(tab, "LabelStudyRecommendation")->text();
     EXPECT_TRUE(summary.startsWith(QStringLiteral("Menor comprimento que atende: L = 3,50 m")))
@@ -479,7 +479,7 @@ TEST_F(StudyTabTest, ChartShowsTheCurvesThePassingRangesAndTheRecommendedValue) 
                   QPointF(double(rows[r].value), std::min(double(rows[r].SafetyFactor) / 1.5, 4.0)))
             << r;
         EXPECT_DOUBLE_EQ(stress->at(qsizetype(r)).y(),
-                         std::min(double(rows[r].StressA) / 10000 / (1.3 * 6), 4.0))
+                         std::min(double(rows[r].MaxBaseStress.value) / 10000 / (1.3 * 6), 4.0))
             << r;
     }
     EXPECT_FALSE(series(QStringLiteral("Desl. Topo ÷ limite"))->isVisible());  // no limit typed

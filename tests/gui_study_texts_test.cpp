@@ -26,8 +26,8 @@ SweepRow Solved(Extended value, Extended volume) {
     row.value = value;
     row.Z = 2.3456L;
     row.SafetyFactor = 1.999L;
-    row.StressA = 31234.5L;  // kgf/m²: 3,12345 kgf/cm²
-    row.StressB = -1000;
+    row.MaxBaseStress = {31234.5L, BaseEdge::A};  // kgf/m²: 3,12345 kgf/cm²
+    row.MinBaseStress = {-1000, BaseEdge::B};
     row.TopDisplacement = -0.0031234L;  // m
     row.RotationDegrees = 0.125L;
     row.maxMoment = ScanResult{12345.678L, 2.5L};
@@ -128,8 +128,8 @@ TEST_F(StudyTextsTest, VerdictsAndCellTipsNameTheGoverningCases) {
     const QStringList names = {"ELU-1", "ELU-2", "ELU-3"};
     SweepRow row = Solved(4.5L, 6);
     row.governing.SafetyFactor = 2;
-    row.governing.StressA = 1;
-    row.governing.StressB = 0;
+    row.governing.MaxBaseStress = 1;
+    row.governing.MinBaseStress = 0;
     row.governing.TopDisplacement = 1;
     row.governing.RotationDegrees = 2;
     row.governing.maxMoment = 2;
@@ -158,14 +158,14 @@ TEST_F(StudyTextsTest, VerdictsAndCellTipsNameTheGoverningCases) {
     }
 
     EXPECT_EQ(StudyCellCase(row, kStudySafetyFactor, names), QStringLiteral("ELU-3"));
-    EXPECT_EQ(StudyCellCase(row, kStudyStressA, names), QStringLiteral("ELU-2"));
-    EXPECT_EQ(StudyCellCase(row, kStudyStressB, names), QStringLiteral("ELU-1"));
+    EXPECT_EQ(StudyCellCase(row, kStudyMaxBaseStress, names), QStringLiteral("ELU-2"));
+    EXPECT_EQ(StudyCellCase(row, kStudyMinBaseStress, names), QStringLiteral("ELU-1"));
     EXPECT_EQ(StudyCellCase(row, kStudyMaxMomentDepth, names), QStringLiteral("ELU-3"));
     EXPECT_EQ(StudyCellCase(row, kStudyVolume, names), QString());
     EXPECT_EQ(StudyCellCase(row, kStudySafetyFactor, {"ELU-1"}), QString());
     EXPECT_EQ(
         GoverningCasesText(row, SweepQuantity::L, 2, names),
-        QStringLiteral("Casos que governam em L = 4,50 m: Coef. Seg. ELU-3; Tensão a ELU-2; Tensão b ELU-1; "
+        QStringLiteral("Casos que governam em L = 4,50 m: Coef. Seg. ELU-3; Maior tensão ELU-2; Menor tensão ELU-1; "
                        "Desl. Topo ELU-2; Rotação ELU-3; |M| Máx. ELU-3"));
     EXPECT_EQ(GoverningCasesText(row, SweepQuantity::L, 2, {}), QString());
 
@@ -186,7 +186,7 @@ TEST_F(StudyTextsTest, CaseNamesAndLoadsOfTheProject) {
     const std::vector<LoadCase> three = {
         {"ELU-1", "5000", "2000", "100000"}, {"", "1,5", "0", "2"}, {"Vento x", "1", "2", "3"}};
     EXPECT_EQ(StudyCaseNames(three), (QStringList{"ELU-1", "Caso 2", "Vento x"}));
-    const std::vector<CaseLoads> loads = StudyCaseLoads(three);
+    const std::vector<CaseLoads> loads = EngineCaseLoads(three);
     ASSERT_EQ(loads.size(), 3u);
     EXPECT_EQ(loads[1].H, "1,5");
     EXPECT_EQ(loads[2].N, "3");
@@ -233,7 +233,7 @@ TEST_F(StudyTextsTest, ReadoutNamesEveryRatioAndTheVerdict) {
     SweepRow row = Solved(4.75L, 6.02L);
     row.failing = {Criterion::TopDisplacement};
     EXPECT_EQ(StudyReadoutText(row, SweepQuantity::L, 2),
-              QStringLiteral("L = 4,75 m — Coef. Seg. 2,00 — Tensão a 3,12 kgf/cm² — Desl. Topo -3,12 mm — "
+              QStringLiteral("L = 4,75 m — Coef. Seg. 2,00 — Maior tensão na base 3,12 kgf/cm² — Desl. Topo -3,12 mm — "
                              "Deslocamento do topo"));
 }
 

@@ -322,7 +322,7 @@ const std::vector<LoadCase> kGoverningCases(kCases.begin(), kCases.end() - 1);
 
 TEST_F(CasesPageTextsTest, EachRowIsWhatItsCasesOwnReportShows) {
     const QStringList project = BelledProject();
-    const CasesPageTexts page = SolveCasesPage(project, kCases, 3, ',', 3, 1000);
+    const CasesPageTexts page = SolveCasesPage(project, kCases, 3, ',', 3, CheckLimits{}, 1000);
     EXPECT_EQ(page.title, QStringLiteral("CASOS DE CARGA"));
     EXPECT_EQ(page.reportCase, QStringLiteral("Caso do relatório acima: D"));
     ASSERT_EQ(page.rows.size(), kCases.size());
@@ -369,7 +369,7 @@ TEST_F(CasesPageTextsTest, EachRowIsWhatItsCasesOwnReportShows) {
 
 TEST_F(CasesPageTextsTest, EachGoverningLineIsTheGoverningCasesOwnNotableLine) {
     const QStringList project = BelledProject();
-    const CasesPageTexts page = SolveCasesPage(project, kGoverningCases, 0, ',', 3, 1000);
+    const CasesPageTexts page = SolveCasesPage(project, kGoverningCases, 0, ',', 3, CheckLimits{}, 1000);
     const struct {
         int notableRow;
         std::size_t governing;
@@ -391,10 +391,10 @@ TEST_F(CasesPageTextsTest, EachGoverningLineIsTheGoverningCasesOwnNotableLine) {
 
 TEST_F(CasesPageTextsTest, OneCaseGivesNoPageAndNoCaseSolvedGivesNoGoverningValue) {
     const QStringList project = BelledProject();
-    EXPECT_TRUE(SolveCasesPage(project, {kCases[0]}, 0, ',', 3, 1000).rows.empty());
+    EXPECT_TRUE(SolveCasesPage(project, {kCases[0]}, 0, ',', 3, CheckLimits{}, 1000).rows.empty());
 
     // A shaft too thin for a short caisson under every load.
-    const CasesPageTexts page = SolveCasesPage(BelledProject(QStringLiteral("0,3")), kCases, 0, ',', 3, 1000);
+    const CasesPageTexts page = SolveCasesPage(BelledProject(QStringLiteral("0,3")), kCases, 0, ',', 3, CheckLimits{}, 1000);
     ASSERT_EQ(page.rows.size(), kCases.size());
     for (std::size_t i = 0; i < kCases.size(); ++i) {
         EXPECT_EQ(page.rows[i][10], i == kUnreadable ? QStringLiteral("Falha no cálculo")
