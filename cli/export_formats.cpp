@@ -68,14 +68,21 @@ struct SolvedFields {
 };
 
 SolvedFields ProjectFields(const ProjectOutcome& o) {
-    return {o.solved, o.isShort, &o.state, &o.evaluation.checks,
-            o.solved ? std::optional<Extended>(RotationDegrees(o.state)) : std::nullopt, o.maxima};
+    return {o.solved,
+            o.isShort,
+            &o.state,
+            &o.evaluation.checks,
+            o.solved ? std::optional<Extended>(RotationDegrees(o.state)) : std::nullopt,
+            o.maxima};
 }
 
 SolvedFields CaseFields(const CaseResult& r) {
     SolvedFields f{r.failure != CaseFailure::Solve,
-                   r.failure == CaseFailure::None || r.failure == CaseFailure::Results, &r.state, &r.checks,
-                   std::nullopt, std::nullopt};
+                   r.failure == CaseFailure::None || r.failure == CaseFailure::Results,
+                   &r.state,
+                   &r.checks,
+                   std::nullopt,
+                   std::nullopt};
     if (r.failure == CaseFailure::None) {
         f.rotationDegrees = r.rotationDegrees;
         f.maxima = {{*r.maxMoment, *r.maxShear, *r.maxStress}};
@@ -188,8 +195,8 @@ QByteArray JsonEnvelope(const ProjectOutcome& o) {
         out += '}';
     }
     // The base stresses are two edges: the largest and the smallest over the cases, each with its edge.
-    for (const auto& [key, value] : {std::pair{"max_base_stress", &e.maxBaseStress},
-                                     std::pair{"min_base_stress", &e.minBaseStress}}) {
+    for (const auto& [key, value] :
+         {std::pair{"max_base_stress", &e.maxBaseStress}, std::pair{"min_base_stress", &e.minBaseStress}}) {
         out += ", \"" + QByteArray(key) + "\": ";
         out += *value ? "{\"value\": " + ExactNumber((*value)->value) +
                             ", \"case\": " + JsonQuoted(CaseDisplayName(o.cases, (*value)->caseIndex)) +

@@ -55,8 +55,8 @@ ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings) {
         outcome.texts = WithFirstCaseLoads(outcome.texts, {outcome.cases[outcome.caseIndex]});
     }
 
-    const CaseKind kind = outcome.caseIndex < outcome.cases.size() ? outcome.cases[outcome.caseIndex].kind
-                                                                   : CaseKind::Service;
+    const CaseKind kind =
+        outcome.caseIndex < outcome.cases.size() ? outcome.cases[outcome.caseIndex].kind : CaseKind::Service;
     outcome.evaluation = EvaluateCase(SolverTexts(outcome.texts), settings.decimalSeparator, kind,
                                       {outcome.checks, outcome.checksTadm, settings.scanSteps});
     outcome.state = outcome.evaluation.state;

@@ -148,7 +148,8 @@ std::array<CheckRowTexts, kCheckCount> CheckRows(const std::array<CheckResult, k
             row.limit = FormatDecimals(Scaled(*r.limit, shape.shown), decimals);
         }
         if (r.limit) {
-            row.limit.prepend(BoundOf(r.key) == CheckBound::AtLeast ? QStringLiteral("≥ ") : QStringLiteral("≤ "));
+            row.limit.prepend(BoundOf(r.key) == CheckBound::AtLeast ? QStringLiteral("≥ ")
+                                                                    : QStringLiteral("≤ "));
         }
         if (r.status == CheckStatus::NotApplicable) {
             row.value = kNotApplicableText;
@@ -192,7 +193,8 @@ std::array<CheckRowTexts, kCheckCount> CheckEnvelopeRows(
 QStringList FailingCheckNames(const std::array<CheckResult, kCheckCount>& checks) {
     QStringList names;
     for (const CheckResult& r : checks) {
-        if (CountsInVerdict(r.key) && r.status != CheckStatus::Passes && r.status != CheckStatus::NotApplicable) {
+        if (CountsInVerdict(r.key) && r.status != CheckStatus::Passes &&
+            r.status != CheckStatus::NotApplicable) {
             names.append(CheckShortName(r.key));
         }
     }
@@ -200,7 +202,8 @@ QStringList FailingCheckNames(const std::array<CheckResult, kCheckCount>& checks
 }
 
 QString CaseVerdictText(const std::array<CheckResult, kCheckCount>& checks) {
-    QString verdict = PassesChecks(checks) ? QStringLiteral("OK") : FailingCheckNames(checks).join(QStringLiteral(", "));
+    QString verdict =
+        PassesChecks(checks) ? QStringLiteral("OK") : FailingCheckNames(checks).join(QStringLiteral(", "));
     if (checks[std::size_t(CheckKey::ShaftTension)].status == CheckStatus::Fails) {
         verdict += QStringLiteral("; ") + ShaftTensionNote();
     }

@@ -14,11 +14,16 @@ struct EnvelopeQuantity {
 constexpr int kMaxBaseStress = -1, kMinBaseStress = -2;
 
 constexpr EnvelopeQuantity kQuantities[kEnvelopeRows - 1] = {
-    {2, &LoadEnvelope::rotationDegrees},           {3, &LoadEnvelope::topDisplacement},
-    {4, &LoadEnvelope::settlement},                {kMaxBaseStress, &LoadEnvelope::maxBaseStress},
-    {kMinBaseStress, &LoadEnvelope::minBaseStress}, {8, &LoadEnvelope::zeroStressDepth},
-    {11, &LoadEnvelope::safetyFactor},             {12, &LoadEnvelope::maxMoment},
-    {13, &LoadEnvelope::maxShear},                 {14, &LoadEnvelope::maxStress},
+    {2, &LoadEnvelope::rotationDegrees},
+    {3, &LoadEnvelope::topDisplacement},
+    {4, &LoadEnvelope::settlement},
+    {kMaxBaseStress, &LoadEnvelope::maxBaseStress},
+    {kMinBaseStress, &LoadEnvelope::minBaseStress},
+    {8, &LoadEnvelope::zeroStressDepth},
+    {11, &LoadEnvelope::safetyFactor},
+    {12, &LoadEnvelope::maxMoment},
+    {13, &LoadEnvelope::maxShear},
+    {14, &LoadEnvelope::maxStress},
 };
 
 // Label, depth (none), value and observation: the edge, and for the larger stress the notable table's
@@ -93,9 +98,9 @@ std::vector<EnvelopeRow> EnvelopeRows(const std::vector<LoadCase>& cases, std::s
         }
         // The governing case's own row, so the envelope reads exactly as that case's table does.
         const CaseResult& result = results[governing->caseIndex];
-        const NotableRow notable = q.notableRow < 0
-                                       ? BaseStressRow(result, q.notableRow, tadm)
-                                       : NotableValuesRow(result.state, q.notableRow, tadm.value_or(0), scanSteps);
+        const NotableRow notable =
+            q.notableRow < 0 ? BaseStressRow(result, q.notableRow, tadm)
+                             : NotableValuesRow(result.state, q.notableRow, tadm.value_or(0), scanSteps);
         EnvelopeRow& row = rows[r];
         for (int c = 0; c < kNotableColumns; ++c) {
             row[c < kEnvelopeCaseColumn ? c : c + 1] = notable[c].value_or(QString());

@@ -10,7 +10,9 @@ namespace {
 // gives the name 10, each load and value 5 (a number of the report's pattern takes about 4.5) and the
 // verdict what is left from 55 on; the envelope keeps the notable values' wide first column, then 10 for
 // the depth, the value and the case each, and the observation from 60 on.
-constexpr int kCaseNameColumn = 0;       // of a case's row
+constexpr int kCaseNameColumn = 0;  // of a case's row
+constexpr int kVerdictColumn = 10;  // of a case's row: from 55 W to the page's 75
+constexpr int kVerdictWidths = 20;
 constexpr int kGoverningCaseColumn = 3;  // of a governing line: label, depth, value, case, observation
 
 int Widths(const ReportMetrics& m, int count) {
@@ -36,6 +38,36 @@ QString FitToColumn(const QString& text, int room, const std::function<int(const
         shortened.chop(1);
     }
     return shortened.trimmed() + ellipsis;
+}
+
+// A verdict that lists several checks, broken after its commas and semicolons into lines no wider than
+// `room`, so every check it names stays on the paper; a part wider than the room alone is kept whole.
+QStringList WrapVerdict(const QString& verdict, int room, const std::function<int(const QString&)>& width) {
+    if (!width || width(verdict) <= room) {
+        return {verdict};
+    }
+    QStringList lines;
+    QString line;
+    qsizetype start = 0;
+    while (start < verdict.size()) {
+        qsizetype end = start;
+        while (end < verdict.size() && verdict[end] != QLatin1Char(',') && verdict[end] != QLatin1Char(';')) {
+            ++end;
+        }
+        const QString part = verdict.mid(start, end < verdict.size() ? end - start + 1 : end - start);
+        const QString joined = line.isEmpty() ? part.trimmed() : line + QLatin1Char(' ') + part.trimmed();
+        if (!line.isEmpty() && width(joined) > room) {
+            lines.append(line);
+            line = part.trimmed();
+        } else {
+            line = joined;
+        }
+        start = end + 1;
+    }
+    if (!line.isEmpty()) {
+        lines.append(line);
+    }
+    return lines;
 }
 
 struct Position {
@@ -96,7 +128,16 @@ int LayOutCasesPage(const ReportMetrics& metrics, int pageHeight, const CasesPag
     caseHeader();
     // A page is turned only for a row that follows: no page ends up holding a header alone.
     for (std::size_t i = 0; i < texts.rows.size(); ++i) {
-        at.printRow(texts.rows[i], CaseColumnX, kCaseNameColumn);
+        CaseRowTexts row = texts.rows[i];
+        const QStringList verdict =
+            WrapVerdict(row[kVerdictColumn], Widths(metrics, kVerdictWidths), metrics.textWidth);
+        row[kVerdictColumn] = verdict.value(0);
+        at.printRow(row, CaseColumnX, kCaseNameColumn);
+        for (qsizetype k = 1; k < verdict.size(); ++k) {
+            CaseRowTexts more;
+            more[kVerdictColumn] = verdict[k];
+            at.printRow(more, CaseColumnX);
+        }
         if (at.pastBottom() && i + 1 < texts.rows.size()) {
             at.startPage();
             caseHeader();

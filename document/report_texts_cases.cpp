@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "document/project_fields.h"
 #include "document/check_texts.h"
 #include "document/load_case_texts.h"
+#include "document/project_fields.h"
 #include "document/result_cells.h"
 
 namespace {
@@ -95,7 +95,8 @@ CasesPageTexts ComputeCasesPageTexts(const std::vector<LoadCase>& cases, std::sp
 
     // The window's own envelope rows, without their headings and the quantities no case gives.
     try {
-        const std::vector<EnvelopeRow> rows = EnvelopeRows(cases, results, EnvelopeOf(results), tadm, scanSteps);
+        const std::vector<EnvelopeRow> rows =
+            EnvelopeRows(cases, results, EnvelopeOf(results), tadm, scanSteps);
         for (std::size_t r = 1; r < rows.size(); ++r) {
             if (!rows[r][0].isEmpty()) {
                 page.governing.push_back(rows[r]);

@@ -173,8 +173,9 @@ void WriteNotableRow(const CaissonState& state, int row, Extended tadm, unsigned
             label("Coeficiente de Segurança");
             write(2, FormatTable(s.SafetyFactor));
             // Without a lateral load nothing overturns the caisson: stable, with no factor to show.
-            write(3, s.SafetyFactor > 1 || !IsApplicable(s.SafetyFactor) ? QStringLiteral("Sistema Estável")
-                                                                         : QStringLiteral("Sistema Instável"));
+            write(3, s.SafetyFactor > 1 || !IsApplicable(s.SafetyFactor)
+                         ? QStringLiteral("Sistema Estável")
+                         : QStringLiteral("Sistema Instável"));
             return;
         case 12:
             scanRow("Maior Módulo Momento Fletor(kgm)(daNm)", Profile::Moment);

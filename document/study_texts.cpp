@@ -37,8 +37,8 @@ struct GovernedColumn {
     const char* label;
 };
 constexpr GovernedColumn kGovernedColumns[] = {
-    {kStudySafetyFactor, "Coef. Seg."},    {kStudyMaxBaseStress, "Maior tensão"}, {kStudyMinBaseStress, "Menor tensão"},
-    {kStudyTopDisplacement, "Desl. Topo"}, {kStudyRotation, "Rotação"}, {kStudyMaxMoment, "|M| Máx."},
+    {kStudySafetyFactor, "Coef. Seg."},    {kStudyMaxBaseStress, "σ máx."}, {kStudyMinBaseStress, "σ mín."},
+    {kStudyTopDisplacement, "Desl. Topo"}, {kStudyRotation, "Rotação"},     {kStudyMaxMoment, "|M| Máx."},
 };
 
 // The study's own criterion that makes the same test as a design check, when there is one: the verdict
@@ -260,8 +260,8 @@ QStringList StudyHeadings(SweepQuantity quantity) {
             QStringLiteral("s (m)"),
             QStringLiteral("Z"),
             QStringLiteral("Coef. Seg."),
-            QStringLiteral("Tensão a (kgf/cm²)"),
-            QStringLiteral("Tensão b (kgf/cm²)"),
+            QStringLiteral("σ máx. (kgf/cm²)"),
+            QStringLiteral("σ mín. (kgf/cm²)"),
             QStringLiteral("Desl. Topo (mm)"),
             QStringLiteral("Rotação (°)"),
             QStringLiteral("|M| Máx. (kgm)"),
@@ -350,15 +350,29 @@ QString StudyCellCase(const SweepRow& row, StudyColumn column, const QStringList
 
 QString GoverningCasesText(const SweepRow& row, SweepQuantity quantity, unsigned valueDecimals,
                            const QStringList& caseNames) {
-    QStringList entries;
+    // Each case named once, with the figures it governs: case names are long in an imported report.
+    QStringList names;
+    std::vector<QStringList> figures;
     for (const GovernedColumn& g : kGovernedColumns) {
         const QString name = StudyCellCase(row, g.column, caseNames);
-        if (!name.isEmpty()) {
-            entries.append(QString::fromUtf8(g.label) + QLatin1Char(' ') + name);
+        if (name.isEmpty()) {
+            continue;
+        }
+        const qsizetype at = names.indexOf(name);
+        if (at < 0) {
+            names.append(name);
+            figures.push_back({QString::fromUtf8(g.label)});
+        } else {
+            figures[std::size_t(at)].append(QString::fromUtf8(g.label));
         }
     }
-    if (entries.isEmpty()) {
+    if (names.isEmpty()) {
         return {};
+    }
+    QStringList entries;
+    for (qsizetype k = 0; k < names.size(); ++k) {
+        entries.append(
+            QStringLiteral("%1 (%2)").arg(names[k], figures[std::size_t(k)].join(QStringLiteral(", "))));
     }
     return QStringLiteral("Casos que governam em %1 = %2 m: %3")
         .arg(QuantitySymbol(quantity), StudyValueText(row.value, valueDecimals),
@@ -407,8 +421,7 @@ QString StudyReadoutText(const SweepRow& row, SweepQuantity quantity, unsigned v
     if (row.failure != SweepFailure::None) {
         return value + QStringLiteral(" — ") + VerdictText(row, caseNames);
     }
-    return QStringLiteral("%1 — Coef. Seg. %2 — Maior tensão na base %3 kgf/cm² — Desl. Topo %4 mm — %5")
+    return QStringLiteral("%1 — Coef. Seg. %2 — Tensão máx. %3 kgf/cm² — Desl. Topo %4 mm — %5")
         .arg(value, Number(row.SafetyFactor), Number(row.MaxBaseStress.value / 10000),
-             Number(row.TopDisplacement * 1000),
-             VerdictText(row, caseNames));
+             Number(row.TopDisplacement * 1000), VerdictText(row, caseNames));
 }

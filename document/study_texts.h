@@ -98,7 +98,7 @@ QString StudyCellText(const SweepRow& row, StudyColumn column, unsigned valueDec
 // The case whose figure a cell shows; empty with one case, for a value that did not solve and for the
 // columns no load changes (the value, Z, the volume, the cost, the verdict).
 QString StudyCellCase(const SweepRow& row, StudyColumn column, const QStringList& caseNames);
-// "Casos que governam em L = 4,75 m: Coef. Seg. ELU-3; Tensão a ELU-1; …", one entry per figure a case
+// "Casos que governam em L = 4,75 m: Coef. Seg. ELU-3; σ máx. ELU-1; …", one entry per figure a case
 // governs; empty with one case or for a value that did not solve.
 QString GoverningCasesText(const SweepRow& row, SweepQuantity quantity, unsigned valueDecimals,
                            const QStringList& caseNames);
@@ -110,7 +110,7 @@ bool RecommendedAtRangeEnd(const SweepResult& result);
 // nothing passes: the criteria and the design checks that every value fails. Empty for a study of no values.
 QString RecommendationText(const SweepResult& result, SweepQuantity quantity);
 
-// The chart's readout of one row: "L = 4,75 m — Coef. Seg. 2,10 — Tensão a 2,30 kgf/cm² — Desl. Topo
+// The chart's readout of one row: "L = 4,75 m — Coef. Seg. 2,10 — Tensão máx. 2,30 kgf/cm² — Desl. Topo
 // 3,20 mm — OK", or the value and its failure.
 QString StudyReadoutText(const SweepRow& row, SweepQuantity quantity, unsigned valueDecimals,
                          const QStringList& caseNames = {});

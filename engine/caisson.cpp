@@ -33,8 +33,7 @@ void ComputeShaftForces(const CaissonInput& in, Checked rotation, Checked top, C
         out.MaxStressDepth = kNotApplicable;
         out.MaxShaftStress = 0;
         out.ActingForce = 0;
-        out.ResistingForce =
-            (((Square(L) * 0.75L) * Ps + Square(Ys) * (Pn - Ps)) * ((Kp - Ka) / 2)).value();
+        out.ResistingForce = (((Square(L) * 0.75L) * Ps + Square(Ys) * (Pn - Ps)) * ((Kp - Ka) / 2)).value();
         out.SafetyFactor = kNotApplicable;
         return;
     }
@@ -45,7 +44,11 @@ void ComputeShaftForces(const CaissonInput& in, Checked rotation, Checked top, C
             zeroDepth = y0;
         }
     }
-    out.ZeroStressDepth = zeroDepth ? zeroDepth->value() : kNotApplicable;
+    if (zeroDepth) {
+        Store(out.ZeroStressDepth, *zeroDepth);
+    } else {
+        out.ZeroStressDepth = kNotApplicable;
+    }
     std::optional<Checked> peakDepth;
     if (turns) {
         if (const Checked y = (top / 2) / rotation; withinShaft(y)) {
@@ -70,9 +73,9 @@ void ComputeShaftForces(const CaissonInput& in, Checked rotation, Checked top, C
 }
 
 void Compute(const CaissonInput& in, CaissonSolution& out) {
-    const Checked Pn = in.Pn, Ps = in.Ps, Pv = in.Pv, E = in.E, Nh = in.Nh,
-                  Kn = in.Kn, Kh = in.Kh, Ys = in.Ys, L = in.L, Db = in.Db, Df = in.Df, d = in.d, s = in.s,
-                  H = in.H, M = in.M, N = in.N;
+    const Checked Pn = in.Pn, Ps = in.Ps, Pv = in.Pv, E = in.E, Nh = in.Nh, Kn = in.Kn, Kh = in.Kh,
+                  Ys = in.Ys, L = in.L, Db = in.Db, Df = in.Df, d = in.d, s = in.s, H = in.H, M = in.M,
+                  N = in.N;
     const Checked pi = kPi, twoThirds = kTwoThirds, piOver4 = kPiOver4, oneTwelfth = kOneTwelfth;
 
     const Checked inertia = Store(out.Inertia, (Fourth(Df) * pi) / 64);

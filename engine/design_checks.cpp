@@ -178,9 +178,10 @@ std::array<CheckResult, kCheckCount> RunDesignChecks(const CheckSubject& subject
     });
     if (subject.maxMoment) {
         set(CheckKey::ShaftCompression, [&] {
-            return Judged(CheckKey::ShaftCompression,
-                          ShaftStressesAt(*subject.state, *subject.maxMoment, subject.kind, limits).compression,
-                          ShaftCompressionLimit(subject.kind, limits));
+            return Judged(
+                CheckKey::ShaftCompression,
+                ShaftStressesAt(*subject.state, *subject.maxMoment, subject.kind, limits).compression,
+                ShaftCompressionLimit(subject.kind, limits));
         });
         set(CheckKey::ShaftTension, [&] {
             return Judged(CheckKey::ShaftTension,
@@ -193,7 +194,8 @@ std::array<CheckResult, kCheckCount> RunDesignChecks(const CheckSubject& subject
         set(CheckKey::SafetyFactor,
             [&] { return Judged(CheckKey::SafetyFactor, out.SafetyFactor, limits.minSafetyFactor); });
     } else {
-        results[std::size_t(CheckKey::SafetyFactor)] = NotApplicable(CheckKey::SafetyFactor, CheckNote::NoLateralLoad);
+        results[std::size_t(CheckKey::SafetyFactor)] =
+            NotApplicable(CheckKey::SafetyFactor, CheckNote::NoLateralLoad);
     }
     if (subject.kind == CaseKind::Ultimate) {
         for (std::size_t i = 0; i < kCheckCount; ++i) {

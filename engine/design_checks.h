@@ -17,17 +17,17 @@
 
 // In the order of the table.
 enum class CheckKey {
-    ShaftDiameter,     // Df ≥ limit (m)
-    BellHeight,        // s ≤ limit (m)
-    FootStep,          // d ≥ limit (m)
-    BellAngle,         // atan(s / ((Db − Df)/2)) ≥ limit (degrees)
-    MeanBaseStress,    // (N + CaissonWeight + SoilWeight) / BaseArea ≤ factor × Tadm (kgf/m²)
-    EdgeBaseStress,    // max(StressA, StressB) ≤ factor × Tadm (kgf/m²)
-    CompressedBase,    // compressed share of the base's circle ≥ limit (0–1)
+    ShaftDiameter,   // Df ≥ limit (m)
+    BellHeight,      // s ≤ limit (m)
+    FootStep,        // d ≥ limit (m)
+    BellAngle,       // atan(s / ((Db − Df)/2)) ≥ limit (degrees)
+    MeanBaseStress,  // (N + CaissonWeight + SoilWeight) / BaseArea ≤ factor × Tadm (kgf/m²)
+    EdgeBaseStress,  // max(StressA, StressB) ≤ factor × Tadm (kgf/m²)
+    CompressedBase,  // compressed share of the base's circle ≥ limit (0–1)
     ShaftCompression,  // concrete stress at the largest moment ≤ 0,85 · fck / (γf · γc), ELU: / γc (kgf/m²)
-    ShaftTension,      // least concrete stress at the largest moment ≥ limit (kgf/m²)
-    ShortCaisson,      // Z ≤ limit
-    SafetyFactor,      // SafetyFactor ≥ limit
+    ShaftTension,  // least concrete stress at the largest moment ≥ limit (kgf/m²)
+    ShortCaisson,  // Z ≤ limit
+    SafetyFactor,  // SafetyFactor ≥ limit
 };
 inline constexpr std::size_t kCheckCount = 11;
 
@@ -44,11 +44,11 @@ struct CheckLimits {
     Extended meanStressFactor = 1;     // of Tadm
     Extended edgeStressFactor = 1.3L;  // of Tadm
     Extended minCompressedShare = kTwoThirds;
-    Extended fck = 200;           // kgf/cm²
-    Extended gammaF = 1.4L;       // load factor
-    Extended gammaC = 1.8L;       // concrete factor of a plain-concrete shaft cast in the ground
+    Extended fck = 200;                   // kgf/cm²
+    Extended gammaF = 1.4L;               // load factor
+    Extended gammaC = 1.8L;               // concrete factor of a plain-concrete shaft cast in the ground
     Extended longDurationFactor = 0.85L;  // of fck, for loads that last
-    Extended minShaftStress = 0;  // kgf/cm²: 0 allows no tension in the unreinforced shaft
+    Extended minShaftStress = 0;          // kgf/cm²: 0 allows no tension in the unreinforced shaft
     Extended maxZ = 4;
     Extended minSafetyFactor = 1.5L;
     friend bool operator==(const CheckLimits&, const CheckLimits&) = default;
@@ -65,9 +65,9 @@ enum class CheckNote {
     NoAllowableStress,  // Tadm empty or not a number
     BaseSmallerThanShaft,
     ShaftInTension,
-    UltimateCase,    // not applicable: the soil is judged under service loads only
-    NoLateralLoad,   // not applicable: nothing overturns the caisson
-    NoServiceCase,   // a soil check failed because no case is a service case
+    UltimateCase,   // not applicable: the soil is judged under service loads only
+    NoLateralLoad,  // not applicable: nothing overturns the caisson
+    NoServiceCase,  // a soil check failed because no case is a service case
 };
 
 // Whether a check judges the soil, and so applies to service cases only.
@@ -102,10 +102,11 @@ std::optional<Extended> BellAngleDegrees(const CaissonInput& input);
 
 // One row of the checks' envelope over every load case.
 struct CheckEnvelopeRow {
-    // The governing case's result: of the cases the check applies to and that compute it, the one whose value lies furthest on the
-    // failing side of the limit (a failure without a value before any value); the first case wins a tie.
-    // Without any case computing it, the first applicable case's result; without any case it applies to,
-    // NotApplicable, or for a soil check with no service case among the cases, a failure (NoServiceCase).
+    // The governing case's result: of the cases the check applies to and that compute it, the one whose value
+    // lies furthest on the failing side of the limit (a failure without a value before any value); the first
+    // case wins a tie. Without any case computing it, the first applicable case's result; without any case it
+    // applies to, NotApplicable, or for a soil check with no service case among the cases, a failure
+    // (NoServiceCase).
     CheckResult result;
     std::optional<std::size_t> caseIndex;  // the governing case; absent when no case computes the check
     bool dependsOnLoads = true;            // false for the geometry and Z: every case gives the one value

@@ -88,7 +88,8 @@ LoadEnvelope EnvelopeOf(std::span<const CaseResult> results) {
         LargestMagnitude(envelope.topDisplacement, s.TopDisplacement, i);
         LargestMagnitude(envelope.settlement, s.Settlement, i);
         const EdgeStress larger = LargerEdgeStress(s), smaller = SmallerEdgeStress(s);
-        Edge(envelope.maxBaseStress, larger, i, envelope.maxBaseStress && larger.value > envelope.maxBaseStress->value);
+        Edge(envelope.maxBaseStress, larger, i,
+             envelope.maxBaseStress && larger.value > envelope.maxBaseStress->value);
         Edge(envelope.minBaseStress, smaller, i,
              envelope.minBaseStress && smaller.value < envelope.minBaseStress->value);
         LargestMagnitude(envelope.maxMoment, r.maxMoment->value, i, r.maxMoment->depth);

@@ -150,7 +150,7 @@ SweepRow SolveRow(const CaissonInput& base, std::span<const SweepLoads> cases, E
         }
     }
     const bool anyService = std::any_of(cases.begin(), cases.end(),
-                                         [](const SweepLoads& c) { return c.kind == CaseKind::Service; });
+                                        [](const SweepLoads& c) { return c.kind == CaseKind::Service; });
     if (!anyService) {
         // The soil is judged by service loads only: without one, its criteria cannot pass.
         std::vector<Criterion> failing = worst.failing;
@@ -241,7 +241,8 @@ std::vector<CheckKey> FailingChecks(const CaseEvaluation& evaluation, const Swee
     std::vector<CheckKey> failing;
     for (std::size_t i = 0; i < kCheckCount; ++i) {
         const CheckStatus status = evaluation.checks[i].status;
-        if (criteria.designChecks[i] && status != CheckStatus::Passes && status != CheckStatus::NotApplicable) {
+        if (criteria.designChecks[i] && status != CheckStatus::Passes &&
+            status != CheckStatus::NotApplicable) {
             failing.push_back(CheckKey(i));
         }
     }

@@ -42,7 +42,8 @@ std::array<bool, kCheckCount> GeometricDesignChecks() {
     return checks;
 }
 
-std::vector<Criterion> FailingCriteria(const CaissonState& state, CaseKind kind, const SweepCriteria& criteria) {
+std::vector<Criterion> FailingCriteria(const CaissonState& state, CaseKind kind,
+                                       const SweepCriteria& criteria) {
     const CaissonSolution& s = state.solution;
     std::vector<Criterion> failing;
     if (criteria.shortCaisson && !(s.Z <= criteria.checkLimits.maxZ)) {
@@ -51,7 +52,8 @@ std::vector<Criterion> FailingCriteria(const CaissonState& state, CaseKind kind,
     if (kind != CaseKind::Service) {
         return failing;
     }
-    if (criteria.minSafetyFactor && IsApplicable(s.SafetyFactor) && !(s.SafetyFactor >= *criteria.minSafetyFactor)) {
+    if (criteria.minSafetyFactor && IsApplicable(s.SafetyFactor) &&
+        !(s.SafetyFactor >= *criteria.minSafetyFactor)) {
         failing.push_back(Criterion::SafetyFactor);
     }
     if (criteria.allowableStress &&

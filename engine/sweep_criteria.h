@@ -54,7 +54,8 @@ std::vector<Criterion> SoilCriteriaAsked(const SweepCriteria& criteria);
 // soil's criteria judge service cases only. The displacement limit applies to the magnitude: a load in
 // the other direction moves the top as far. A case with no lateral load has no safety factor to fail.
 // Fails (throws ArithmeticFailure) when a limit or the displacement in mm leaves the extended range.
-std::vector<Criterion> FailingCriteria(const CaissonState& state, CaseKind kind, const SweepCriteria& criteria);
+std::vector<Criterion> FailingCriteria(const CaissonState& state, CaseKind kind,
+                                       const SweepCriteria& criteria);
 inline std::vector<Criterion> FailingCriteria(const CaissonState& state, const SweepCriteria& criteria) {
     return FailingCriteria(state, CaseKind::Service, criteria);
 }

@@ -83,7 +83,7 @@ StudyChart::StudyChart(QWidget* parent) : QWidget(parent) {
     m_passing->setBorderColor(QColor(60, 180, 60, 0));
     m_limit = Line(QStringLiteral("Limite"), QPen(QColor(200, 0, 0), 1.5, Qt::DashLine));
     m_safety = Line(QStringLiteral("Coef. Seg. ÷ mínimo"), CurvePen(QColor(0, 90, 200)));
-    m_stress = Line(QStringLiteral("Tensão a ÷ (1,3 × Tadm)"), CurvePen(QColor(200, 90, 0)));
+    m_stress = Line(QStringLiteral("Tensão ÷ (1,3 × Tadm)"), CurvePen(QColor(200, 90, 0)));
     m_displacement = Line(QStringLiteral("Desl. Topo ÷ limite"), CurvePen(QColor(120, 0, 160)));
     m_recommended = new QScatterSeries;
     m_recommended->setName(QStringLiteral("Recomendado"));

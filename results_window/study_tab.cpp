@@ -248,10 +248,12 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     m_price = edit("EditStudyPrice");
     m_short = check("CheckStudyShort", QStringLiteral("Tubulão curto (Z ≤ 4)"), true);
     m_safety = check("CheckStudySafety", QStringLiteral("Coef. de segurança ≥"), true);
-    m_stress = check("CheckStudyStress", QStringLiteral("Maior tensão na base ≤ 1,3 × Tadm"), true);
+    // The larger of the two edge stresses, whichever edge the loads press.
+    m_stress = check("CheckStudyStress", QStringLiteral("Tensão na base ≤ 1,3 × Tadm"), true);
+    m_stress->setToolTip(QStringLiteral("A maior das tensões nas bordas a e b da base"));
     // No limit, no test: the box is ticked by typing one.
     m_displacement = check("CheckStudyDisplacement", QStringLiteral("Deslocamento do topo ≤ (mm)"), false);
-    m_uplift = check("CheckStudyUplift", QStringLiteral("Sem tração na base (tensão b ≥ 0)"), false);
+    m_uplift = check("CheckStudyUplift", QStringLiteral("Sem tração na base (tensões ≥ 0)"), false);
     m_keepAngle = check("CheckStudyKeepAngle", QStringLiteral("Manter o ângulo da base"), true);
     m_keepAngle->setToolTip(
         QStringLiteral("Variando Db ou Df, s acompanha para manter o ângulo da base "
@@ -516,10 +518,10 @@ void StudyTab::fillDefaultRange() {
 void StudyTab::followProjectLimits() {
     const CheckLimits& limits = m_dataWindow->checkLimits();
     m_short->setText(QStringLiteral("Tubulão curto (Z ≤ %1)").arg(TypedNumber(limits.maxZ)));
-    m_stress->setText(
-        QStringLiteral("Maior tensão na base ≤ %1 × Tadm").arg(TypedNumber(limits.edgeStressFactor)));
+    m_stress->setText(QStringLiteral("Tensão na base ≤ %1 × Tadm").arg(TypedNumber(limits.edgeStressFactor)));
     // A factor the user typed stays; the one the tab proposed follows the project.
-    if (m_minSafety->text() == TypedNumber(m_shownMinSafety) || m_minSafety->text() == TypedNumber(kDefaultMinSafetyFactor)) {
+    if (m_minSafety->text() == TypedNumber(m_shownMinSafety) ||
+        m_minSafety->text() == TypedNumber(kDefaultMinSafetyFactor)) {
         m_minSafety->setText(TypedNumber(limits.minSafetyFactor));
     }
     m_shownMinSafety = limits.minSafetyFactor;

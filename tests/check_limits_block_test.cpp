@@ -161,7 +161,8 @@ TEST_F(CheckLimitsBlock, CheckTextsInTheProgramsPatterns) {
     EXPECT_EQ(angle.verdict.toStdString(), "NÃO ATENDE");
     EXPECT_TRUE(angle.fails);
     EXPECT_EQ(angle.hint.toStdString(),
-              "s mínimo para 60°: 0,95 m; Db máximo para 60° com s = 0,8 m: 2,02 m");
+              // 0,9526 rounds up: the 0,95 a nearest rounding would show still fails.
+              "s mínimo para 60°: 0,96 m; Db máximo para 60° com s = 0,8 m: 2,02 m");
 
     const CheckRowTexts& mean = RowOf(rows, CheckKey::MeanBaseStress);
     EXPECT_EQ(mean.value.toStdString(), "10,00");  // 100 000 kgf on 1 m²

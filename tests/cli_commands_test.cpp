@@ -750,18 +750,26 @@ TEST_F(CommandFormsTest, ReportOfACaseIsItsOneCaseReportThenEveryCaseAndTheEnvel
                 WordsAfter(its, QStringLiteral("Maior Módulo Momento Fletor(kgm)(daNm)")).value(1),
                 safety.value(0)};
             EXPECT_EQ(row.mid(3, 6), expected) << name.toStdString();
-            // The verdict gathers the warnings of the case's own observations.
-            QStringList warnings;
-            for (const QStringList& observed : {stressA.mid(1), safety.mid(1)}) {
-                const QString observation = observed.join(QLatin1Char(' '));
-                if (observation == QStringLiteral("Aumente Base") ||
-                    observation == QStringLiteral("Sistema Instável")) {
-                    warnings.append(observation);
+            // The verdict is the checks' verdict its own report prints: the checks it fails or cannot
+            // compute by their short names, the shaft's tension said apart.
+            const auto shapes = CheckRows(RunDesignChecks({}, CheckLimits{}), nullptr);
+            QStringList failing;
+            bool tension = false;
+            for (std::size_t k = 0; k < kCheckCount; ++k) {
+                const QString line = WordsAfter(its, shapes[k].what).join(QLatin1Char(' '));
+                const bool fails = line.contains(QStringLiteral("NÃO ATENDE")) ||
+                                   line.contains(QStringLiteral("Não calculada"));
+                if (CheckKey(k) == CheckKey::ShaftTension) {
+                    tension = fails;
+                } else if (fails) {
+                    failing.append(CheckShortName(CheckKey(k)));
                 }
             }
-            EXPECT_EQ(row.mid(9).join(QLatin1Char(' ')),
-                      warnings.isEmpty() ? QStringLiteral("OK") : warnings.join(QStringLiteral(", ")))
-                << name.toStdString();
+            QString verdict = failing.isEmpty() ? QStringLiteral("OK") : failing.join(QStringLiteral(", "));
+            if (tension) {
+                verdict += QStringLiteral("; ") + ShaftTensionNote();
+            }
+            EXPECT_EQ(row.mid(9).join(QLatin1Char(' ')), verdict) << name.toStdString();
         }
         // The unstable case governs the safety factor, with its own value and observation.
         const QStringList governing =
@@ -862,7 +870,10 @@ TEST_F(CommandFormsTest, PdfOfACaseHoldsItsReportThenTheCasesPage) {
                                 "Vento 30000 20000 40000 ", "Ruim abc 0 9000000 Falha no cálculo\n"}) {
             EXPECT_TRUE(page.contains(QString::fromUtf8(row))) << row;
         }
-        EXPECT_TRUE(page.contains(QStringLiteral(" 0,58 Aumente Base, Sistema Instável\n")));
+        // A verdict naming several checks goes on under itself, each check whole on the paper.
+        EXPECT_TRUE(page.contains(QStringLiteral(" 0,58 Ângulo da base,"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("\n Compressão no fuste, Fator de segurança\n")))
+            << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("ENVOLTÓRIA")));
         EXPECT_FALSE(page.contains(QStringLiteral("Caso 1")));
     }

@@ -56,9 +56,8 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// The loads are chosen so that different cases govern different quantities, with one case that the
-// solver refuses (no horizontal load nor moment: the caisson does not turn) and one whose load is no
-// number.
+// The loads are chosen so that different cases govern different quantities, with one case of no
+// lateral load (solved, with nothing to overturn: no safety factor) and one whose load is no number.
 const std::vector<Case> kCases = {
     {"ELU1", "5000", "2000", "100000"},  {"", "-8000", "1500", "60000"},  {"parado", "0", "0", "100000"},
     {"ELU3", "2000", "-6000", "250000"}, {"texto", "abc", "0", "100000"}, {"ELS", "-6500", "-3000", "40000"},
@@ -128,35 +127,41 @@ TEST_F(LoadCasesCommandTest, ExportOfEveryCaseEqualsTheExportsOfOneCaseProjectsW
     EXPECT_FALSE(array[kUnreadable + 1].toObject()["error"].isNull());
     // Each failing case on standard error, named, one line each.
     const QString err = QString::fromUtf8(alone.err);
-    EXPECT_TRUE(err.contains(multi + QStringLiteral(": caso \"parado\": PODE ESTAR OCORRENDO : 1 - ")))
-        << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("caso \"parado\""))) << err.toStdString();
+    EXPECT_TRUE(cases[2].toObject()["results"].toObject()["SafetyFactor"].isNull());
     EXPECT_TRUE(err.contains(multi + QStringLiteral(": caso \"texto\": H: \"abc\" não é")))
         << err.toStdString();
 
     // The envelope, worked out here from the one-case exports: the largest magnitude (the first case
-    // among equals) or the smallest value, among the cases that solved.
+    // among equals), the largest value or the smallest value, among the cases that give one.
+    enum Worst { Magnitude, Smallest, Largest };
+    const auto stress = [](const QJsonObject& o, bool larger) {
+        const double a = o["results"]["StressA"].toDouble(), b = o["results"]["StressB"].toDouble();
+        return larger ? std::max(a, b) : std::min(a, b);
+    };
     const struct {
         const char* key;
         std::function<double(const QJsonObject&)> value;
-        bool smallest;
+        Worst worst;
         const char* depth;  // the key holding the depth, for the three maxima
     } quantities[] = {
-        {"rotation_degrees", [](const QJsonObject& o) { return o["rotation_degrees"].toDouble(); }, false,
+        {"rotation_degrees", [](const QJsonObject& o) { return o["rotation_degrees"].toDouble(); }, Magnitude,
          nullptr},
         {"TopDisplacement", [](const QJsonObject& o) { return o["results"]["TopDisplacement"].toDouble(); },
-         false, nullptr},
-        {"Settlement", [](const QJsonObject& o) { return o["results"]["Settlement"].toDouble(); }, false,
+         Magnitude, nullptr},
+        {"Settlement", [](const QJsonObject& o) { return o["results"]["Settlement"].toDouble(); }, Magnitude,
          nullptr},
-        {"StressA", [](const QJsonObject& o) { return o["results"]["StressA"].toDouble(); }, false, nullptr},
-        {"max_moment", [](const QJsonObject& o) { return o["max_moment"]["value"].toDouble(); }, false,
+        {"max_base_stress", [&](const QJsonObject& o) { return stress(o, true); }, Largest, nullptr},
+        {"max_moment", [](const QJsonObject& o) { return o["max_moment"]["value"].toDouble(); }, Magnitude,
          "max_moment"},
-        {"max_shear", [](const QJsonObject& o) { return o["max_shear"]["value"].toDouble(); }, false,
+        {"max_shear", [](const QJsonObject& o) { return o["max_shear"]["value"].toDouble(); }, Magnitude,
          "max_shear"},
-        {"max_stress", [](const QJsonObject& o) { return o["max_stress"]["value"].toDouble(); }, false,
+        {"max_stress", [](const QJsonObject& o) { return o["max_stress"]["value"].toDouble(); }, Magnitude,
          "max_stress"},
-        {"StressB", [](const QJsonObject& o) { return o["results"]["StressB"].toDouble(); }, true, nullptr},
-        {"SafetyFactor", [](const QJsonObject& o) { return o["results"]["SafetyFactor"].toDouble(); }, true,
-         nullptr},
+        {"min_base_stress", [&](const QJsonObject& o) { return stress(o, false); }, Smallest, nullptr},
+        // A case with no lateral load has no safety factor (null) and takes no part.
+        {"SafetyFactor", [](const QJsonObject& o) { return o["results"]["SafetyFactor"].toDouble(qQNaN()); },
+         Smallest, nullptr},
     };
     const QJsonObject envelope = object["envelope"].toObject();
     std::set<QString> governing;
@@ -169,8 +174,14 @@ TEST_F(LoadCasesCommandTest, ExportOfEveryCaseEqualsTheExportsOfOneCaseProjectsW
                 continue;
             }
             const double v = q.value(single);
+            if (std::isnan(v)) {
+                continue;
+            }
             const double b = best < 0 ? 0 : q.value(array[best + 1].toObject());
-            if (best < 0 || (q.smallest ? v < b : std::fabs(v) > std::fabs(b))) {
+            const bool worse = q.worst == Smallest  ? v < b
+                               : q.worst == Largest ? v > b
+                                                    : std::fabs(v) > std::fabs(b);
+            if (best < 0 || worse) {
                 best = k;
             }
         }
@@ -180,6 +191,12 @@ TEST_F(LoadCasesCommandTest, ExportOfEveryCaseEqualsTheExportsOfOneCaseProjectsW
         EXPECT_EQ(entry["value"].toDouble(), q.value(single));
         EXPECT_EQ(entry["case"].toString(), cases[best].toObject()["name"].toString());
         EXPECT_EQ(entry.contains("depth"), q.depth != nullptr);
+        if (q.worst != Magnitude && QLatin1String(q.key) != QLatin1String("SafetyFactor")) {
+            // The edge where the governing case reaches it.
+            const QJsonObject results = single["results"].toObject();
+            const char* edge = results["StressA"].toDouble() == q.value(single) ? "a" : "b";
+            EXPECT_EQ(entry["edge"].toString(), QLatin1String(edge));
+        }
         if (q.depth) {
             EXPECT_EQ(entry["depth"], single[q.depth]["depth"]);
         }

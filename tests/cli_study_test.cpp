@@ -17,8 +17,8 @@
 
 #include "document/check_texts.h"
 #include "document/study_texts.h"
-#include "engine/case_evaluation.h"
 #include "engine/caisson.h"
+#include "engine/case_evaluation.h"
 #include "engine/design_checks.h"
 #include "engine/profiles.h"
 #include "engine/sweep_bell.h"
@@ -204,8 +204,10 @@ TEST_F(StudyCommandTest, JsonRowsEqualSingleSolvesWithTheirVerdictsAndTheSmalles
             EXPECT_TRUE(row[QStringLiteral("error")].isNull());
             ExpectSame(row[QStringLiteral("Z")].toDouble(), s.Z, "Z");
             ExpectSame(row[QStringLiteral("SafetyFactor")].toDouble(), s.SafetyFactor, "SafetyFactor");
-            ExpectSame(row[QStringLiteral("MaxBaseStress")].toDouble(), LargerEdgeStress(s).value, "larger edge");
-            ExpectSame(row[QStringLiteral("MinBaseStress")].toDouble(), SmallerEdgeStress(s).value, "smaller edge");
+            ExpectSame(row[QStringLiteral("MaxBaseStress")].toDouble(), LargerEdgeStress(s).value,
+                       "larger edge");
+            ExpectSame(row[QStringLiteral("MinBaseStress")].toDouble(), SmallerEdgeStress(s).value,
+                       "smaller edge");
             ExpectSame(row[QStringLiteral("TopDisplacement")].toDouble(), s.TopDisplacement,
                        "TopDisplacement");
             ExpectSame(row[QStringLiteral("RotationDegrees")].toDouble(), RotationDegrees(single.state),
@@ -261,7 +263,8 @@ TEST_F(StudyCommandTest, ValuesAreTheDecimalsCheckedAndAnEndRecommendationSaysSo
         bool atEnd;
     } cases[] = {
         {"Df", "6", {"0.50", "0.55", "0.60"}, true},
-        {"L=1:2:0,333", "6", {"1.000", "1.333", "1.666", "1.999"}, false},
+        // The short lengths' safety factors come from the earth over the whole shaft: 1,999 m passes first.
+        {"L=1:3:0,333", "6", {"1.000", "1.333", "1.666", "1.999", "2.332", "2.998"}, false},
         {"Db=1:3:0,05", "3", {"1.00", "1.05", "1.10"}, false},
     };
     for (const auto& c : cases) {

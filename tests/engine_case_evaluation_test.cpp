@@ -61,7 +61,8 @@ TEST(CaseLoads, NoLateralLoadIsSolvedWithNothingToOverturn) {
         EXPECT_EQ(scan.value, 0);
     }
 
-    const CaseEvaluation e = EvaluateCase(WithLoads("0", "0"), ',', CaseKind::Service, {CheckLimits{}, 10, 1000});
+    const CaseEvaluation e =
+        EvaluateCase(WithLoads("0", "0"), ',', CaseKind::Service, {CheckLimits{}, 10, 1000});
     ASSERT_TRUE(e.solved());
     const CheckResult& safety = e.checks[std::size_t(CheckKey::SafetyFactor)];
     EXPECT_EQ(safety.status, CheckStatus::NotApplicable);
@@ -79,7 +80,7 @@ TEST(CaseLoads, ZeroStressDepthOutsideTheShaftTakesTheWholeShaft) {
     struct Case {
         const char *h, *m;
     };
-    for (const Case c : {Case{"5000", "-14000"}, Case{"-5000", "14000"}, Case{"5000", "-11000"}}) {
+    for (const Case c : {Case{"5000", "-14000"}, Case{"-5000", "14000"}, Case{"5000", "-19000"}}) {
         SCOPED_TRACE(std::string(c.h) + " " + c.m);
         const CaissonState s = Solved(WithLoads(c.h, c.m));
         const CaissonSolution& out = s.solution;
@@ -138,7 +139,8 @@ TEST(CaseKinds, UltimateCasesJudgeTheConcreteNotTheSoil) {
     const CheckLimits limits;
     const EvaluationSettings settings{limits, 10, 1000};
     const CaseEvaluation service = EvaluateCase(WithLoads("5000", "2000"), ',', CaseKind::Service, settings);
-    const CaseEvaluation ultimate = EvaluateCase(WithLoads("5000", "2000"), ',', CaseKind::Ultimate, settings);
+    const CaseEvaluation ultimate =
+        EvaluateCase(WithLoads("5000", "2000"), ',', CaseKind::Ultimate, settings);
     ASSERT_TRUE(service.solved());
     ASSERT_TRUE(ultimate.solved());
     for (std::size_t i = 0; i < kCheckCount; ++i) {

@@ -117,7 +117,7 @@ TEST(DesignChecks, DefaultLimitsAreThoseOfCommonPractice) {
         {CheckKey::ShaftDiameter, 0.90L},     {CheckKey::BellHeight, 1.80L},
         {CheckKey::FootStep, 0.20L},          {CheckKey::BellAngle, 60},
         {CheckKey::MeanBaseStress, 30000},    {CheckKey::EdgeBaseStress, 39000},
-        {CheckKey::CompressedBase, 2.0L / 3}, {CheckKey::ShaftCompression, 2000000 / 2.52L},
+        {CheckKey::CompressedBase, 2.0L / 3}, {CheckKey::ShaftCompression, 0.85L * 2000000 / 2.52L},
         {CheckKey::ShaftTension, 0},          {CheckKey::ShortCaisson, 4},
         {CheckKey::SafetyFactor, 1.5L},
     };

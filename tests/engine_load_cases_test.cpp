@@ -122,8 +122,8 @@ TEST(LoadCases, EnvelopeTakesEachQuantityFromTheCaseThatGovernsIt) {
 TEST(LoadCases, FailedCasesKeepTheirFailureAndTakeNoPartInTheEnvelope) {
     // Each failing case would govern settlement, StressA and more if it solved: a huge N.
     std::vector<CaseLoads> cases = {
-        {"abc", "0", "9000000"},       // H is no number
-        {"1000", "-4000", "9000000"},  // no rotation: the zero-stress depth divides by zero
+        {"abc", "0", "9000000"},     // H is no number
+        {"1e4000", "0", "9000000"},  // a displacement whose square leaves the extended range
     };
     cases.insert(cases.end(), kGoverningTable.begin(), kGoverningTable.end());
     const std::vector<CaseResult> results = SolveLoadCases(BelledCaissonTexts(), cases, ',');
@@ -176,10 +176,11 @@ TEST(LoadCases, ResultsDoNotDependOnTheNumberOfThreads) {
         cases.push_back(kGoverningTable[std::size_t(i) % kGoverningTable.size()]);
         cases.back().H += std::to_string(i);
     }
-    const std::vector<CaseResult> one = SolveLoadCases(BelledCaissonTexts(), cases, ',', {1, 1000});
+    const std::vector<CaseResult> one =
+        SolveLoadCases(BelledCaissonTexts(), cases, ',', {1, {CheckLimits{}, std::nullopt, 1000}});
     for (const unsigned threads : {2u, 3u, 8u}) {
         const std::vector<CaseResult> many =
-            SolveLoadCases(BelledCaissonTexts(), cases, ',', {threads, 1000});
+            SolveLoadCases(BelledCaissonTexts(), cases, ',', {threads, {CheckLimits{}, std::nullopt, 1000}});
         ASSERT_EQ(many.size(), one.size());
         for (std::size_t i = 0; i < one.size(); ++i) {
             EXPECT_EQ(std::memcmp(&many[i].state, &one[i].state, sizeof one[i].state), 0)

@@ -72,13 +72,14 @@ std::vector<Criterion> ExpectedFailing(const CaissonState& st, const SweepCriter
     if (c.minSafetyFactor && s.SafetyFactor < *c.minSafetyFactor) {
         failing.push_back(C::SafetyFactor);
     }
-    if (c.allowableStress && s.StressA / 10000 > 1.3L * *c.allowableStress) {
+    // The base stresses are two edges: the larger one is judged against Tadm, the smaller for uplift.
+    if (c.allowableStress && std::max(s.StressA, s.StressB) / 10000 > 1.3L * *c.allowableStress) {
         failing.push_back(C::BaseStress);
     }
     if (c.maxTopDisplacementMm && std::fabs(s.TopDisplacement) * 1000 > *c.maxTopDisplacementMm) {
         failing.push_back(C::TopDisplacement);
     }
-    if (c.noUplift && s.StressB < 0) {
+    if (c.noUplift && std::min(s.StressA, s.StressB) < 0) {
         failing.push_back(C::NoUplift);
     }
     return failing;
@@ -667,8 +668,10 @@ TEST(SweepOverLoadCases, PassesOnlyWhatEveryCasePassesAndShowsTheGoverningCasesF
             } figures[] = {
                 {"safety factor", &SweepRow::SafetyFactor, row.governing.SafetyFactor,
                  Governing(single, &SweepRow::SafetyFactor, less)},
-                {"larger edge stress", MaxBase, row.governing.MaxBaseStress, Governing(single, MaxBase, more)},
-                {"smaller edge stress", MinBase, row.governing.MinBaseStress, Governing(single, MinBase, less)},
+                {"larger edge stress", MaxBase, row.governing.MaxBaseStress,
+                 Governing(single, MaxBase, more)},
+                {"smaller edge stress", MinBase, row.governing.MinBaseStress,
+                 Governing(single, MinBase, less)},
                 {"top displacement", &SweepRow::TopDisplacement, row.governing.TopDisplacement,
                  Governing(single, &SweepRow::TopDisplacement, larger)},
                 {"rotation", &SweepRow::RotationDegrees, row.governing.RotationDegrees,

@@ -138,7 +138,7 @@ TEST_F(ChecksTabTest, LimitsEditedInTheDialogAreTheProjectsAndRefreshTheTable) {
     EXPECT_TRUE(DataChanged);
     EXPECT_EQ(cell(CheckKey::BellAngle, 2), QStringLiteral("≥ 55,00"));
     EXPECT_EQ(cell(CheckKey::BellAngle, 3), QStringLiteral("Atende"));
-    EXPECT_EQ(cell(CheckKey::ShaftCompression, 2), QStringLiteral("≤ 95,24"));  // 200 / (1,4 · 1,5)
+    EXPECT_EQ(cell(CheckKey::ShaftCompression, 2), QStringLiteral("≤ 80,95"));  // 0,85 · 200 / (1,4 · 1,5)
 
     // Saved with the project and read back; "Padrões" restores the defaults.
     const QString path = folder.filePath(QStringLiteral("limites.vrd"));

@@ -178,10 +178,10 @@ TEST_F(DataWindowTest, FailureNamesTheLocaleSeparatorAndEmptiesTheResults) {
     dialogs->expectMessage(kFailure + QStringLiteral("\",\""));
     FormDados->BitBtnAvancarClick();
     EXPECT_EQ(QApplication::focusWidget(), DataField("EditKn"));
-    // An arithmetic failure too (H = M = 0: no rotation); every field was read, the focus stays.
+    // An arithmetic failure too (Kh = 0: the top's displacement divides by it); every field was read,
+    // the focus stays.
     TypeBelledCaisson();
-    DataField("EditH")->setText(QStringLiteral("0"));
-    DataField("EditM")->setText(QStringLiteral("0"));
+    DataField("EditKh")->setText(QStringLiteral("0"));
     DataField("EditTub")->setFocus();
     dialogs->expectMessage(kFailure + QStringLiteral("\",\""));
     FormDados->BitBtnAvancarClick();

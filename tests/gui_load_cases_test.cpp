@@ -196,7 +196,7 @@ TEST_F(LoadCasesWindowTest, EnvelopeTakesThePlaceOfTheTablesAndTheFirstCaseIsPri
 
     // The verdicts follow the allowable stress as it is typed.
     FormRes->allowableStressEdit()->setText(QStringLiteral("1"));
-    EXPECT_EQ(shown.cell(4, 4), QStringLiteral("Aumente Base"));
+    EXPECT_EQ(shown.cell(4, 4), QStringLiteral("borda a: Aumente Base"));
 
     // Avançar keeps the envelope; choosing a case brings the tables back.
     FormRes->allowableStressEdit()->setText(QStringLiteral("100"));

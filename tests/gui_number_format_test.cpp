@@ -153,6 +153,12 @@ TEST(NumberFormat, SameTextsAsTheStraightforwardWay) {
                 std::setlocale(LC_NUMERIC, numeric);
                 const QString table = FormatTable(value);
                 const QString diagram = FormatDiagram(value);
+                if (std::isnan(value)) {
+                    // A quantity the model gives no meaning shows as a dash, right-aligned in the table.
+                    ASSERT_EQ(table, QStringLiteral("        —"));
+                    ASSERT_EQ(diagram, QStringLiteral("—"));
+                    continue;
+                }
                 ASSERT_EQ(table, Reference(value, true)) << numeric << " " << double(value);
                 ASSERT_EQ(diagram, Reference(value, false)) << numeric << " " << double(value);
             }

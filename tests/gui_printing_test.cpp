@@ -491,7 +491,10 @@ TEST_F(PrintingTest, WithLoadCasesTheReportIsTheSelectedCasesThenEveryCaseFollow
         EXPECT_EQ(row[c], notable.cell(2, notableRowOfColumn[c - 4])) << c;
     }
     EXPECT_EQ(texts.casesPage.rows[1][0], QStringLiteral("Vento"));
-    EXPECT_EQ(texts.casesPage.rows[1][10], QStringLiteral("Aumente Base, Sistema Instável"));
+    // Its checks' verdict, the shaft's tension said apart.
+    EXPECT_EQ(texts.casesPage.rows[1][10],
+              QStringLiteral("Ângulo da base, Tensão na borda da base, Compressão no fuste, Fator de segurança; "
+                             "fuste tracionado: armar"));
     EXPECT_EQ(texts.casesPage.rows[2][0], QStringLiteral("Caso 3"));
     EXPECT_EQ(texts.casesPage.rows[2][10], QStringLiteral("Falha no cálculo"));
 

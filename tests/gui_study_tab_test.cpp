@@ -470,7 +470,7 @@ TEST_F(StudyTabTest, ChartShowsTheCurvesThePassingRangesAndTheRecommendedValue) 
     };
     const std::vector<SweepRow>& rows = tab->outcome().result.rows;
     const auto* safety = static_cast<QXYSeries*>(series(QStringLiteral("Coef. Seg. ÷ mínimo")));
-    const auto* stress = static_cast<QXYSeries*>(series(QStringLiteral("Tensão a ÷ (1,3 × Tadm)")));
+    const auto* stress = static_cast<QXYSeries*>(series(QStringLiteral("Tensão ÷ (1,3 × Tadm)")));
     ASSERT_TRUE(safety && stress);
     ASSERT_EQ(safety->count(), qsizetype(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -786,7 +786,7 @@ TEST_F(StudyTabTest, EveryColumnAndLegendEntryIsWholeAtCommonScreenSizes) {
         const QString entries =
             QTextDocumentFragment::fromHtml(legend->text()).toPlainText().replace(QChar(0xa0), u' ');
         for (const char* name :
-             {"Atende", "Limite", "Coef. Seg. ÷ mínimo", "Tensão a ÷ (1,3 × Tadm)", "Recomendado"}) {
+             {"Atende", "Limite", "Coef. Seg. ÷ mínimo", "Tensão ÷ (1,3 × Tadm)", "Recomendado"}) {
             EXPECT_TRUE(entries.contains(QString::fromUtf8(name))) << name;
         }
         EXPECT_TRUE(legend->wordWrap());

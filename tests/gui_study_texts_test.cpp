@@ -165,8 +165,8 @@ TEST_F(StudyTextsTest, VerdictsAndCellTipsNameTheGoverningCases) {
     EXPECT_EQ(StudyCellCase(row, kStudySafetyFactor, {"ELU-1"}), QString());
     EXPECT_EQ(
         GoverningCasesText(row, SweepQuantity::L, 2, names),
-        QStringLiteral("Casos que governam em L = 4,50 m: Coef. Seg. ELU-3; Maior tensão ELU-2; Menor tensão ELU-1; "
-                       "Desl. Topo ELU-2; Rotação ELU-3; |M| Máx. ELU-3"));
+        QStringLiteral("Casos que governam em L = 4,50 m: ELU-3 (Coef. Seg., Rotação, |M| Máx.); "
+                       "ELU-2 (σ máx., Desl. Topo); ELU-1 (σ mín.)"));
     EXPECT_EQ(GoverningCasesText(row, SweepQuantity::L, 2, {}), QString());
 
     SweepRow failed;
@@ -233,7 +233,7 @@ TEST_F(StudyTextsTest, ReadoutNamesEveryRatioAndTheVerdict) {
     SweepRow row = Solved(4.75L, 6.02L);
     row.failing = {Criterion::TopDisplacement};
     EXPECT_EQ(StudyReadoutText(row, SweepQuantity::L, 2),
-              QStringLiteral("L = 4,75 m — Coef. Seg. 2,00 — Maior tensão na base 3,12 kgf/cm² — Desl. Topo -3,12 mm — "
+              QStringLiteral("L = 4,75 m — Coef. Seg. 2,00 — Tensão máx. 3,12 kgf/cm² — Desl. Topo -3,12 mm — "
                              "Deslocamento do topo"));
 }
 

@@ -111,7 +111,9 @@ void ExpectTabWhole(QWidget& window, const QString& where) {
         EXPECT_TRUE(client.contains(r)) << what << " at " << r.x() << "," << r.y() << " " << r.width() << "×"
                                         << r.height() << " outside the window";
         for (QWidget* up = control->parentWidget(); up != &window; up = up->parentWidget()) {
-            EXPECT_TRUE(InWindow(*up).contains(r)) << what << " cut by " << NameOf(*up).toStdString();
+            EXPECT_TRUE(InWindow(*up).contains(r))
+                << what << " at " << r.x() << "," << r.y() << " " << r.width() << "×" << r.height()
+                << " cut by " << NameOf(*up).toStdString();
         }
         if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && !label->wordWrap() &&
                                                           label->frameShape() == QFrame::NoFrame &&

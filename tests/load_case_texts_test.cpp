@@ -91,10 +91,13 @@ TEST_F(LoadCaseTexts, EachEnvelopeRowIsTheGoverningCasesNotableRow) {
     const struct {
         int notableRow;
         std::size_t governing;  // in kGoverningTable
-    } expected[] = {{2, 3}, {3, 5}, {4, 8}, {5, 0}, {6, 1}, {8, 9}, {11, 4}, {12, 7}, {13, 2}, {14, 6}};
+    } expected[] = {{2, 3}, {3, 5}, {4, 8}, {0, 0}, {0, 0}, {8, 9}, {11, 4}, {12, 7}, {13, 2}, {14, 6}};
     for (int r = 1; r < kEnvelopeRows; ++r) {
         SCOPED_TRACE(r);
         const auto& e = expected[r - 1];
+        if (e.notableRow == 0) {
+            continue;  // the base stresses: below
+        }
         const NotableRow single =
             NotableValuesRow(SingleSolve(kGoverningTable[e.governing]), e.notableRow, tadm, 1000);
         const EnvelopeRow& row = rows[r];
@@ -104,9 +107,32 @@ TEST_F(LoadCaseTexts, EachEnvelopeRowIsTheGoverningCasesNotableRow) {
         EXPECT_EQ(row[3], CaseDisplayName(cases, e.governing + 1));
         EXPECT_EQ(row[4], single[3].value_or(QString()));
     }
+    // The base stresses: the largest and the smallest edge stress over every case, with the edge.
+    for (const bool larger : {true, false}) {
+        std::size_t governing = 0;
+        Extended worst = 0;
+        for (std::size_t i = 0; i < kGoverningTable.size(); ++i) {
+            const CaissonSolution s = SingleSolve(kGoverningTable[i]).solution;
+            const Extended v = larger ? LargerEdgeStress(s).value : SmallerEdgeStress(s).value;
+            if (i == 0 || (larger ? v > worst : v < worst)) {
+                worst = v;
+                governing = i;
+            }
+        }
+        const CaissonSolution s = SingleSolve(kGoverningTable[governing]).solution;
+        const EdgeStress edge = larger ? LargerEdgeStress(s) : SmallerEdgeStress(s);
+        const EnvelopeRow& row = rows[larger ? 4 : 5];
+        EXPECT_EQ(row[0],
+                  larger ? QStringLiteral("Maior tensão na base") : QStringLiteral("Menor tensão na base"));
+        EXPECT_EQ(row[1], QString());
+        EXPECT_EQ(row[2], StressText(edge.value));
+        EXPECT_EQ(row[3], CaseDisplayName(cases, governing + 1));
+        EXPECT_TRUE(row[4].startsWith(BaseEdgeText(edge.edge))) << row[4].toStdString();
+    }
     // Two exact rows, so the table cannot follow the notable rows into a wrong text unnoticed.
-    EXPECT_EQ(rows[4][0], QStringLiteral("Tensão Extremo a Base(kgf/cm²)(daN/cm²)"));
+    EXPECT_EQ(rows[4][0], QStringLiteral("Maior tensão na base"));
     EXPECT_EQ(rows[4][3], QStringLiteral("Caso 2"));  // the table's first case, after the failed one
+    EXPECT_EQ(rows[5][4], QStringLiteral("borda a"));
     EXPECT_EQ(rows[1][0], QStringLiteral("Ângulo Rotação(gráus)"));
     EXPECT_EQ(rows[1][3], QStringLiteral("ELU-4"));
 }
@@ -119,7 +145,9 @@ TEST_F(LoadCaseTexts, VerdictOnTheBaseWaitsForAnAllowableStress) {
     const struct {
         std::optional<Extended> tadm;
         const char* baseVerdict;
-    } rows[] = {{std::nullopt, ""}, {Extended(100), "Tensão na Base:OK"}, {Extended(1), "Aumente Base"}};
+    } rows[] = {{std::nullopt, "borda a"},
+                {Extended(100), "borda a: Tensão na Base:OK"},
+                {Extended(1), "borda a: Aumente Base"}};
     for (const auto& row : rows) {
         const std::vector<EnvelopeRow> table = EnvelopeRows(cases, results, envelope, row.tadm, 1000);
         EXPECT_EQ(table[4][4], QString::fromUtf8(row.baseVerdict));

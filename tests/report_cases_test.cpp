@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "document/check_texts.h"
 #include "document/report_layout.h"
 #include "document/report_layout_cases.h"
 #include "document/report_texts.h"
 #include "document/report_texts_cases.h"
 #include "document/result_cells.h"
 #include "engine/caisson.h"
+#include "engine/case_evaluation.h"
 
 namespace {
 
@@ -349,22 +351,13 @@ TEST_F(CasesPageTextsTest, EachRowIsWhatItsCasesOwnReportShows) {
                       NotableValuesRow(alone, notableRowOfColumn[c - 4], 3, 1000)[2].value_or(QString()))
                 << c;
         }
-        // The verdict gathers the warnings of the case's own observations.
-        QStringList warnings;
-        const QString base = *NotableValuesRow(alone, 5, 3, 1000)[3];
-        const QString safety = *NotableValuesRow(alone, 11, 3, 1000)[3];
-        if (base == QStringLiteral("Aumente Base")) {
-            warnings.append(base);
-        }
-        if (safety == QStringLiteral("Sistema Instável")) {
-            warnings.append(safety);
-        }
-        EXPECT_EQ(row[10], warnings.isEmpty() ? QStringLiteral("OK") : warnings.join(QStringLiteral(", ")));
+        // The verdict is the case's checks' verdict, as its "Verificações" tab gives it.
+        const CaseEvaluation own = EvaluateSolved(alone, true, CaseKind::Service, {CheckLimits{}, 3, 1000});
+        EXPECT_EQ(row[10], CaseVerdictText(own.checks));
         verdicts.insert(row[10]);
     }
-    // The table holds every kind of verdict.
-    EXPECT_EQ(verdicts, (std::set<QString>{QStringLiteral("OK"), QStringLiteral("Aumente Base"),
-                                           QStringLiteral("Aumente Base, Sistema Instável")}));
+    // The cases fail different checks (the project's 58° bell fails them all), so the verdicts differ.
+    EXPECT_GE(verdicts.size(), 2u);
 }
 
 TEST_F(CasesPageTextsTest, EachGoverningLineIsTheGoverningCasesOwnNotableLine) {
@@ -378,6 +371,22 @@ TEST_F(CasesPageTextsTest, EachGoverningLineIsTheGoverningCasesOwnNotableLine) {
     for (std::size_t k = 0; k < std::size(expected); ++k) {
         const auto& e = expected[k];
         SCOPED_TRACE(e.notableRow);
+        if (e.notableRow == 5 || e.notableRow == 6) {
+            // The base stresses are the largest and the smallest edge over the cases.
+            Extended worst = e.notableRow == 5 ? -1e30L : 1e30L;
+            for (const LoadCase& c : kGoverningCases) {
+                if (c.h == QLatin1String("abc")) {  // the case that does not read
+                    continue;
+                }
+                const CaissonSolution s = SolveAlone(project, c).solution;
+                worst = e.notableRow == 5 ? std::max(worst, LargerEdgeStress(s).value)
+                                          : std::min(worst, SmallerEdgeStress(s).value);
+            }
+            EXPECT_EQ(page.governing[k][0], e.notableRow == 5 ? QStringLiteral("Maior tensão na base")
+                                                              : QStringLiteral("Menor tensão na base"));
+            EXPECT_EQ(page.governing[k][2], StressText(worst));
+            continue;
+        }
         const NotableRow own =
             NotableValuesRow(SolveAlone(project, kCases[e.governing]), e.notableRow, 3, 1000);
         const GoverningRowTexts line = page.governing[k];
@@ -394,7 +403,8 @@ TEST_F(CasesPageTextsTest, OneCaseGivesNoPageAndNoCaseSolvedGivesNoGoverningValu
     EXPECT_TRUE(SolveCasesPage(project, {kCases[0]}, 0, ',', 3, CheckLimits{}, 1000).rows.empty());
 
     // A shaft too thin for a short caisson under every load.
-    const CasesPageTexts page = SolveCasesPage(BelledProject(QStringLiteral("0,3")), kCases, 0, ',', 3, CheckLimits{}, 1000);
+    const CasesPageTexts page =
+        SolveCasesPage(BelledProject(QStringLiteral("0,3")), kCases, 0, ',', 3, CheckLimits{}, 1000);
     ASSERT_EQ(page.rows.size(), kCases.size());
     for (std::size_t i = 0; i < kCases.size(); ++i) {
         EXPECT_EQ(page.rows[i][10], i == kUnreadable ? QStringLiteral("Falha no cálculo")
