@@ -15,7 +15,7 @@
 #include "bench/project_files.h"
 #include "bench/ratio_reporter.h"
 #include "cli/command_forms.h"
-#include "document/project_fields.h"
+#include "document/project/project_fields.h"
 #include "engine/caisson.h"
 #include "engine/profiles.h"
 

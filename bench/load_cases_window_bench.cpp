@@ -11,7 +11,7 @@
 
 #include "bench/window_benchmarks.h"
 #include "data_window/form_dados.h"
-#include "document/load_cases_block.h"
+#include "document/project/load_cases_block.h"
 #include "results_window/form_res.h"
 
 namespace {

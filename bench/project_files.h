@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "document/project_file.h"
+#include "document/project/project_file.h"
 
 // Writes `count` projects into `folder` and returns their paths in order.
 inline QStringList WriteProjectFiles(const QString& folder, int count) {

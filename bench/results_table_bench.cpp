@@ -12,7 +12,7 @@
 
 #include "bench/window_benchmarks.h"
 #include "data_window/form_dados.h"
-#include "document/result_cells.h"
+#include "document/report/result_cells.h"
 #include "engine/caisson.h"
 #include "results_window/form_res.h"
 #include "results_window/string_grid.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "document/load_cases_block.h"
+#include "document/project/load_cases_block.h"
 
 struct CaseChoice {
     std::optional<std::size_t> index;  // from 0

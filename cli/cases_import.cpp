@@ -11,14 +11,14 @@
 #include "cli/command_forms.h"
 #include "cli/options.h"
 #include "cli/output.h"
-#include "document/file_writing.h"
-#include "document/import_file.h"
-#include "document/import_rows.h"
-#include "document/load_import.h"
+#include "document/import/import_file.h"
+#include "document/import/import_rows.h"
+#include "document/import/load_import.h"
 #include "document/messages.h"
-#include "document/project_contents.h"
-#include "document/project_reading.h"
-#include "document/system_error.h"
+#include "document/output/file_writing.h"
+#include "document/output/system_error.h"
+#include "document/project/project_contents.h"
+#include "document/project/project_reading.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "cli/project_cases.h"
 #include "cli/project_job.h"
 #include "cli/study_form.h"
-#include "document/check_texts.h"
 #include "document/messages.h"
 #include "document/number_format.h"
 #include "document/program_locale.h"
-#include "document/report_texts.h"
-#include "document/report_texts_cases.h"
+#include "document/report/check_texts.h"
+#include "document/report/report_texts.h"
+#include "document/report/report_texts_cases.h"
 
 namespace {
 

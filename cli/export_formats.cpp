@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "document/check_texts.h"
-#include "document/csv_fields.h"
 #include "document/messages.h"
-#include "document/project_fields.h"
+#include "document/output/csv_fields.h"
+#include "document/project/project_fields.h"
+#include "document/report/check_texts.h"
 #include "engine/design_checks.h"
 
 namespace {

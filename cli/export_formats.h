@@ -8,7 +8,7 @@
 
 #include "cli/exact_number.h"
 #include "cli/project_job.h"
-#include "document/csv_fields.h"
+#include "document/output/csv_fields.h"
 
 // The JSON object of one project, UTF-8, without a trailing separator.
 QByteArray JsonObject(const ProjectOutcome& outcome);

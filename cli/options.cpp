@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "document/check_texts.h"
-#include "document/import_words.h"
-#include "document/result_cells.h"
-#include "document/study_texts.h"
+#include "document/import/import_words.h"
+#include "document/report/check_texts.h"
+#include "document/report/result_cells.h"
+#include "document/report/study_texts.h"
 
 namespace {
 

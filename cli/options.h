@@ -10,8 +10,8 @@
 #include <functional>
 #include <optional>
 
-#include "document/load_import.h"
-#include "document/study_texts.h"
+#include "document/import/load_import.h"
+#include "document/report/study_texts.h"
 #include "engine/caisson.h"
 #include "engine/sweep.h"
 
@@ -34,7 +34,7 @@ struct CommandOptions {
     // study: the quantity that varies and, when typed, its range; the criteria and the price.
     SweepQuantity vary = SweepQuantity::L;
     std::optional<std::array<Extended, 3>> varyRange;  // from, to, step
-    std::optional<Extended> minSafety;  // absent: the project's own least safety factor
+    std::optional<Extended> minSafety;                 // absent: the project's own least safety factor
     std::optional<Extended> maxDisplacementMm;
     std::optional<Extended> price;
     bool keepAngle = true;  // --keep-angle / --fixed-s: s follows Db or Df so the bell stays buildable

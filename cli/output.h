@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "document/output_file.h"
+#include "document/output/output_file.h"
 
 // Text from a project made safe for a terminal: control characters (an escape sequence could move the
 // cursor, retitle the window or worse) shown in caret notation, "^[" for ESC; line feeds and tabs kept.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "document/messages.h"
-#include "document/project_fields.h"
+#include "document/project/project_fields.h"
 
 namespace {
 

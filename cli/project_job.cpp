@@ -5,9 +5,9 @@
 #include "cli/case_choice.h"
 #include "cli/options.h"
 #include "document/messages.h"
-#include "document/project_fields.h"
-#include "document/project_reading.h"
-#include "document/result_cells.h"
+#include "document/project/project_fields.h"
+#include "document/project/project_reading.h"
+#include "document/report/result_cells.h"
 
 ProjectReading ReadCommandProject(const QString& path) {
     if (path == QLatin1String("-")) {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "document/project_reading.h"
+#include "document/project/project_reading.h"
 #include "engine/caisson.h"
 #include "engine/load_cases.h"
 #include "engine/profiles.h"

@@ -5,9 +5,9 @@
 #include "cli/project_job.h"
 #include "cli/study_output.h"
 #include "document/messages.h"
-#include "document/project_fields.h"
-#include "document/project_reading.h"
-#include "document/study_texts.h"
+#include "document/project/project_fields.h"
+#include "document/project/project_reading.h"
+#include "document/report/study_texts.h"
 #include "engine/sweep_range.h"
 
 int RunStudyForm(const CommandOptions& options, char decimalSeparator) {

@@ -4,8 +4,8 @@
 #include <QStringList>
 
 #include "cli/export_formats.h"
-#include "document/check_texts.h"
-#include "document/study_texts.h"
+#include "document/report/check_texts.h"
+#include "document/report/study_texts.h"
 #include "engine/sweep_range.h"
 
 namespace {
@@ -16,9 +16,9 @@ struct GovernedFigure {
     StudyColumn column;
 };
 constexpr GovernedFigure kGovernedFigures[] = {
-    {"SafetyFactor", kStudySafetyFactor}, {"MaxBaseStress", kStudyMaxBaseStress},
-    {"MinBaseStress", kStudyMinBaseStress},           {"TopDisplacement", kStudyTopDisplacement},
-    {"RotationDegrees", kStudyRotation},  {"max_moment", kStudyMaxMoment},
+    {"SafetyFactor", kStudySafetyFactor},   {"MaxBaseStress", kStudyMaxBaseStress},
+    {"MinBaseStress", kStudyMinBaseStress}, {"TopDisplacement", kStudyTopDisplacement},
+    {"RotationDegrees", kStudyRotation},    {"max_moment", kStudyMaxMoment},
 };
 
 QByteArray JsonName(const QString& name) {

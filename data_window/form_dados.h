@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "document/project_contents.h"
+#include "document/project/project_contents.h"
 
 class LoadCasesEditor;
 class QLineEdit;

@@ -15,10 +15,10 @@
 
 #include "data_window/form_dados.h"
 #include "data_window/load_import_dialog.h"
-#include "document/derived_service_cases.h"
-#include "document/import_file.h"
-#include "document/import_mapping_settings.h"
-#include "document/import_rows.h"
+#include "document/import/derived_service_cases.h"
+#include "document/import/import_file.h"
+#include "document/import/import_mapping_settings.h"
+#include "document/import/import_rows.h"
 #include "document/number_format.h"
 #include "platform/dialogs.h"
 

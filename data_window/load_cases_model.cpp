@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "document/case_name.h"
+#include "document/project/case_name.h"
 
 namespace {
 

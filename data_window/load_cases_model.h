@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "document/load_cases_block.h"
+#include "document/project/load_cases_block.h"
 
 class LoadCasesModel : public QAbstractTableModel {
     Q_OBJECT

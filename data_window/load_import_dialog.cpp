@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <map>
 
-#include "document/case_name.h"
+#include "document/project/case_name.h"
 
 namespace {
 

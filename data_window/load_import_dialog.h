@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "document/import_rows.h"
-#include "document/load_import.h"
+#include "document/import/import_rows.h"
+#include "document/import/load_import.h"
 
 class QButtonGroup;
 class QCheckBox;

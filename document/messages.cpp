@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "document/project_fields.h"
+#include "document/project/project_fields.h"
 #include "engine/caisson.h"
 
 QString SolveFailureMessage(char decimalSeparator) {

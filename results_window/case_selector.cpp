@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "document/load_case_texts.h"
+#include "document/report/load_case_texts.h"
 
 CaseSelector::CaseSelector(QWidget* parent) : QWidget(parent), m_combo(new QComboBox(this)) {
     setObjectName(QStringLiteral("PanelCaso"));

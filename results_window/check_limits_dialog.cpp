@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "document/check_limits_block.h"
+#include "document/project/check_limits_block.h"
 #include "platform/dialogs.h"
 
 CheckLimitsDialog::CheckLimitsDialog(const CheckLimits& limits, QWidget* parent)

@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "data_window/form_dados.h"
-#include "document/check_texts.h"
 #include "document/number_format.h"
+#include "document/report/check_texts.h"
 #include "results_window/check_limits_dialog.h"
 #include "results_window/column_widths.h"
 #include "results_window/results_state.h"

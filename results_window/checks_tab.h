@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "document/check_texts.h"
+#include "document/report/check_texts.h"
 #include "engine/load_cases.h"
 
 class CheckLimitsDialog;

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <vector>
 
-#include "document/load_case_texts.h"
+#include "document/report/load_case_texts.h"
 
 class QLabel;
 class QTableView;

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/load_cases_block.h"
+#include "document/project/load_cases_block.h"
 #include "engine/load_cases.h"
 
 class StringGridModel;

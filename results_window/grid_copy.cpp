@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "data_window/document_state.h"
-#include "document/file_writing.h"
+#include "document/output/file_writing.h"
 #include "platform/dialogs.h"
 #include "results_window/frozen_headers.h"
 

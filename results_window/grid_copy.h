@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "document/table_copy.h"
+#include "document/output/table_copy.h"
 
 class QAction;
 class QTableView;

@@ -8,9 +8,9 @@
 #include <QTabWidget>
 
 #include "data_window/document_state.h"
-#include "document/envelope_diagram.h"
-#include "document/load_case_texts.h"
+#include "document/diagrams/envelope_diagram.h"
 #include "document/number_format.h"
+#include "document/report/load_case_texts.h"
 #include "platform/dialogs.h"
 #include "results_window/case_selector.h"
 #include "results_window/checks_tab.h"

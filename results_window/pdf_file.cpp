@@ -3,7 +3,7 @@
 #include <QIODevice>
 #include <QPdfWriter>
 
-#include "document/output_file.h"
+#include "document/output/output_file.h"
 
 // Sits between the PDF engine, which writes and never looks back, and the file: the engine's small
 // writes are gathered into large ones, and the first failure, with the system's reason, ends the

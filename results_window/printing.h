@@ -2,7 +2,7 @@
 // The printer that "Imprimir" and "Imprime Figura" share. Like the system's one printer, its settings
 // (the printer chosen, the page, the orientation) and the font its canvas holds outlive a command.
 
-#include "document/report_layout.h"
+#include "document/report/report_layout.h"
 
 #include <QImage>
 

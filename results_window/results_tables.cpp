@@ -7,7 +7,7 @@
 
 #include "document/messages.h"
 #include "document/number_format.h"
-#include "document/result_cells.h"
+#include "document/report/result_cells.h"
 #include "engine/caisson.h"
 #include "engine/profiles.h"
 #include "platform/dialogs.h"

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/study_texts.h"
+#include "document/report/study_texts.h"
 #include "results_window/study_tab.h"
 
 namespace {

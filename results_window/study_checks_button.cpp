@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "document/check_texts.h"
+#include "document/report/check_texts.h"
 #include "engine/sweep_criteria.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "document/load_cases_block.h"
+#include "document/project/load_cases_block.h"
 #include "engine/sweep.h"
 
 class QCheckBox;

@@ -3,7 +3,7 @@
 #include <QBrush>
 #include <QColor>
 
-#include "document/study_texts.h"
+#include "document/report/study_texts.h"
 
 void StudyTableModel::setRows(SweepQuantity quantity, std::vector<SweepRow> rows, unsigned valueDecimals,
                               QStringList caseNames) {

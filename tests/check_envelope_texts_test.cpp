@@ -5,7 +5,7 @@
 
 #include <QLocale>
 
-#include "document/check_texts.h"
+#include "document/report/check_texts.h"
 
 namespace {
 

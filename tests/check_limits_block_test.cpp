@@ -11,10 +11,10 @@
 #include <cmath>
 #include <limits>
 
-#include "document/check_limits_block.h"
-#include "document/check_texts.h"
-#include "document/project_contents.h"
-#include "document/project_file.h"
+#include "document/project/check_limits_block.h"
+#include "document/project/project_contents.h"
+#include "document/project/project_file.h"
+#include "document/report/check_texts.h"
 
 namespace {
 

@@ -20,13 +20,13 @@
 #include <cmath>
 #include <map>
 
-#include "document/check_texts.h"
-#include "document/load_cases_block.h"
 #include "document/messages.h"
 #include "document/number_format.h"
-#include "document/project_reading.h"
-#include "document/report_layout.h"
-#include "document/report_texts.h"
+#include "document/project/load_cases_block.h"
+#include "document/project/project_reading.h"
+#include "document/report/check_texts.h"
+#include "document/report/report_layout.h"
+#include "document/report/report_texts.h"
 #include "engine/caisson.h"
 #include "engine/design_checks.h"
 #include "engine/profiles.h"

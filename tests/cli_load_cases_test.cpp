@@ -16,7 +16,7 @@
 #include <map>
 #include <set>
 
-#include "document/project_reading.h"
+#include "document/project/project_reading.h"
 #include "support/program_run.h"
 
 namespace {

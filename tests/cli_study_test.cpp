@@ -15,8 +15,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "document/check_texts.h"
-#include "document/study_texts.h"
+#include "document/report/check_texts.h"
+#include "document/report/study_texts.h"
 #include "engine/caisson.h"
 #include "engine/case_evaluation.h"
 #include "engine/design_checks.h"

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "document/diagram_geometry.h"
+#include "document/diagrams/diagram_geometry.h"
 #include "engine_test_inputs.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "document/diagram_geometry.h"
-#include "document/diagram_painter.h"
-#include "document/envelope_diagram.h"
+#include "document/diagrams/diagram_geometry.h"
+#include "document/diagrams/diagram_painter.h"
+#include "document/diagrams/envelope_diagram.h"
 #include "engine_test_inputs.h"
 
 namespace {

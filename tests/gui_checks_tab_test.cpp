@@ -11,9 +11,9 @@
 #include <QTableWidget>
 
 #include "data_window/document_state.h"
-#include "document/check_limits_block.h"
-#include "document/check_texts.h"
 #include "document/messages.h"
+#include "document/project/check_limits_block.h"
+#include "document/report/check_texts.h"
 #include "results_window/check_limits_dialog.h"
 #include "results_window/checks_tab.h"
 #include "results_window/results_state.h"

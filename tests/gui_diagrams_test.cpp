@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "data_window/document_state.h"
-#include "document/diagram_geometry.h"
-#include "document/diagram_painter.h"
+#include "document/diagrams/diagram_geometry.h"
+#include "document/diagrams/diagram_painter.h"
 #include "document/number_format.h"
 #include "engine/caisson.h"
 #include "engine/profiles.h"

@@ -23,7 +23,7 @@
 
 #include "data_window/document_state.h"
 #include "data_window/load_cases_editor.h"
-#include "document/import_mapping_settings.h"
+#include "document/import/import_mapping_settings.h"
 #include "platform/screen_fit.h"
 #include "support/forms_fixture.h"
 

@@ -22,12 +22,12 @@
 #include <vector>
 
 #include "data_window/document_state.h"
-#include "document/check_texts.h"
-#include "document/envelope_diagram.h"
-#include "document/load_case_texts.h"
+#include "document/diagrams/envelope_diagram.h"
 #include "document/messages.h"
 #include "document/number_format.h"
-#include "document/result_cells.h"
+#include "document/report/check_texts.h"
+#include "document/report/load_case_texts.h"
+#include "document/report/result_cells.h"
 #include "engine/caisson.h"
 #include "engine/design_checks.h"
 #include "engine_test_inputs.h"

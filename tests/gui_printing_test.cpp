@@ -32,9 +32,9 @@
 #include <unistd.h>
 
 #include "data_window/document_state.h"
-#include "document/check_texts.h"
 #include "document/number_format.h"
-#include "document/report_layout.h"
+#include "document/report/check_texts.h"
+#include "document/report/report_layout.h"
 #include "engine/caisson.h"
 #include "engine/design_checks.h"
 #include "results_window/printing.h"
@@ -492,9 +492,10 @@ TEST_F(PrintingTest, WithLoadCasesTheReportIsTheSelectedCasesThenEveryCaseFollow
     }
     EXPECT_EQ(texts.casesPage.rows[1][0], QStringLiteral("Vento"));
     // Its checks' verdict, the shaft's tension said apart.
-    EXPECT_EQ(texts.casesPage.rows[1][10],
-              QStringLiteral("Ângulo da base, Tensão na borda da base, Compressão no fuste, Fator de segurança; "
-                             "fuste tracionado: armar"));
+    EXPECT_EQ(
+        texts.casesPage.rows[1][10],
+        QStringLiteral("Ângulo da base, Tensão na borda da base, Compressão no fuste, Fator de segurança; "
+                       "fuste tracionado: armar"));
     EXPECT_EQ(texts.casesPage.rows[2][0], QStringLiteral("Caso 3"));
     EXPECT_EQ(texts.casesPage.rows[2][10], QStringLiteral("Falha no cálculo"));
 

@@ -10,7 +10,7 @@
 
 #include "data_window/document_state.h"
 #include "data_window/project_drop.h"
-#include "document/project_file.h"
+#include "document/project/project_file.h"
 #include "support/forms_fixture.h"
 
 namespace {

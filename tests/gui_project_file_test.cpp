@@ -12,9 +12,9 @@
 #include <csignal>
 
 #include "data_window/document_state.h"
-#include "document/file_writing.h"
 #include "document/messages.h"
-#include "document/project_file.h"
+#include "document/output/file_writing.h"
+#include "document/project/project_file.h"
 #include "results_window/string_grid.h"
 #include "support/forms_fixture.h"
 

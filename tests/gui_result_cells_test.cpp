@@ -7,7 +7,7 @@
 
 #include <limits>
 
-#include "document/result_cells.h"
+#include "document/report/result_cells.h"
 #include "engine/checked.h"
 #include "engine_test_inputs.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "data_window/document_state.h"
-#include "document/result_cells.h"
+#include "document/report/result_cells.h"
 #include "engine/caisson.h"
 #include "engine_test_inputs.h"
 #include "results_window/results_state.h"

@@ -19,7 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include "document/diagram_geometry.h"
+#include "document/diagrams/diagram_geometry.h"
 #include "platform/screen_fit.h"
 #include "support/forms_fixture.h"
 

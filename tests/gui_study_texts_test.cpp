@@ -9,9 +9,9 @@
 #include <new>
 #include <stdexcept>
 
-#include "document/check_texts.h"
 #include "document/number_format.h"
-#include "document/study_texts.h"
+#include "document/report/check_texts.h"
+#include "document/report/study_texts.h"
 
 namespace {
 
@@ -163,10 +163,9 @@ TEST_F(StudyTextsTest, VerdictsAndCellTipsNameTheGoverningCases) {
     EXPECT_EQ(StudyCellCase(row, kStudyMaxMomentDepth, names), QStringLiteral("ELU-3"));
     EXPECT_EQ(StudyCellCase(row, kStudyVolume, names), QString());
     EXPECT_EQ(StudyCellCase(row, kStudySafetyFactor, {"ELU-1"}), QString());
-    EXPECT_EQ(
-        GoverningCasesText(row, SweepQuantity::L, 2, names),
-        QStringLiteral("Casos que governam em L = 4,50 m: ELU-3 (Coef. Seg., Rotação, |M| Máx.); "
-                       "ELU-2 (σ máx., Desl. Topo); ELU-1 (σ mín.)"));
+    EXPECT_EQ(GoverningCasesText(row, SweepQuantity::L, 2, names),
+              QStringLiteral("Casos que governam em L = 4,50 m: ELU-3 (Coef. Seg., Rotação, |M| Máx.); "
+                             "ELU-2 (σ máx., Desl. Topo); ELU-1 (σ mín.)"));
     EXPECT_EQ(GoverningCasesText(row, SweepQuantity::L, 2, {}), QString());
 
     SweepRow failed;
@@ -232,9 +231,10 @@ TEST_F(StudyTextsTest, RecommendationNamesTheSmallestPassingValueOrWhatFailsEver
 TEST_F(StudyTextsTest, ReadoutNamesEveryRatioAndTheVerdict) {
     SweepRow row = Solved(4.75L, 6.02L);
     row.failing = {Criterion::TopDisplacement};
-    EXPECT_EQ(StudyReadoutText(row, SweepQuantity::L, 2),
-              QStringLiteral("L = 4,75 m — Coef. Seg. 2,00 — Tensão máx. 3,12 kgf/cm² — Desl. Topo -3,12 mm — "
-                             "Deslocamento do topo"));
+    EXPECT_EQ(
+        StudyReadoutText(row, SweepQuantity::L, 2),
+        QStringLiteral("L = 4,75 m — Coef. Seg. 2,00 — Tensão máx. 3,12 kgf/cm² — Desl. Topo -3,12 mm — "
+                       "Deslocamento do topo"));
 }
 
 // Each value is shown with the decimals its sweep needs, so the text reads back as the value checked.

@@ -21,8 +21,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include "document/import_rows.h"
-#include "document/load_import.h"
+#include "document/import/import_rows.h"
+#include "document/import/load_import.h"
 #include "results_window/study_tab.h"
 #include "support/forms_fixture.h"
 

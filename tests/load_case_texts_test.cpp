@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "document/load_case_texts.h"
-#include "document/result_cells.h"
+#include "document/report/load_case_texts.h"
+#include "document/report/result_cells.h"
 #include "engine_test_inputs.h"
 
 namespace {

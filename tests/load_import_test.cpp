@@ -18,11 +18,11 @@
 #include <utility>
 #include <vector>
 
-#include "document/derived_service_cases.h"
-#include "document/import_mapping_settings.h"
-#include "document/import_words.h"
-#include "document/load_import.h"
-#include "document/load_units.h"
+#include "document/import/derived_service_cases.h"
+#include "document/import/import_mapping_settings.h"
+#include "document/import/import_words.h"
+#include "document/import/load_import.h"
+#include "document/import/load_units.h"
 
 namespace {
 

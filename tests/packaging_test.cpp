@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "document/project_fields.h"
-#include "document/project_file.h"
+#include "document/project/project_fields.h"
+#include "document/project/project_file.h"
 
 // Texts in failure messages as text, not as code units.
 void PrintTo(const QString& text, std::ostream* os) {

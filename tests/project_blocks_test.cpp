@@ -10,11 +10,11 @@
 
 #include <vector>
 
-#include "document/load_cases_block.h"
-#include "document/project_blocks.h"
-#include "document/project_contents.h"
-#include "document/project_file.h"
-#include "document/windows1252_lines.h"
+#include "document/project/load_cases_block.h"
+#include "document/project/project_blocks.h"
+#include "document/project/project_contents.h"
+#include "document/project/project_file.h"
+#include "document/project/windows1252_lines.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "document/check_texts.h"
-#include "document/report_layout.h"
-#include "document/report_layout_cases.h"
-#include "document/report_texts.h"
-#include "document/report_texts_cases.h"
-#include "document/result_cells.h"
+#include "document/report/check_texts.h"
+#include "document/report/report_layout.h"
+#include "document/report/report_layout_cases.h"
+#include "document/report/report_texts.h"
+#include "document/report/report_texts_cases.h"
+#include "document/report/result_cells.h"
 #include "engine/caisson.h"
 #include "engine/case_evaluation.h"
 

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "document/report_layout.h"
-#include "document/report_texts.h"
+#include "document/report/report_layout.h"
+#include "document/report/report_texts.h"
 
 namespace {
 
@@ -326,8 +326,13 @@ std::vector<CheckRowTexts> ThreeChecks() {
          QStringLiteral("≥ 0,9"),
          QStringLiteral("Atende"),
          {}},
-        {QStringLiteral("Ângulo (°)"), QStringLiteral("54,46"), QStringLiteral("≥ 60"),
-         QStringLiteral("NÃO ATENDE"), QStringLiteral("s mínimo para 60°: 0,95 m"), {}, true},
+        {QStringLiteral("Ângulo (°)"),
+         QStringLiteral("54,46"),
+         QStringLiteral("≥ 60"),
+         QStringLiteral("NÃO ATENDE"),
+         QStringLiteral("s mínimo para 60°: 0,95 m"),
+         {},
+         true},
         {QStringLiteral("Tensão média"), {}, {}, QStringLiteral("Não calculada: sem solução"), {}},
     };
 }

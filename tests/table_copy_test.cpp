@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/table_copy.h"
+#include "document/output/table_copy.h"
 
 namespace {
 
