@@ -72,19 +72,24 @@ void ComputeShaftForces(const CaissonInput& in, Checked rotation, Checked top, C
     Store(out.SafetyFactor, Abs(resisting / acting));
 }
 
+// The shaft above the bell, the bell's cone and the foot's cylinder of height d, grouped as the solver
+// always has so the volume is the same to the last bit wherever it is asked for.
+Checked VolumeOf(const CaissonInput& in) {
+    const Checked L = in.L, Db = in.Db, Df = in.Df, d = in.d, s = in.s;
+    return (Square(Df) * ((L - d) - Checked(kTwoThirds) * s) + Square(Db) * (s / 3 + d) + (s * Db * Df) / 3) *
+           Checked(kPiOver4);
+}
+
 void Compute(const CaissonInput& in, CaissonSolution& out) {
     const Checked Pn = in.Pn, Ps = in.Ps, Pv = in.Pv, E = in.E, Nh = in.Nh, Kn = in.Kn, Kh = in.Kh,
-                  Ys = in.Ys, L = in.L, Db = in.Db, Df = in.Df, d = in.d, s = in.s, H = in.H, M = in.M,
-                  N = in.N;
-    const Checked pi = kPi, twoThirds = kTwoThirds, piOver4 = kPiOver4, oneTwelfth = kOneTwelfth;
+                  Ys = in.Ys, L = in.L, Db = in.Db, Df = in.Df, H = in.H, M = in.M, N = in.N;
+    const Checked pi = kPi, twoThirds = kTwoThirds, oneTwelfth = kOneTwelfth;
 
     const Checked inertia = Store(out.Inertia, (Fourth(Df) * pi) / 64);
     const Checked stiffness = Store(out.StiffnessFactor, FifthRoot((E * inertia) / Nh));
     Store(out.Z, L / stiffness);
     const Checked baseArea = Store(out.BaseArea, (Square(Db) * pi) / 4);
-    const Checked volume = Store(
-        out.Volume,
-        (Square(Df) * ((L - d) - twoThirds * s) + Square(Db) * (s / 3 + d) + (s * Db * Df) / 3) * piOver4);
+    const Checked volume = Store(out.Volume, VolumeOf(in));
     const Checked caissonWeight = Store(out.CaissonWeight, Pv * volume);
     const Checked soilWeight =
         Store(out.SoilWeight, ((baseArea * L - volume) * (Pn * Ys + (L - Ys) * Ps)) / L);
@@ -133,4 +138,12 @@ bool IsShortCaisson(const CaissonState& state) {
 
 Extended RotationDegrees(const CaissonState& state) {
     return (Checked(state.solution.Rotation) * 180 / kPi).value();
+}
+
+Extended ConcreteVolume(const CaissonInput& input) {
+    return VolumeOf(input).value();
+}
+
+Extended ShaftVolume(const CaissonInput& input) {
+    return (Square(input.Df) * ((Checked(input.L) - input.d) - input.s) * kPiOver4).value();
 }

@@ -59,3 +59,9 @@ bool SolveParsedCaisson(const CaissonInput& input, CaissonState& state);
 
 bool IsShortCaisson(const CaissonState& state = CurrentCaisson());
 Extended RotationDegrees(const CaissonState& state = CurrentCaisson());
+
+// The concrete of a caisson (m³), the solver's Volume, from its geometry alone: what a sizing orders its
+// candidates by before solving any. ShaftVolume is the cylinder above the bell; the rest, the bell's cone
+// and foot, is dug by hand. Both throw ArithmeticFailure where the solver would fail.
+Extended ConcreteVolume(const CaissonInput& input);
+Extended ShaftVolume(const CaissonInput& input);

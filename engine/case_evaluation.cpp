@@ -18,9 +18,13 @@ void Complete(CaseEvaluation& evaluation, const EvaluationSettings& settings) {
     }
     try {
         evaluation.rotationDegrees = RotationDegrees(evaluation.state);
-        evaluation.maxMoment = ScanMaxAbs(evaluation.state, Profile::Moment, settings.scanSteps);
-        evaluation.maxShear = ScanMaxAbs(evaluation.state, Profile::Shear, settings.scanSteps);
-        evaluation.maxStress = ScanMaxAbs(evaluation.state, Profile::Stress, settings.scanSteps);
+        if (settings.scope != EvaluationScope::NoScans) {
+            evaluation.maxMoment = ScanMaxAbs(evaluation.state, Profile::Moment, settings.scanSteps);
+        }
+        if (settings.scope == EvaluationScope::Full) {
+            evaluation.maxShear = ScanMaxAbs(evaluation.state, Profile::Shear, settings.scanSteps);
+            evaluation.maxStress = ScanMaxAbs(evaluation.state, Profile::Stress, settings.scanSteps);
+        }
     } catch (const ArithmeticFailure&) {
         evaluation.rotationDegrees = 0;
         evaluation.maxMoment = evaluation.maxShear = evaluation.maxStress = std::nullopt;

@@ -19,17 +19,23 @@ enum class CaseFailure {
     Results,  // the solve succeeds but a result derived from it fails: the rotation in degrees or a scan
 };
 
+// How much of a case a face needs: everything the windows show; the checks alone (the moment's scan is the
+// only one they read); or the checks that need no scan (a cheap first pass, leaving the shaft's concrete
+// not computed).
+enum class EvaluationScope { Full, Checks, NoScans };
+
 struct EvaluationSettings {
     CheckLimits limits;
     std::optional<Extended> tadm;  // kgf/cm²; absent when not typed or not a number
     unsigned scanSteps = 1000;     // the resolution of the scans, as the results window uses
+    EvaluationScope scope = EvaluationScope::Full;
 };
 
 struct CaseEvaluation {
     CaissonState state{};  // what the solver left, also when it failed
     CaseKind kind = CaseKind::Service;
     CaseFailure failure = CaseFailure::None;
-    // Present when failure is None: the rotation in degrees and ScanMaxAbs of the three profiles.
+    // Present when failure is None: the rotation in degrees and ScanMaxAbs of the profiles the scope asks.
     Extended rotationDegrees = 0;
     std::optional<ScanResult> maxMoment, maxShear, maxStress;
     // Judged also for a long caisson (the rigid model's Z fails its check; no scans, so the shaft's
