@@ -22,15 +22,6 @@
 
 namespace {
 
-// Fields are separated by a tab or ';', or by ',' only when ',' is not the decimal separator.
-std::optional<QChar> FieldSeparator(const QString& text, char decimalSeparator) {
-    const QChar detected = DetectFieldSeparator(text);
-    if (detected == QLatin1Char(',') && decimalSeparator == ',') {
-        return std::nullopt;
-    }
-    return detected;
-}
-
 int Fail(const QString& message) {
     PrintError(message);
     return 1;
@@ -63,7 +54,7 @@ int RunCasesImport(const CommandOptions& options, char localeSeparator) {
         return Fail(report.error);
     }
     const QString& text = report.text;
-    const std::optional<QChar> separator = FieldSeparator(text, decimalSeparator);
+    const std::optional<QChar> separator = ImportFieldSeparator(text, decimalSeparator);
     if (!separator) {
         return Fail(
             QStringLiteral("\"%1\": com o separador decimal \",\" os campos se separam por \";\" ou por "

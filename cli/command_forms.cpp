@@ -1,5 +1,7 @@
 #include "cli/command_forms.h"
 
+#include "cli/building_form.h"
+
 #include <QLocale>
 
 #include <unistd.h>
@@ -24,22 +26,6 @@
 #include "document/report/report_texts_cases.h"
 
 namespace {
-
-// The report and the export show numbers as the windows would: in the locale the windows use, or in
-// one that has the decimal point asked for.
-char UseCommandLocale(std::optional<char> wanted) {
-    // The system's reasons in the user's language, as the windows give them; the C library's numbers
-    // stay in the C locale.
-    std::setlocale(LC_MESSAGES, "");
-    std::setlocale(LC_CTYPE, "");
-    QLocale locale = ProgramLocaleFor(QLocale::system());
-    QLocale::setDefault(locale);
-    if (wanted && DecimalSeparator() != *wanted) {
-        QLocale::setDefault(*wanted == ',' ? QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                           : QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    return DecimalSeparator();
-}
 
 // Text on standard output; a failed write (a full disk, a closed pipe) says why and fails the form.
 int PrintText(const QString& text) {
@@ -165,6 +151,20 @@ int Export(const CommandOptions& options, char decimalSeparator, unsigned thread
 
 }  // namespace
 
+char UseCommandLocale(std::optional<char> wanted) {
+    // The system's reasons in the user's language, as the windows give them; the C library's numbers
+    // stay in the C locale.
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
+    QLocale locale = ProgramLocaleFor(QLocale::system());
+    QLocale::setDefault(locale);
+    if (wanted && DecimalSeparator() != *wanted) {
+        QLocale::setDefault(*wanted == ',' ? QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                           : QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    return DecimalSeparator();
+}
+
 int ReportUsageError(const QString& why) {
     PrintError(why);
     std::fputs("Veja \"tubulao --help\".\n", stderr);
@@ -194,6 +194,8 @@ int RunCommandForm(const ParsedCommand& parsed, const CommandEnvironment& enviro
             return Export(options, UseCommandLocale(options.decimalSeparator), environment.threads);
         case CommandForm::Study:
             return RunStudyForm(options, UseCommandLocale(options.decimalSeparator));
+        case CommandForm::Building:
+            return RunBuildingForm(options.buildingWords, environment.threads);
         case CommandForm::CasesImport:
             // The option is the report's separator alone, never the project's.
             return RunCasesImport(options, UseCommandLocale(std::nullopt));

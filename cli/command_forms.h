@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 #include "cli/options.h"
 
 // What the forms take from the program around them.
@@ -20,6 +22,10 @@ struct CommandEnvironment {
 // pointer to --help, before anything is read or written).
 int RunCommandForm(const ParsedCommand& parsed, const CommandEnvironment& environment);
 int RunCommandForm(const QStringList& arguments, const CommandEnvironment& environment);
+
+// The locale the command forms show numbers in: the one the windows use, or one that has the decimal point
+// asked for; returns its decimal separator.
+char UseCommandLocale(std::optional<char> wanted);
 
 // A usage error on standard error, and its status.
 int ReportUsageError(const QString& why);

@@ -102,17 +102,6 @@ const std::array<CheckResult, kCheckCount>& ChecksOf(const SolvedFields& f) {
     return *f.checks;
 }
 
-QByteArray JsonChecks(const std::array<CheckResult, kCheckCount>& checks) {
-    QByteArray out = "[";
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        const CheckResult& r = checks[i];
-        out += (i ? ", {\"key\": \"" : "{\"key\": \"") + CheckKeyName(r.key).toLatin1() +
-               "\", \"value\": " + JsonNumber(r.value) + ", \"limit\": " + JsonNumber(r.limit) +
-               ", \"applies\": " + JsonApplies(r) + ", \"passes\": " + JsonPasses(r) + '}';
-    }
-    return out + ']';
-}
-
 QByteArray JsonNumbers(const char* const* names, const Extended* values, std::size_t count) {
     QByteArray object = "{";
     for (std::size_t i = 0; i < count; ++i) {
@@ -289,6 +278,17 @@ QByteArray CsvRow(const ProjectOutcome& o, const QString& caseName, const Solved
 }
 
 }  // namespace
+
+QByteArray JsonChecks(const std::array<CheckResult, kCheckCount>& checks) {
+    QByteArray out = "[";
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const CheckResult& r = checks[i];
+        out += (i ? ", {\"key\": \"" : "{\"key\": \"") + CheckKeyName(r.key).toLatin1() +
+               "\", \"value\": " + JsonNumber(r.value) + ", \"limit\": " + JsonNumber(r.limit) +
+               ", \"applies\": " + JsonApplies(r) + ", \"passes\": " + JsonPasses(r) + '}';
+    }
+    return out + ']';
+}
 
 QByteArray JsonQuoted(const QString& text) {
     QByteArray out = "\"";

@@ -19,5 +19,7 @@ QByteArray CsvHeader(char decimalSeparator);
 QByteArray CsvRows(const ProjectOutcome& outcome, char decimalSeparator);
 
 // The pieces of both formats, for the other command forms that write them.
-QByteArray JsonQuoted(const QString& text);                        // a JSON string, quotes included
+QByteArray JsonQuoted(const QString& text);  // a JSON string, quotes included
+// A case's checks: [{"key", "value", "limit", "applies", "passes"}, …] in the table's order.
+QByteArray JsonChecks(const std::array<CheckResult, kCheckCount>& checks);
 QByteArray CsvExactNumber(Extended value, char decimalSeparator);  // every digit; empty when not finite

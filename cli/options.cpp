@@ -14,12 +14,6 @@ QString Unknown(const QString& word) {
     return QStringLiteral("opção desconhecida: %1").arg(word);
 }
 
-// A number typed on the command line: '.' or ',' as its decimal point, whatever the locale.
-std::optional<Extended> CommandLineNumber(QString text) {
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return ParseNumber(text.toStdString(), '.');
-}
-
 // --vary NAME or --vary NAME=FROM:TO:STEP.
 bool ParseVary(const QString& value, CommandOptions& o) {
     const qsizetype equals = value.indexOf(QLatin1Char('='));
@@ -49,41 +43,37 @@ bool ParseVary(const QString& value, CommandOptions& o) {
 }
 
 // The words of `cases import` that take a value, read into the mapping; false when the value does not read.
-// --checks: none, geometric, all or the checks' keys, separated by commas (the words may be mixed: each
-// one adds its checks). The first word that is none of these, when there is one.
-struct ChecksList {
-    std::array<bool, kCheckCount> checks{};
-    std::optional<QString> unknown;
-};
-ChecksList ParseChecksList(const QString& value) {
-    ChecksList list;
-    for (const QString& item : value.split(QLatin1Char(','))) {
-        const QString word = item.trimmed();
-        if (word == QLatin1String("none")) {
-            continue;
-        }
-        if (word == QLatin1String("geometric") || word == QLatin1String("all")) {
-            const std::array<bool, kCheckCount> more = GeometricDesignChecks();
-            for (std::size_t i = 0; i < kCheckCount; ++i) {
-                list.checks[i] = list.checks[i] || more[i] || word == QLatin1String("all");
-            }
-        } else if (const std::optional<CheckKey> key = CheckFromKeyName(word)) {
-            list.checks[std::size_t(*key)] = true;
-        } else {
-            list.unknown = word;
-            return list;
-        }
+// What `cases import` needs besides well-formed words: one load report, the project it rewrites, the
+// columns and both units, and columns that can give cases.
+ParsedCommand CheckCasesImport(ParsedCommand parsed, bool forceUnitGiven, bool momentUnitGiven,
+                               bool columnsGiven) {
+    const CommandOptions& o = parsed.options;
+    QString& why = parsed.usageError;
+    if (o.files.size() != 1) {
+        why = o.files.isEmpty() ? QStringLiteral("falta o arquivo de cargas (.csv)")
+                                : QStringLiteral("o comando cases import lê um só arquivo de cargas");
+    } else if (o.into.isEmpty()) {
+        why = QStringLiteral("falta --into PROJETO.vrd, o projeto cujos casos de carga são substituídos");
+    } else if (o.into == QLatin1String("-")) {
+        why = QStringLiteral(
+            "--into precisa de um arquivo de projeto: a entrada padrão não pode ser regravada");
+    } else if (!columnsGiven) {
+        why = QStringLiteral("falta --columns, por exemplo --columns name,N,H,M");
+    } else if (!forceUnitGiven) {
+        why = QStringLiteral("falta --force-unit kgf, tf ou kN");
+    } else if (!momentUnitGiven) {
+        why = QStringLiteral("falta --moment-unit kgf.m, tf.m ou kN.m");
+    } else if (const QString mapping = ImportLoadCases({}, o.mapping, ',').error; !mapping.isEmpty()) {
+        why = QStringLiteral("--columns %1: %2")
+                  .arg(ImportColumnsWords(o.mapping.columns, o.mapping.negated), mapping);
+    } else if (!o.mapping.pillar.isEmpty() && std::find(o.mapping.columns.begin(), o.mapping.columns.end(),
+                                                        ImportColumn::Pillar) == o.mapping.columns.end()) {
+        why = QStringLiteral("--pillar precisa de uma coluna pillar em --columns");
     }
-    return list;
+    return parsed;
 }
 
-QString CheckKeyNames() {
-    QStringList names;
-    for (std::size_t i = 0; i < kCheckCount; ++i) {
-        names.append(CheckKeyName(CheckKey(i)));
-    }
-    return names.join(QStringLiteral(", "));
-}
+}  // namespace
 
 bool ParseImportOption(const QString& word, const QString& value, CommandOptions& o) {
     if (word == QLatin1String("--into")) {
@@ -143,37 +133,40 @@ QString ImportOptionHint(const QString& word) {
     return QStringLiteral("o nome do projeto");
 }
 
-// What `cases import` needs besides well-formed words: one load report, the project it rewrites, the
-// columns and both units, and columns that can give cases.
-ParsedCommand CheckCasesImport(ParsedCommand parsed, bool forceUnitGiven, bool momentUnitGiven,
-                               bool columnsGiven) {
-    const CommandOptions& o = parsed.options;
-    QString& why = parsed.usageError;
-    if (o.files.size() != 1) {
-        why = o.files.isEmpty() ? QStringLiteral("falta o arquivo de cargas (.csv)")
-                                : QStringLiteral("o comando cases import lê um só arquivo de cargas");
-    } else if (o.into.isEmpty()) {
-        why = QStringLiteral("falta --into PROJETO.vrd, o projeto cujos casos de carga são substituídos");
-    } else if (o.into == QLatin1String("-")) {
-        why = QStringLiteral(
-            "--into precisa de um arquivo de projeto: a entrada padrão não pode ser regravada");
-    } else if (!columnsGiven) {
-        why = QStringLiteral("falta --columns, por exemplo --columns name,N,H,M");
-    } else if (!forceUnitGiven) {
-        why = QStringLiteral("falta --force-unit kgf, tf ou kN");
-    } else if (!momentUnitGiven) {
-        why = QStringLiteral("falta --moment-unit kgf.m, tf.m ou kN.m");
-    } else if (const QString mapping = ImportLoadCases({}, o.mapping, ',').error; !mapping.isEmpty()) {
-        why = QStringLiteral("--columns %1: %2")
-                  .arg(ImportColumnsWords(o.mapping.columns, o.mapping.negated), mapping);
-    } else if (!o.mapping.pillar.isEmpty() && std::find(o.mapping.columns.begin(), o.mapping.columns.end(),
-                                                        ImportColumn::Pillar) == o.mapping.columns.end()) {
-        why = QStringLiteral("--pillar precisa de uma coluna pillar em --columns");
-    }
-    return parsed;
+std::optional<Extended> CommandLineNumber(QString text) {
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return ParseNumber(text.toStdString(), '.');
 }
 
-}  // namespace
+ChecksList ParseChecksList(const QString& value) {
+    ChecksList list;
+    for (const QString& item : value.split(QLatin1Char(','))) {
+        const QString word = item.trimmed();
+        if (word == QLatin1String("none")) {
+            continue;
+        }
+        if (word == QLatin1String("geometric") || word == QLatin1String("all")) {
+            const std::array<bool, kCheckCount> more = GeometricDesignChecks();
+            for (std::size_t i = 0; i < kCheckCount; ++i) {
+                list.checks[i] = list.checks[i] || more[i] || word == QLatin1String("all");
+            }
+        } else if (const std::optional<CheckKey> key = CheckFromKeyName(word)) {
+            list.checks[std::size_t(*key)] = true;
+        } else {
+            list.unknown = word;
+            return list;
+        }
+    }
+    return list;
+}
+
+QString CheckKeyNames() {
+    QStringList names;
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        names.append(CheckKeyName(CheckKey(i)));
+    }
+    return names.join(QStringLiteral(", "));
+}
 
 ParsedCommand ParseCommand(const QStringList& arguments) {
     ParsedCommand parsed;
@@ -198,6 +191,11 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
         o.form = CommandForm::Pdf;
     } else if (form == QLatin1String("study")) {
         o.form = CommandForm::Study;
+    } else if (form == QLatin1String("building")) {
+        // The building's forms read their own words.
+        o.form = CommandForm::Building;
+        o.buildingWords = arguments.mid(1);
+        return parsed;
     } else if (form == QLatin1String("cases")) {
         if (arguments.size() < 2 || arguments[1] != QLatin1String("import")) {
             return fail(
@@ -412,10 +410,10 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
 namespace {
 
 bool IsFormWord(const QString& word) {
-    static const QStringList forms = {QStringLiteral("report"), QStringLiteral("export"),
-                                      QStringLiteral("pdf"),    QStringLiteral("study"),
-                                      QStringLiteral("cases"),  QStringLiteral("--help"),
-                                      QStringLiteral("-h"),     QStringLiteral("--version")};
+    static const QStringList forms = {
+        QStringLiteral("report"), QStringLiteral("export"), QStringLiteral("pdf"),
+        QStringLiteral("study"),  QStringLiteral("cases"),  QStringLiteral("building"),
+        QStringLiteral("--help"), QStringLiteral("-h"),     QStringLiteral("--version")};
     return forms.contains(word);
 }
 

@@ -15,7 +15,7 @@
 #include "engine/caisson.h"
 #include "engine/sweep.h"
 
-enum class CommandForm { Help, Version, Report, Export, Pdf, Study, CasesImport };
+enum class CommandForm { Help, Version, Report, Export, Pdf, Study, CasesImport, Building };
 enum class ExportFormat { Csv, Json };
 
 struct CommandOptions {
@@ -45,12 +45,32 @@ struct CommandOptions {
     QString into;
     ImportMapping mapping;
     bool skipBadRows = false;
+    // building: the words after "building", which its own forms read.
+    QStringList buildingWords;
 };
 
 struct ParsedCommand {
     CommandOptions options;
     QString usageError;  // empty when the arguments are valid
 };
+
+// --checks: none, geometric, all or the checks' keys, separated by commas (the words may be mixed: each
+// one adds its checks). The first word that is none of these, when there is one.
+struct ChecksList {
+    std::array<bool, kCheckCount> checks{};
+    std::optional<QString> unknown;
+};
+ChecksList ParseChecksList(const QString& value);
+// The checks' keys, for a message that lists them.
+QString CheckKeyNames();
+// A number typed on the command line: '.' or ',' as its decimal point, whatever the locale.
+std::optional<Extended> CommandLineNumber(QString text);
+
+// A word of the load import that takes a value (--into, --columns, --force-unit, --moment-unit, --kind,
+// --pillar, --directions) read into the options; false when the value does not read, and then the hint
+// that says what it takes.
+bool ParseImportOption(const QString& word, const QString& value, CommandOptions& o);
+QString ImportOptionHint(const QString& word);
 
 // The words after the program's name: the form first, then its files and options in any order;
 // "--opt value" or "--opt=value"; "--" ends the options.

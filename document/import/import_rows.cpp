@@ -101,3 +101,11 @@ char ProposedDecimalSeparator(const SplitImport& split, char projectSeparator) {
     }
     return commaOnly > pointOnly ? ',' : pointOnly > commaOnly ? '.' : projectSeparator;
 }
+
+std::optional<QChar> ImportFieldSeparator(const QString& text, char decimalSeparator) {
+    const QChar detected = DetectFieldSeparator(text);
+    if (detected == QLatin1Char(',') && decimalSeparator == ',') {
+        return std::nullopt;
+    }
+    return detected;
+}

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 struct ImportRow {
@@ -25,6 +26,8 @@ QString DecodeImportBytes(const QByteArray& bytes);
 // The separator of a text: a tab when any line holds one (a spreadsheet's paste), else ';' when any line
 // holds one, else ','.
 QChar DetectFieldSeparator(const QString& text);
+// The detected separator, refused (absent) when it is ',' and ',' is the numbers' decimal separator.
+std::optional<QChar> ImportFieldSeparator(const QString& text, char decimalSeparator);
 // Rows of fields, CSV quoting understood (a quoted field may hold the separator, a doubled quote and
 // line breaks). Lines end at LF, CR LF or a lone CR.
 SplitImport SplitImportText(const QString& text, QChar separator);

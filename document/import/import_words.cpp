@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::array<std::pair<ImportColumn, const char*>, 11> kColumnWords = {{
+const std::array<std::pair<ImportColumn, const char*>, 14> kColumnWords = {{
     {ImportColumn::Skip, "-"},
     {ImportColumn::Name, "name"},
     {ImportColumn::N, "N"},
@@ -19,6 +19,9 @@ const std::array<std::pair<ImportColumn, const char*>, 11> kColumnWords = {{
     {ImportColumn::My, "My"},
     {ImportColumn::Pillar, "pillar"},
     {ImportColumn::Kind, "kind"},
+    {ImportColumn::X, "x"},
+    {ImportColumn::Y, "y"},
+    {ImportColumn::Level, "level"},
 }};
 const std::array<std::pair<ImportKind, const char*>, 3> kKindWords = {
     {{ImportKind::Auto, "auto"}, {ImportKind::Ultimate, "ELU"}, {ImportKind::Service, "ELS"}}};

@@ -35,6 +35,12 @@ QString Caption(ImportColumn column) {
             return QStringLiteral("pilar");
         case ImportColumn::Kind:
             return QStringLiteral("tipo");
+        case ImportColumn::X:
+            return QStringLiteral("x");
+        case ImportColumn::Y:
+            return QStringLiteral("y");
+        case ImportColumn::Level:
+            return QStringLiteral("cota");
         case ImportColumn::Skip:
             break;
     }

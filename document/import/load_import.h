@@ -21,8 +21,9 @@
 #include "document/import/load_units.h"
 #include "document/project/load_cases_block.h"
 
-enum class ImportColumn { Skip, Name, N, H, M, Hx, Hy, Mx, My, Pillar, Kind };
-inline constexpr int kImportColumnRoles = 11;
+// X, Y and Level (the cut-off level) place a building's pillars; a project's import passes them over.
+enum class ImportColumn { Skip, Name, N, H, M, Hx, Hy, Mx, My, Pillar, Kind, X, Y, Level };
+inline constexpr int kImportColumnRoles = 14;
 enum class ImportDirections { Separate, Resultant };
 // The kind of the imported cases: each from its kind column, else from its name, else ELS; or all one.
 enum class ImportKind { Auto, Ultimate, Service };

@@ -1,0 +1,10 @@
+#pragma once
+// The building's command forms: `building new` (a building on a site project), `import` (a load report or a
+// location table into it), `add` (projects as pillars), `size` (every pillar's caisson), `schedule` (the
+// schedule of caissons as CSV, JSON or PDF) and `split` (one project a pillar). Each reads its own words.
+
+#include <QStringList>
+
+// The exit status: 0 when all went well, 1 when a file could not be read or written or (size) a pillar has
+// no solution, 2 when the words are no valid use.
+int RunBuildingForm(const QStringList& words, unsigned threads);

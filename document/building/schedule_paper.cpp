@@ -1,0 +1,240 @@
+// The schedule laid out on paper and painted into a PDF.
+
+#include "document/building/schedule_paper.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <numeric>
+
+#include "document/building/schedule_texts.h"
+#include "document/number_format.h"
+#include "document/report/check_texts.h"
+
+namespace {
+
+constexpr qreal kMargin = 28;      // about 10 mm
+constexpr qreal kPadding = 3;      // inside a cell
+constexpr qreal kGap = 12;         // between parts
+constexpr qreal kMaxColumn = 170;  // a wider text wraps
+constexpr qreal kFontPoints = 7;
+
+class PaperWriter {
+public:
+    PaperWriter(QSizeF page, const TextMeasure& measure, QString title)
+        : m_page(page), m_measure(measure), m_title(std::move(title)) {
+        newPage();
+    }
+
+    void heading(const QString& text) {
+        const qreal height = m_measure(text, 0, true).height() + kPadding;
+        ensure(height + 3 * kPadding);
+        m_pages.back().cells.push_back({QRectF(kMargin, m_y, width(), height), text, true, false, false});
+        m_y += height + kPadding;
+    }
+
+    void paragraph(const QString& text) {
+        const qreal height = m_measure(text, width(), false).height() + kPadding;
+        ensure(height);
+        m_pages.back().cells.push_back({QRectF(kMargin, m_y, width(), height), text, false, false, true});
+        m_y += height;
+    }
+
+    void table(const ScheduleTable& table) {
+        const std::vector<qreal> widths = ColumnWidths(table);
+        const qreal headingHeight = rowHeight(table.headings, widths, true);
+        const auto drawHeading = [&] { row(table.headings, widths, headingHeight, true); };
+        ensure(headingHeight + (table.rows.empty() ? 0 : rowHeight(table.rows.front(), widths, false)));
+        drawHeading();
+        for (const QStringList& cells : table.rows) {
+            const qreal height = rowHeight(cells, widths, false);
+            if (m_y + height > bottom()) {
+                newPage();
+                drawHeading();
+            }
+            row(cells, widths, height, false);
+        }
+        m_y += kGap;
+    }
+
+    void newPage() {
+        m_pages.emplace_back();
+        m_y = kMargin;
+        const qreal height = m_measure(m_title, 0, true).height() + kPadding;
+        m_pages.back().cells.push_back({QRectF(kMargin, m_y, width(), height), m_title, true, false, false});
+        m_y += height + kGap;
+    }
+
+    std::vector<PaperPage> pages() && { return std::move(m_pages); }
+
+private:
+    qreal width() const { return m_page.width() - 2 * kMargin; }
+    qreal bottom() const { return m_page.height() - kMargin; }
+
+    void ensure(qreal height) {
+        if (m_y + height > bottom() && m_y > kMargin + kGap * 3) {
+            newPage();
+        }
+    }
+
+    std::vector<qreal> ColumnWidths(const ScheduleTable& table) const {
+        std::vector<qreal> widths(std::size_t(table.headings.size()), 0);
+        const auto widen = [&](const QStringList& cells, bool bold) {
+            for (qsizetype i = 0; i < cells.size() && std::size_t(i) < widths.size(); ++i) {
+                // A point to spare, so a measured width never breaks the text it measured.
+                const qreal natural = m_measure(cells[i], 0, bold).width() + 2 * kPadding + 1;
+                widths[std::size_t(i)] = std::max(widths[std::size_t(i)], std::min(natural, kMaxColumn));
+            }
+        };
+        // A heading may wrap at its blanks; its longest word sets its least width.
+        for (qsizetype i = 0; i < table.headings.size(); ++i) {
+            for (const QString& word : table.headings[i].split(QLatin1Char(' '))) {
+                widths[std::size_t(i)] =
+                    std::max(widths[std::size_t(i)], m_measure(word, 0, true).width() + 2 * kPadding + 1);
+            }
+        }
+        for (const QStringList& cells : table.rows) {
+            widen(cells, false);
+        }
+        const qreal total = std::accumulate(widths.begin(), widths.end(), qreal(0));
+        if (total > width()) {
+            for (qreal& w : widths) {
+                w *= width() / total;
+            }
+        }
+        return widths;
+    }
+
+    qreal rowHeight(const QStringList& cells, const std::vector<qreal>& widths, bool bold) const {
+        qreal height = 0;
+        for (qsizetype i = 0; i < cells.size() && std::size_t(i) < widths.size(); ++i) {
+            height =
+                std::max(height, m_measure(cells[i], widths[std::size_t(i)] - 2 * kPadding, bold).height());
+        }
+        return height + 2 * kPadding;
+    }
+
+    void row(const QStringList& cells, const std::vector<qreal>& widths, qreal height, bool bold) {
+        qreal x = kMargin;
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            m_pages.back().cells.push_back(
+                {QRectF(x, m_y, widths[i], height), cells.value(qsizetype(i)), bold, true, true});
+            x += widths[i];
+        }
+        m_y += height;
+    }
+
+    QSizeF m_page;
+    const TextMeasure& m_measure;
+    QString m_title;
+    std::vector<PaperPage> m_pages;
+    qreal m_y = 0;
+};
+
+// A pillar's cases with their loads and verdicts, for the page that follows the schedule.
+ScheduleTable CasesTable(const SchedulePillar& row, const Building& building) {
+    const Pillar& pillar = building.pillars[row.index];
+    ScheduleTable table;
+    table.headings = {QStringLiteral("Caso"),      QStringLiteral("Tipo"),    QStringLiteral("H (kgf)"),
+                      QStringLiteral("M (kgf·m)"), QStringLiteral("N (kgf)"), QStringLiteral("Resultado")};
+    for (std::size_t k = 0; k < pillar.cases.size(); ++k) {
+        const LoadCase& c = pillar.cases[k];
+        const QString verdict =
+            k < row.sizing.cases.size() ? CaseVerdictText(row.sizing.cases[k].checks) : QString();
+        const auto load = [](const QString& text) {
+            const std::optional<Extended> value = ParseNumber(text.toStdString(), '.');
+            return value ? FormatDecimals(*value, 2) : text;
+        };
+        table.rows.push_back({CaseDisplayName(pillar.cases, k),
+                              c.kind == CaseKind::Ultimate ? QStringLiteral("ELU") : QStringLiteral("ELS"),
+                              load(c.h), load(c.m), load(c.n), verdict});
+    }
+    return table;
+}
+
+QFont PaperFont(bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(kFontPoints);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+std::vector<PaperPage> LayOutSchedule(const Schedule& schedule, const Building& building, bool pillarPages,
+                                      QSizeF page, const TextMeasure& measure) {
+    PaperWriter writer(page, measure, ScheduleTitle(building));
+    writer.heading(QStringLiteral("Tipos de tubulão"));
+    writer.table(TypesTable(schedule, building));
+    writer.heading(QStringLiteral("Pilares"));
+    writer.table(PillarsTable(schedule, building));
+    writer.heading(QStringLiteral("Totais"));
+    writer.table(TotalsTable(schedule));
+    writer.heading(QStringLiteral("Notas"));
+    for (const QString& note : schedule.notes) {
+        writer.paragraph(note);
+    }
+    if (pillarPages) {
+        for (const SchedulePillar& row : schedule.pillars) {
+            writer.newPage();
+            writer.heading(QStringLiteral("Pilar %1 — %2")
+                               .arg(building.pillars[row.index].name, PillarVerdictText(row, building)));
+            writer.table(CasesTable(row, building));
+        }
+    }
+    return std::move(writer).pages();
+}
+
+QByteArray SchedulePdf(const Schedule& schedule, const Building& building, bool pillarPages, QString* error) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(72);  // a point a unit: the layout's own
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    pdf.setTitle(ScheduleTitle(building));
+    pdf.setCreator(QStringLiteral("tubulao"));
+    const QFont plain = PaperFont(false), bold = PaperFont(true);
+    const QFontMetricsF plainMetrics(plain, &pdf), boldMetrics(bold, &pdf);
+    const TextMeasure measure = [&](const QString& text, qreal width, bool isBold) {
+        const QFontMetricsF& metrics = isBold ? boldMetrics : plainMetrics;
+        if (width <= 0) {
+            return QSizeF(metrics.horizontalAdvance(text), metrics.height());
+        }
+        return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).size();
+    };
+    const std::vector<PaperPage> pages =
+        LayOutSchedule(schedule, building, pillarPages, kA4Landscape, measure);
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+        *error = QStringLiteral("não foi possível gerar o PDF");
+        return {};
+    }
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0) {
+            pdf.newPage();
+        }
+        for (const PaperCell& cell : pages[p].cells) {
+            painter.setFont(cell.bold ? bold : plain);
+            if (cell.framed) {
+                painter.drawRect(cell.rect);
+            }
+            const QRectF inside =
+                cell.framed ? cell.rect.adjusted(kPadding, kPadding, -kPadding, -kPadding) : cell.rect;
+            painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop | (cell.wraps ? Qt::TextWordWrap : 0),
+                             cell.text);
+        }
+        painter.setFont(plain);
+        painter.drawText(
+            QRectF(kMargin, kA4Landscape.height() - kMargin + 4, kA4Landscape.width() - 2 * kMargin, 12),
+            Qt::AlignRight, QStringLiteral("Página %1 de %2").arg(p + 1).arg(pages.size()));
+    }
+    painter.end();
+    return bytes;
+}

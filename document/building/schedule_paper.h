@@ -1,0 +1,39 @@
+#pragma once
+// The schedule of caissons on A4 landscape paper: the title on every page, the types, the pillars (their
+// heading repeated on every page the table runs onto), the totals and the notes; optionally a page of
+// cases after the schedule for each pillar. Laid out as positioned cells by a plain function of the tables
+// and a text measure, so the layout is tested without a printer; painted on any QPainter; written as PDF.
+
+#include <QByteArray>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+#include "document/building/building.h"
+#include "document/building/schedule.h"
+
+struct PaperCell {
+    QRectF rect;  // points, on the page
+    QString text;
+    bool bold = false;
+    bool framed = true;  // a table's cell; titles and notes are not
+    bool wraps = false;  // the text is broken into lines within the width
+};
+
+struct PaperPage {
+    std::vector<PaperCell> cells;
+};
+
+// The size a text takes: on one line when `width` is 0, else broken into lines of at most `width`.
+using TextMeasure = std::function<QSizeF(const QString& text, qreal width, bool bold)>;
+
+inline const QSizeF kA4Landscape(842, 595);  // points
+
+std::vector<PaperPage> LayOutSchedule(const Schedule& schedule, const Building& building, bool pillarPages,
+                                      QSizeF page, const TextMeasure& measure);
+
+// The whole PDF, or empty with `error` set. Needs a QGuiApplication (its fonts).
+QByteArray SchedulePdf(const Schedule& schedule, const Building& building, bool pillarPages, QString* error);

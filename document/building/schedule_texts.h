@@ -1,0 +1,29 @@
+#pragma once
+// The schedule's cells as the building window, the PDF and CSV show them: the types' table, the pillars'
+// table, the totals and the notes, numbers in the program's patterns (locale separators).
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "document/building/building.h"
+#include "document/building/schedule.h"
+
+struct ScheduleTable {
+    QStringList headings;
+    std::vector<QStringList> rows;
+};
+
+ScheduleTable TypesTable(const Schedule& schedule, const Building& building);
+ScheduleTable PillarsTable(const Schedule& schedule, const Building& building);
+// "Pilares", "Volume de concreto dos fustes (m³)", … with their values.
+ScheduleTable TotalsTable(const Schedule& schedule);
+
+// A pillar's verdict: "Atende", "Não atende: …", "Sem solução: …" or "Não dimensionado", each failing
+// check named with the case that fails it worst, then bases too close and uplift.
+QString PillarVerdictText(const SchedulePillar& row, const Building& building);
+// "armar: CASO, y = 2,35 m, M = 1.234,00 kgf·m, N = 5.000,00 kgf", or empty.
+QString PillarTensionText(const SchedulePillar& row, const Building& building);
+// The title above every page and sheet: "Quadro de tubulões — OBRA".
+QString ScheduleTitle(const Building& building);
