@@ -40,7 +40,7 @@ struct CaseEvaluation {
     std::optional<ScanResult> maxMoment, maxShear, maxStress;
     // Judged also for a long caisson (the rigid model's Z fails its check; no scans, so the shaft's
     // concrete is not computed); all NotComputable when the solve failed.
-    std::array<CheckResult, kCheckCount> checks = RunDesignChecks({}, CheckLimits{});
+    std::array<CheckResult, kCheckCount> checks = UnsolvedChecks();
 
     bool solved() const { return failure == CaseFailure::None; }
     // The case's verdict, the same everywhere it is shown.

@@ -207,6 +207,11 @@ std::array<CheckResult, kCheckCount> RunDesignChecks(const CheckSubject& subject
     return results;
 }
 
+const std::array<CheckResult, kCheckCount>& UnsolvedChecks() {
+    static const std::array<CheckResult, kCheckCount> unsolved = RunDesignChecks({}, CheckLimits{});
+    return unsolved;
+}
+
 bool JudgesSoil(CheckKey key) {
     switch (key) {
         case CheckKey::MeanBaseStress:

@@ -92,6 +92,8 @@ struct CheckSubject {
 };
 
 std::array<CheckResult, kCheckCount> RunDesignChecks(const CheckSubject& subject, const CheckLimits& limits);
+// The checks of nothing solved: every one NotComputable. Made once, so a value that starts empty costs nothing.
+const std::array<CheckResult, kCheckCount>& UnsolvedChecks();
 
 // The share (0–1) of a circular base that stays compressed when the stress varies linearly across it
 // from stressA at one edge to stressB at the opposite one; compression is positive.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "engine/checked.h"
@@ -82,67 +83,106 @@ std::optional<Extended> Use(const CheckResult& result) {
     return value > 0 ? std::optional(limit / value) : std::nullopt;
 }
 
-// The candidate search for one pillar, leaving each candidate at its first failing case and starting the
-// next candidate with the case that failed last: neighbouring caissons usually fail the same way.
+// The candidate search for one pillar. A candidate is left at its first failing case, and the next one
+// is first asked the case that failed last, at the depth it failed at: neighbouring caissons usually fail
+// the same way, so most candidates cost one evaluation.
 class CandidateSearch {
 public:
     CandidateSearch(const SizingPillar& pillar, const SizingSettings& settings)
-        : m_pillar(pillar), m_settings(settings), m_order(pillar.cases.size()) {
-        for (std::size_t k = 0; k < m_order.size(); ++k) {
-            m_order[k] = k;
-        }
+        : m_pillar(pillar), m_settings(settings) {
         for (std::size_t i = 0; i < kCheckCount; ++i) {
             m_scanAsked = m_scanAsked || (settings.checks[i] && NeedsScan(CheckKey(i)));
         }
     }
 
     bool Passes(const CaissonGeometry& geometry) {
-        return PassesAll(geometry, EvaluationScope::NoScans) &&
-               (!m_scanAsked || PassesAll(geometry, EvaluationScope::Checks));
-    }
-
-private:
-    bool PassesAll(const CaissonGeometry& geometry, EvaluationScope scope) {
-        const bool withScan = scope != EvaluationScope::NoScans;
-        for (std::size_t position = 0; position < m_order.size(); ++position) {
-            const std::size_t k = m_order[position];
-            const PillarLoads& loads = m_pillar.cases[k];
-            const CaseEvaluation evaluation = EvaluateCase(InputFor(m_pillar, geometry, loads), loads.kind,
-                                                           SettingsFor(m_pillar, m_settings, scope));
-            if (!CasePasses(evaluation, m_settings.checks, withScan)) {
-                std::rotate(m_order.begin(), m_order.begin() + std::ptrdiff_t(position),
-                            m_order.begin() + std::ptrdiff_t(position) + 1);
-                return false;
+        m_scanned.assign(m_pillar.cases.size(), std::nullopt);
+        if (m_killer && !CasePassesAt(geometry, m_killer->caseIndex, m_killer->scope)) {
+            return false;
+        }
+        for (const EvaluationScope scope : {EvaluationScope::NoScans, EvaluationScope::Checks}) {
+            if (scope == EvaluationScope::Checks && !m_scanAsked) {
+                break;
+            }
+            for (std::size_t k = 0; k < m_pillar.cases.size(); ++k) {
+                // The case asked first was judged already, at its depth and every shallower one.
+                if (m_killer && k == m_killer->caseIndex &&
+                    (scope == EvaluationScope::NoScans || m_killer->scope == EvaluationScope::Checks)) {
+                    continue;
+                }
+                if (!CasePassesAt(geometry, k, scope)) {
+                    m_killer = Killer{k, scope};
+                    return false;
+                }
             }
         }
         return true;
     }
 
+    // The evaluations at the checks' depth of the candidate that just passed, when the scan was asked (every
+    // case has one then); otherwise empty.
+    std::vector<CaseEvaluation> passedEvaluations() {
+        std::vector<CaseEvaluation> evaluations;
+        for (std::optional<CaseEvaluation>& evaluation : m_scanned) {
+            if (!evaluation) {
+                return {};
+            }
+            evaluations.push_back(std::move(*evaluation));
+        }
+        return evaluations;
+    }
+
+private:
+    struct Killer {
+        std::size_t caseIndex;
+        EvaluationScope scope;
+    };
+
+    bool CasePassesAt(const CaissonGeometry& geometry, std::size_t k, EvaluationScope scope) const {
+        const PillarLoads& loads = m_pillar.cases[k];
+        const CaseEvaluation evaluation = EvaluateCase(InputFor(m_pillar, geometry, loads), loads.kind,
+                                                       SettingsFor(m_pillar, m_settings, scope));
+        return CasePasses(evaluation, m_settings.checks, scope != EvaluationScope::NoScans);
+    }
+
     const SizingPillar& m_pillar;
     const SizingSettings& m_settings;
-    std::vector<std::size_t> m_order;
+    std::optional<Killer> m_killer;
+    std::vector<std::optional<CaseEvaluation>> m_scanned;
     bool m_scanAsked = false;
 };
 
 }  // namespace
 
-Extended BellHeightFor(Extended Df, Extended Db, Extended minAngleDegrees, Extended sRounding) {
+namespace {
+
+Extended BellSlope(Extended minAngleDegrees) {
+    return std::tan(minAngleDegrees * std::numbers::pi_v<Extended> / 180);
+}
+
+Extended BellHeightWithSlope(Extended Df, Extended Db, Extended slope, Extended sRounding) {
     if (!(Db > Df)) {
         return 0;
     }
-    const Extended slope = std::tan(minAngleDegrees * std::numbers::pi_v<Extended> / 180);
     const Extended steps = std::ceil((Db - Df) / 2 * slope / sRounding);
     return RoundedDecimal(steps * sRounding, GridDecimals(sRounding));
+}
+
+}  // namespace
+
+Extended BellHeightFor(Extended Df, Extended Db, Extended minAngleDegrees, Extended sRounding) {
+    return BellHeightWithSlope(Df, Db, BellSlope(minAngleDegrees), sRounding);
 }
 
 std::vector<SizingCandidate> SizingCandidates(const SizingGrid& grid, const CheckLimits& limits, Extended d,
                                               Extended L) {
     std::vector<SizingCandidate> candidates;
     const SweepRange shafts = SweepValues(limits.minShaftDiameter, grid.maxDf, grid.step);
+    const Extended slope = BellSlope(limits.minBellAngle);
     for (const Extended Df : shafts.values) {
         const SweepRange bases = SweepValues(Df, grid.maxDb, grid.step);
         for (const Extended Db : bases.values) {
-            const Extended s = BellHeightFor(Df, Db, limits.minBellAngle, grid.sRounding);
+            const Extended s = BellHeightWithSlope(Df, Db, slope, grid.sRounding);
             if (s > limits.maxBellHeight || !(s + d < L)) {
                 continue;
             }
@@ -179,18 +219,20 @@ SizingChecks DefaultSizingChecks() {
     return checks;
 }
 
-PillarSizing CheckPillarAt(const SizingPillar& pillar, const CaissonGeometry& geometry,
-                           const SizingSettings& settings) {
+namespace {
+
+// The pillar judged from its cases' evaluations at one caisson (the checks' depth).
+PillarSizing JudgedAt(const SizingPillar& pillar, const CaissonGeometry& geometry,
+                      const SizingSettings& settings, std::vector<CaseEvaluation> cases) {
     PillarSizing result;
     result.status = SizingStatus::Fixed;
     result.geometry = geometry;
+    result.cases = std::move(cases);
     std::vector<std::array<CheckResult, kCheckCount>> perCase;
     std::vector<CaseKind> kinds;
-    for (const PillarLoads& loads : pillar.cases) {
-        result.cases.push_back(EvaluateCase(InputFor(pillar, geometry, loads), loads.kind,
-                                            SettingsFor(pillar, settings, EvaluationScope::Checks)));
-        perCase.push_back(result.cases.back().checks);
-        kinds.push_back(loads.kind);
+    for (std::size_t k = 0; k < pillar.cases.size(); ++k) {
+        perCase.push_back(result.cases[k].checks);
+        kinds.push_back(pillar.cases[k].kind);
     }
     CaissonInput shape = pillar.base;
     shape.Df = geometry.Df;
@@ -239,8 +281,29 @@ PillarSizing CheckPillarAt(const SizingPillar& pillar, const CaissonGeometry& ge
     return result;
 }
 
+}  // namespace
+
+PillarSizing CheckPillarAt(const SizingPillar& pillar, const CaissonGeometry& geometry,
+                           const SizingSettings& settings) {
+    std::vector<CaseEvaluation> cases;
+    for (const PillarLoads& loads : pillar.cases) {
+        cases.push_back(EvaluateCase(InputFor(pillar, geometry, loads), loads.kind,
+                                     SettingsFor(pillar, settings, EvaluationScope::Checks)));
+    }
+    return JudgedAt(pillar, geometry, settings, std::move(cases));
+}
+
 PillarSizing SizePillar(const SizingPillar& pillar, const SizingSettings& settings,
                         const std::atomic<bool>* cancel) {
+    if (pillar.fixed || pillar.cases.empty()) {
+        return SizePillar(pillar, settings, {}, cancel);
+    }
+    return SizePillar(pillar, settings,
+                      SizingCandidates(settings.grid, settings.limits, pillar.base.d, pillar.base.L), cancel);
+}
+
+PillarSizing SizePillar(const SizingPillar& pillar, const SizingSettings& settings,
+                        std::span<const SizingCandidate> candidates, const std::atomic<bool>* cancel) {
     if (pillar.fixed) {
         return CheckPillarAt(pillar, *pillar.fixed, settings);
     }
@@ -249,8 +312,6 @@ PillarSizing SizePillar(const SizingPillar& pillar, const SizingSettings& settin
     if (pillar.cases.empty()) {
         return none;
     }
-    const std::vector<SizingCandidate> candidates =
-        SizingCandidates(settings.grid, settings.limits, pillar.base.d, pillar.base.L);
     if (candidates.empty()) {
         return none;
     }
@@ -265,7 +326,11 @@ PillarSizing SizePillar(const SizingPillar& pillar, const SizingSettings& settin
                 return cancelled;
             }
             if (search.Passes(candidate.geometry)) {
-                PillarSizing sized = CheckPillarAt(pillar, candidate.geometry, settings);
+                // The search scanned every case of the answer already; without the scan asked, it did not.
+                std::vector<CaseEvaluation> evaluations = search.passedEvaluations();
+                PillarSizing sized = evaluations.empty() ? CheckPillarAt(pillar, candidate.geometry, settings)
+                                                         : JudgedAt(pillar, candidate.geometry, settings,
+                                                                    std::move(evaluations));
                 sized.status = SizingStatus::Sized;
                 return sized;
             }
@@ -279,6 +344,15 @@ PillarSizing SizePillar(const SizingPillar& pillar, const SizingSettings& settin
 std::vector<PillarSizing> SizePillars(std::span<const SizingPillar> pillars, const SizingSettings& settings,
                                       const BuildingSizingOptions& options) {
     std::vector<PillarSizing> results(pillars.size());
+    // Pillars on the same L and d share their grid, made once before the cores start.
+    std::map<std::pair<Extended, Extended>, std::vector<SizingCandidate>> grids;
+    for (const SizingPillar& pillar : pillars) {
+        const auto key = std::pair(pillar.base.d, pillar.base.L);
+        if (!pillar.fixed && grids.find(key) == grids.end()) {
+            grids.emplace(key,
+                          SizingCandidates(settings.grid, settings.limits, pillar.base.d, pillar.base.L));
+        }
+    }
     std::atomic<std::size_t> next{0};
     const unsigned threads = WorkerThreadCount(options.threads, pillars.size());
     RunOnWorkerThreads(threads, [&](unsigned) {
@@ -286,7 +360,10 @@ std::vector<PillarSizing> SizePillars(std::span<const SizingPillar> pillars, con
             if (options.cancel != nullptr && options.cancel->load()) {
                 continue;  // left Cancelled
             }
-            results[i] = SizePillar(pillars[i], settings, options.cancel);
+            const auto grid = grids.find(std::pair(pillars[i].base.d, pillars[i].base.L));
+            results[i] = SizePillar(pillars[i], settings,
+                                    grid == grids.end() ? std::span<const SizingCandidate>() : grid->second,
+                                    options.cancel);
             if (results[i].status != SizingStatus::Cancelled && options.finished) {
                 options.finished(i);
             }

@@ -122,6 +122,10 @@ PillarSizing CheckPillarAt(const SizingPillar& pillar, const CaissonGeometry& ge
 // search between candidates (the result is then Cancelled).
 PillarSizing SizePillar(const SizingPillar& pillar, const SizingSettings& settings,
                         const std::atomic<bool>* cancel = nullptr);
+// The same over candidates made already (SizingCandidates for the pillar's d and L), shared by pillars.
+PillarSizing SizePillar(const SizingPillar& pillar, const SizingSettings& settings,
+                        std::span<const SizingCandidate> candidates,
+                        const std::atomic<bool>* cancel = nullptr);
 
 struct BuildingSizingOptions {
     unsigned threads = 0;  // 0: one per core
