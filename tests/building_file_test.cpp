@@ -251,12 +251,13 @@ TEST(BuildingFile, BadJsonIsRefusedSayingWhere) {
     }
 }
 
-// Empty texts where a building allows them: Tadm, a pillar's plan, its unsized geometry, the price and
-// the types.
-TEST(BuildingFile, EmptyTextsWhereTheyAreAllowedRead) {
+// Empty texts where a building allows them (Tadm, a pillar's plan, its unsized geometry, the price and
+// the types) and free texts with what JSON escapes.
+TEST(BuildingFile, EmptyAndFreeTextsReadBackAsTyped) {
     Building building = SmallBuilding();
     building.site["Tadm"] = "";
     building.site["company"] = "";
+    building.site["work"] = QStringLiteral("Linha 1\r\nLinha\t2 \\ \u0001 \u00e7 \U0001F3D7");
     building.sizing.price = "";
     building.sizing.types = "";
     building.sizing.checks = {};

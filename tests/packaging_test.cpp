@@ -30,7 +30,16 @@ const QString kBuildDir = QStringLiteral(TUBULAO_BUILD_DIR);
 const QString kSourceDir = QStringLiteral(TUBULAO_SOURCE_DIR);
 const QString kAppId = QStringLiteral(TUBULAO_APP_ID);
 const QString kVersion = QStringLiteral(TUBULAO_VERSION);
-const QString kMimeType = QStringLiteral("application/x-tubulao-project");
+// The program's file types: a project and a building, each with its Portuguese name and its glob.
+struct FileType {
+    QString mimeType, portugueseName, glob;
+};
+const FileType kFileTypes[] = {
+    {QStringLiteral("application/x-tubulao-project"), QStringLiteral("Projeto de tubulão curto"),
+     QStringLiteral("*.vrd")},
+    {QStringLiteral("application/x-tubulao-building"), QStringLiteral("Obra de tubulões curtos"),
+     QStringLiteral("*.obra")},
+};
 
 struct Outcome {
     int exitCode = -1;
@@ -216,7 +225,10 @@ TEST_F(InstalledFiles, DesktopEntryIsValidAndOpensProjects) {
     EXPECT_EQ(keys.value(QStringLiteral("Exec")), QStringLiteral("tubulao %f"));
     EXPECT_EQ(keys.value(QStringLiteral("Terminal")), QStringLiteral("false"));
     EXPECT_EQ(keys.value(QStringLiteral("Icon")), kAppId);
-    EXPECT_TRUE(keys.value(QStringLiteral("MimeType")).split(QLatin1Char(';')).contains(kMimeType));
+    for (const FileType& type : kFileTypes) {
+        EXPECT_TRUE(keys.value(QStringLiteral("MimeType")).split(QLatin1Char(';')).contains(type.mimeType))
+            << type.mimeType.toStdString();
+    }
     const QStringList categories = keys.value(QStringLiteral("Categories")).split(QLatin1Char(';'));
     EXPECT_TRUE(categories.contains(QStringLiteral("Science")) &&
                 categories.contains(QStringLiteral("Engineering")));
@@ -248,33 +260,42 @@ TEST_F(InstalledFiles, MetainfoIsValidAndLaunchesTheDesktopEntry) {
               QFileInfo(desktopFile()).fileName());
     EXPECT_EQ(xpath(QStringLiteral("string(/component/project_license)")),
               QStringLiteral("GPL-3.0-or-later"));
-    EXPECT_EQ(xpath(QStringLiteral("string(/component/provides/mediatype)")), kMimeType);
+    for (const FileType& type : kFileTypes) {
+        EXPECT_EQ(
+            xpath(QStringLiteral("string(/component/provides/mediatype[text()='%1'])").arg(type.mimeType)),
+            type.mimeType);
+    }
     EXPECT_FALSE(xpath(QStringLiteral("string(/component/summary[not(@xml:lang)])")).isEmpty());
     EXPECT_FALSE(xpath(QStringLiteral("string(/component/description/p[1])")).isEmpty());
     EXPECT_TRUE(xpath(QStringLiteral("string(/component/screenshots/screenshot[@type='default']/image)"))
                     .startsWith(QStringLiteral("https://")));
 }
 
-TEST_F(InstalledFiles, MimeTypeNamesVrdFilesInPortuguese) {
+TEST_F(InstalledFiles, MimeTypesNameProjectsAndBuildingsInPortuguese) {
     const Outcome wellFormed = Execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), mimeFile()});
     EXPECT_EQ(wellFormed.exitCode, 0) << Show(wellFormed);
-    const Outcome comment = Execute(
-        QStringLiteral("xmllint"),
-        {QStringLiteral("--xpath"),
-         QStringLiteral(
-             "string(//*[local-name()='mime-type'][@type='%1']/*[local-name()='comment'][@xml:lang='pt_BR'])")
-             .arg(kMimeType),
-         mimeFile()});
-    EXPECT_EQ(comment.out.trimmed(), QStringLiteral("Projeto de tubulão curto")) << Show(comment);
+    for (const FileType& type : kFileTypes) {
+        const Outcome comment = Execute(
+            QStringLiteral("xmllint"),
+            {QStringLiteral("--xpath"),
+             QStringLiteral("string(//*[local-name()='mime-type'][@type='%1']/*[local-name()='comment'][@"
+                            "xml:lang='pt_BR'])")
+                 .arg(type.mimeType),
+             mimeFile()});
+        EXPECT_EQ(comment.out.trimmed(), type.portugueseName) << Show(comment);
+    }
 
-    // The database the desktop builds from the installed file maps *.vrd to the type.
+    // The database the desktop builds from the installed file maps *.vrd and *.obra to their types.
     const Outcome update = Execute(QStringLiteral("update-mime-database"),
                                    {QStringLiteral("-V"), path(QStringLiteral("share/mime"))});
     EXPECT_EQ(update.exitCode, 0) << Show(update);
     EXPECT_FALSE(update.err.contains(QStringLiteral("rror")) || update.err.contains(QStringLiteral("arning")))
         << Show(update);
     const QString globs = QString::fromUtf8(ReadAll(path(QStringLiteral("share/mime/globs2"))));
-    EXPECT_TRUE(globs.contains(QStringLiteral(":%1:*.vrd").arg(kMimeType))) << globs.toStdString();
+    for (const FileType& type : kFileTypes) {
+        EXPECT_TRUE(globs.contains(QStringLiteral(":%1:%2").arg(type.mimeType, type.glob)))
+            << globs.toStdString();
+    }
 }
 
 TEST_F(InstalledFiles, ManualPageRendersCleanlyWithTheCommandForms) {

@@ -12,6 +12,8 @@
 //
 // "limits" holds the limits that differ from their defaults, as the project's "[verificações]" block
 // does, by the same keys; "sized" is there only when the pillar has one. Every other key is required.
+// A key unknown among site values, a pillar's own values or the limits is refused, since a value typed
+// under a misspelt key would be lost; elsewhere an unknown key is passed over.
 
 #include <QByteArray>
 #include <QString>

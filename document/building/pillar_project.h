@@ -16,7 +16,7 @@
 // The pillar's project: the site's texts with the pillar's own over them, its geometry on the lines of
 // Df, Db and s, its cases (the first case's loads on lines 14–16), the building's limits. The caisson
 // line is the pillar's own caisson text, else its name. A pillar without cases gives one unnamed case of
-// empty loads, as a project always has a case.
+// empty loads, as a project always has a case. `pillar` indexes building.pillars.
 ProjectContents PillarProject(const Building& building, std::size_t pillar, char decimalSeparator);
 
 // A new building on the site of a project: every site key from its lines, its limits; its Df, Db, s and
