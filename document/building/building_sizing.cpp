@@ -40,11 +40,11 @@ BuildingSizingInputs SizingInputsOf(const Building& building, const std::optiona
     BuildingSizingInputs inputs;
     inputs.settings.limits = building.limits;
     const BuildingSizing& sizing = building.sizing;
-    const std::pair<const char*, const QString*> grid[] = {{"max_Df", &sizing.maxDf},
-                                                           {"max_Db", &sizing.maxDb},
+    const std::pair<const char*, const QString*> grid[] = {{"maxDf", &sizing.maxDf},
+                                                           {"maxDb", &sizing.maxDb},
                                                            {"step", &sizing.step},
-                                                           {"s_rounding", &sizing.sRounding},
-                                                           {"clear_distance", &sizing.clearDistance}};
+                                                           {"sRounding", &sizing.sRounding},
+                                                           {"clearDistance", &sizing.clearDistance}};
     Extended* targets[] = {&inputs.settings.grid.maxDf, &inputs.settings.grid.maxDb,
                            &inputs.settings.grid.step, &inputs.settings.grid.sRounding,
                            &inputs.clearDistance};
