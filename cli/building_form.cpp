@@ -26,6 +26,7 @@
 #include "document/building/schedule.h"
 #include "document/building/schedule_paper.h"
 #include "document/building/schedule_texts.h"
+#include "document/import/derived_service_cases.h"
 #include "document/import/import_file.h"
 #include "document/import/import_rows.h"
 #include "document/number_format.h"
@@ -313,6 +314,24 @@ int Import(const BuildingWords& w) {
     if (!imported.placed.isEmpty()) {
         PrintError(
             QStringLiteral("posição de %1 pilares gravada em \"%2\"").arg(imported.placed.size()).arg(*into));
+    }
+    // The soil is judged under service loads alone: say where the report leaves it unjudged.
+    for (const Pillar& pillar : imported.building.pillars) {
+        if (!imported.replaced.contains(pillar.name) && !imported.created.contains(pillar.name)) {
+            continue;
+        }
+        const bool anyService = std::any_of(pillar.cases.begin(), pillar.cases.end(),
+                                            [](const LoadCase& c) { return c.kind == CaseKind::Service; });
+        if (!anyService) {
+            PrintError(QStringLiteral("pilar %1: nenhum caso de serviço (ELS): o solo não é verificado; "
+                                      "use --service-from-ultimate")
+                           .arg(pillar.name));
+        } else if (!AnyServiceCaseWithHorizontalLoad(pillar.cases, '.')) {
+            PrintError(
+                QStringLiteral("pilar %1: nenhum caso de serviço tem carga horizontal: o vento não chega "
+                               "ao solo nas verificações")
+                    .arg(pillar.name));
+        }
     }
     if (hasLoads && !imported.untouched.isEmpty()) {
         PrintError(QStringLiteral("pilares fora do relatório, mantidos como estavam: %1")

@@ -28,7 +28,9 @@ QString Volume(Extended value) {
 QString PillarVerdictText(const SchedulePillar& row, const Building& building) {
     QStringList failing;
     for (const FailingCheck& f : row.sizing.failing) {
-        failing << QStringLiteral("%1 (%2)").arg(CheckShortName(f.key), CaseName(building, row, f.caseIndex));
+        failing << QStringLiteral("%1 (%2)").arg(
+            CheckShortName(f.key),
+            f.caseIndex ? CaseName(building, row, *f.caseIndex) : QStringLiteral("sem caso de serviço"));
     }
     QString verdict;
     switch (row.standing) {
