@@ -72,11 +72,26 @@ int RunCasesImport(const CommandOptions& options, char localeSeparator) {
                 .arg(csvName));
     }
 
+    const std::vector<ImportRow> rows = SplitImportText(text, *separator).rows;
     ImportMapping mapping = options.mapping;
     mapping.decimalSeparator = decimalSeparator;
+    // The units the heading names, as the windows' mapping proposes them; a unit typed wins.
+    const HeadingUnits named = UnitsNamedInHeading(rows);
+    if (!options.forceUnitGiven && !named.force) {
+        return ReportUsageError(
+            QStringLiteral(
+                "falta --force-unit kgf, tf ou kN: o cabeçalho de \"%1\" não diz a unidade das forças")
+                .arg(csvName));
+    }
+    if (!options.momentUnitGiven && !named.moment) {
+        return ReportUsageError(QStringLiteral("falta --moment-unit kgf.m, tf.m ou kN.m: o cabeçalho de "
+                                               "\"%1\" não diz a unidade dos momentos")
+                                    .arg(csvName));
+    }
+    mapping.forceUnit = options.forceUnitGiven ? mapping.forceUnit : *named.force;
+    mapping.momentUnit = options.momentUnitGiven ? mapping.momentUnit : *named.moment;
     const char projectSeparator = ProjectNumberSeparator(reading.contents, localeSeparator);
-    const LoadImport imported =
-        ImportLoadCases(SplitImportText(text, *separator).rows, mapping, projectSeparator);
+    const LoadImport imported = ImportLoadCases(rows, mapping, projectSeparator);
     if (!imported.error.isEmpty()) {
         return Fail(imported.error + QLatin1Char(' ') + NothingWritten(project));
     }
