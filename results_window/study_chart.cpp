@@ -108,7 +108,8 @@ StudyChart::StudyChart(QWidget* parent) : QWidget(parent) {
     m_view->setObjectName(QStringLiteral("ChartStudy"));
     m_view->installEventFilter(this);
     // The splitter shares the height out; the chart's own wish, which its axes' titles change, must not
-    // make the page taller than the window (the page's wrapped labels would have it take that wish).
+    // make the page taller than the window (the page's wrapped labels would have it take that wish). Its
+    // least height is its own, set with the axes' fit.
     m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     m_legend = new QLabel(this);
     m_legend->setObjectName(QStringLiteral("LabelStudyLegend"));
@@ -256,6 +257,8 @@ void StudyChart::fitAxesToHeight() {
     const QMargins margins = chart()->margins();
     const int frames = 2 * m_view->frameWidth() + margins.top() + margins.bottom();
     const int underPlot = labels.height() + titles.height() + 28;
+    // However the splitter shares the height, the numbers keep theirs.
+    m_view->setMinimumHeight(frames + (labels.height() + 16) * 5 / 2 + 2);
     m_x->setTitleVisible(underPlot * 5 / 2 + 2 <= m_view->height() - frames);
     // The view less the chart's margins and the value axis' numbers and title under the plot.
     const int plot = m_view->height() - 8 - labels.height() - titles.height() - labels.height();
