@@ -17,6 +17,7 @@
 
 #include "cli/building_output.h"
 #include "cli/command_forms.h"
+#include "cli/import_units.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "document/building/building_file.h"
@@ -259,21 +260,12 @@ int Import(const BuildingWords& w) {
                 .arg(csv));
     }
     const std::vector<ImportRow> rows = SplitImportText(report.text, *separator).rows;
-    // Units the report's heading names stand unless the options say otherwise.
-    const HeadingUnits named = UnitsNamedInHeading(rows);
-    if (!forceGiven && named.force) {
-        o.mapping.forceUnit = *named.force;
-    }
-    if (!momentGiven && named.moment) {
-        o.mapping.momentUnit = *named.moment;
-    }
     const bool hasLoads = std::any_of(o.mapping.columns.begin(), o.mapping.columns.end(), IsLoadColumn);
-    if (hasLoads && !forceGiven && !named.force) {
-        return ReportUsageError(QStringLiteral("falta --force-unit kgf, tf ou kN (o cabeçalho não diz)"));
-    }
-    if (hasLoads && !momentGiven && !named.moment) {
-        return ReportUsageError(
-            QStringLiteral("falta --moment-unit kgf.m, tf.m ou kN.m (o cabeçalho não diz)"));
+    if (hasLoads) {
+        if (const QString missing = TakeReportUnits(o.mapping, forceGiven, momentGiven, rows, csv);
+            !missing.isEmpty()) {
+            return ReportUsageError(missing);
+        }
     }
     o.mapping.decimalSeparator = decimalSeparator;
     const BuildingImport imported = ImportIntoBuilding(

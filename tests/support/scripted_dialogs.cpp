@@ -89,11 +89,13 @@ QMessageBox::StandardButton ScriptedDialogs::confirm(const QString& text,
     return step.kind == Kind::Confirm ? step.answer : QMessageBox::Cancel;
 }
 
-QString ScriptedDialogs::openFileName(QWidget*) {
+QString ScriptedDialogs::openFileName(QWidget*, const QString& folder) {
+    m_startFolders.append(folder);
     return next(Kind::Open, "open dialog").text;
 }
 
-QString ScriptedDialogs::saveFileName(QWidget*) {
+QString ScriptedDialogs::saveFileName(QWidget*, const QString& folder) {
+    m_startFolders.append(folder);
     return next(Kind::Save, "save dialog").text;
 }
 
@@ -112,7 +114,8 @@ void ScriptedDialogs::error(const QString& text) {
     next(Kind::Error, text.toUtf8().constData());
 }
 
-QString ScriptedDialogs::openImportFileName(QWidget*) {
+QString ScriptedDialogs::openImportFileName(QWidget*, const QString& folder) {
+    m_startFolders.append(folder);
     return next(Kind::OpenImport, "import open dialog").text;
 }
 
