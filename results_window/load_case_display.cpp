@@ -193,7 +193,7 @@ bool TFormRes::paintEnvelope(DiagramBox& sender, QPainter& painter) {
     scanEveryCase();
     const EnvelopeDiagramGeometry geometry =
         ComputeEnvelopeDiagram(m_caseResults, sender.profile(), sender.size(), m_ui->PaintBoxM->size());
-    if (geometry.columns.empty()) {
+    if (geometry.upperColumns.empty()) {
         return false;
     }
     PaintEnvelopeDiagram(painter, geometry, sender.profile(), sender.palette().color(QPalette::Window));
@@ -202,14 +202,16 @@ bool TFormRes::paintEnvelope(DiagramBox& sender, QPainter& painter) {
 
 void TFormRes::readEnvelope(QWidget* sender, const QPoint& position) {
     QString caseText;
-    showReadout(sender, position, [this, &caseText](Profile profile, int row, int height) {
-        const std::optional<Extended> y = EnvelopeRowDepth(m_caseResults, row, height);
-        const std::optional<EnvelopePoint> point = y ? EnvelopeAt(m_caseResults, profile, *y) : std::nullopt;
-        if (!point) {
+    const int momentBoxWidth = m_ui->PaintBoxM->width();
+    showReadout(sender, position, [&](Profile profile, int row, int height) {
+        // Of the upper and the lower envelope, the one drawn nearer the pointer.
+        const std::optional<EnvelopeReading> reading =
+            ReadEnvelope(m_caseResults, profile, position.x(), row, height, momentBoxWidth);
+        if (!reading) {
             return std::optional<DiagramReading>();
         }
-        caseText = ReadoutCaseText(m_cases, point->caseIndex);
-        return std::optional<DiagramReading>(DiagramReading{*y, point->value});
+        caseText = ReadoutCaseText(m_cases, reading->point.caseIndex);
+        return std::optional<DiagramReading>(DiagramReading{reading->depth, reading->point.value});
     });
     m_readoutCase->setText(caseText);
 }
