@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "data_window/document_state.h"
+#include "document/case_choice.h"
 #include "document/diagrams/envelope_diagram.h"
 #include "document/number_format.h"
 #include "document/report/load_case_texts.h"
@@ -49,11 +50,7 @@ void TFormRes::solveLoadCases(const std::array<std::string, 18>& texts, std::vec
     m_envelope = {};
     m_casesStale = false;
     listCases();
-    const int choice = m_caseSelector->choice();
-    if (choice != CaseSelector::kEnvelope && m_caseResults[choice].failure == CaseFailure::Solve &&
-        anyCaseSolved()) {
-        m_caseSelector->choose(static_cast<int>(shownIndex()));
-    }
+    m_caseSelector->choose(ChoiceAfterSolve(m_caseResults, m_caseSelector->choice()));
     if (showsEnvelope()) {
         scanEveryCase();
     }
@@ -82,22 +79,8 @@ void TFormRes::listCases() {
     m_caseSelector->setItems(items);
 }
 
-bool TFormRes::anyCaseSolved() const {
-    return std::any_of(m_caseResults.begin(), m_caseResults.end(),
-                       [](const CaseResult& r) { return r.failure != CaseFailure::Solve; });
-}
-
 std::size_t TFormRes::shownIndex() const {
-    const int choice = m_caseSelector->choice();
-    if (choice != CaseSelector::kEnvelope && m_caseResults[choice].failure != CaseFailure::Solve) {
-        return static_cast<std::size_t>(choice);
-    }
-    for (std::size_t i = 0; i < m_caseResults.size(); ++i) {
-        if (m_caseResults[i].failure != CaseFailure::Solve) {
-            return i;
-        }
-    }
-    return 0;
+    return ShownCaseIndex(m_caseResults, m_caseSelector->choice());
 }
 
 const CaseResult& TFormRes::shownResult() const {
@@ -105,7 +88,7 @@ const CaseResult& TFormRes::shownResult() const {
 }
 
 bool TFormRes::showsEnvelope() const {
-    return m_caseResults.size() > 1 && m_caseSelector->choice() == CaseSelector::kEnvelope;
+    return ShowsEnvelope(m_caseResults.size(), m_caseSelector->choice());
 }
 
 void TFormRes::ComboCasoChange(int choice) {
@@ -117,8 +100,7 @@ void TFormRes::ComboCasoChange(int choice) {
     if (choice == CaseSelector::kEnvelope) {
         scanEveryCase();
     }
-    const std::size_t index = choice == CaseSelector::kEnvelope ? shownIndex() : std::size_t(choice);
-    const CaseResult& result = m_caseResults[index];
+    const CaseResult& result = m_caseResults[ShownCaseIndex(m_caseResults, choice)];
     CurrentCaisson() = result.state;
     switch (result.failure) {
         case CaseFailure::Solve:
