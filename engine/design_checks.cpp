@@ -24,7 +24,7 @@ bool Within(CheckKey key, Extended value, Extended limit) {
 }
 
 CheckResult Judged(CheckKey key, Extended value, Extended limit, CheckNote failing = CheckNote::None) {
-    CheckResult result{key, value, limit, CheckStatus::Passes, CheckNote::None, {}, {}};
+    CheckResult result{key, value, limit, CheckStatus::Passes, CheckNote::None, {}, {}, {}};
     if (!Within(key, value, limit)) {
         result.status = CheckStatus::Fails;
         result.note = failing;
@@ -33,7 +33,7 @@ CheckResult Judged(CheckKey key, Extended value, Extended limit, CheckNote faili
 }
 
 CheckResult NotComputable(CheckKey key, CheckNote why, std::optional<Extended> limit = {}) {
-    return {key, std::nullopt, limit, CheckStatus::NotComputable, why, {}, {}};
+    return {key, std::nullopt, limit, CheckStatus::NotComputable, why, {}, {}, {}};
 }
 
 // Runs one check's arithmetic; a value that leaves the extended range or divides by zero cannot be judged.
@@ -94,7 +94,7 @@ Extended ShaftCompressionLimit(CaseKind kind, const CheckLimits& limits) {
 }
 
 CheckResult NotApplicable(CheckKey key, CheckNote why) {
-    return {key, std::nullopt, std::nullopt, CheckStatus::NotApplicable, why, {}, {}};
+    return {key, std::nullopt, std::nullopt, CheckStatus::NotApplicable, why, {}, {}, {}};
 }
 
 }  // namespace
@@ -184,9 +184,13 @@ std::array<CheckResult, kCheckCount> RunDesignChecks(const CheckSubject& subject
                 ShaftCompressionLimit(subject.kind, limits));
         });
         set(CheckKey::ShaftTension, [&] {
-            return Judged(CheckKey::ShaftTension,
-                          ShaftStressesAt(*subject.state, *subject.maxMoment, subject.kind, limits).tension,
-                          (Checked(limits.minShaftStress) * kStressUnit).value(), CheckNote::ShaftInTension);
+            CheckResult result =
+                Judged(CheckKey::ShaftTension,
+                       ShaftStressesAt(*subject.state, *subject.maxMoment, subject.kind, limits).tension,
+                       (Checked(limits.minShaftStress) * kStressUnit).value(), CheckNote::ShaftInTension);
+            // The tension's own terms: the largest moment against the normal force alone.
+            result.section = ShaftSection{subject.maxMoment->depth, subject.maxMoment->value, in.N};
+            return result;
         });
     }
     set(CheckKey::ShortCaisson, [&] { return Judged(CheckKey::ShortCaisson, out.Z, limits.maxZ); });

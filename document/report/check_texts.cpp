@@ -70,7 +70,7 @@ QString Verdict(const CheckResult& r) {
                 return QStringLiteral("NÃO ATENDE: base menor que o fuste");
             }
             if (r.note == CheckNote::ShaftInTension) {
-                return QStringLiteral("NÃO ATENDE: fuste tracionado, requer armadura");
+                return ShaftTensionText(r);  // asks for reinforcement, not a larger caisson
             }
             if (r.note == CheckNote::NoServiceCase) {
                 return QStringLiteral("NÃO ATENDE: sem caso de serviço");
@@ -204,12 +204,19 @@ QStringList FailingCheckNames(const std::array<CheckResult, kCheckCount>& checks
 QString CaseVerdictText(const std::array<CheckResult, kCheckCount>& checks) {
     QString verdict =
         PassesChecks(checks) ? QStringLiteral("OK") : FailingCheckNames(checks).join(QStringLiteral(", "));
-    if (checks[std::size_t(CheckKey::ShaftTension)].status == CheckStatus::Fails) {
-        verdict += QStringLiteral("; ") + ShaftTensionNote();
+    const CheckResult& tension = checks[std::size_t(CheckKey::ShaftTension)];
+    if (tension.status == CheckStatus::Fails) {
+        verdict += QStringLiteral("; ") + ShaftTensionText(tension);
     }
     return verdict;
 }
 
-QString ShaftTensionNote() {
-    return QStringLiteral("fuste tracionado: armar");
+QString ShaftTensionText(const CheckResult& tension) {
+    QString text = QStringLiteral("fuste tracionado: armar");
+    if (tension.section) {
+        text += QStringLiteral(" em y = %1 m (M = %2 kgm, N = %3 kgf)")
+                    .arg(FormatDiagram(tension.section->depth), FormatDiagram(tension.section->moment),
+                         FormatDiagram(tension.section->normal));
+    }
+    return text;
 }

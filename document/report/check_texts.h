@@ -45,5 +45,6 @@ QStringList FailingCheckNames(const std::array<CheckResult, kCheckCount>& checks
 // A case's verdict in a row of cases: "OK", or the checks it fails, with the shaft's tension said apart
 // since it asks for reinforcement, not a larger caisson.
 QString CaseVerdictText(const std::array<CheckResult, kCheckCount>& checks);
-// "fuste tracionado: armar".
-QString ShaftTensionNote();
+// A shaft in tension, said apart from the failures everywhere it shows (the checks' row, a case's
+// verdict): "fuste tracionado: armar" with the section to reinforce, its depth, M and N, when known.
+QString ShaftTensionText(const CheckResult& tension);
