@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr Extended kStressUnit = 10000;  // kgf/m² in a kgf/cm²
-
 Extended Degrees(Extended radians) {
     return (Checked(radians) * 180 / kPi).value();
 }
@@ -87,7 +85,8 @@ ShaftStresses ShaftStressesAt(const CaissonState& state, const ScanResult& maxMo
 
 // 0,85 · fck / (γf · γc) against service loads, 0,85 · fck / γc against design loads (kgf/m²).
 Extended ShaftCompressionLimit(CaseKind kind, const CheckLimits& limits) {
-    const Checked resistance = Checked(limits.longDurationFactor) * limits.fck * kStressUnit;
+    const Checked resistance =
+        Checked(limits.longDurationFactor) * limits.fck * kSquareCentimetresPerSquareMetre;
     return (kind == CaseKind::Ultimate ? resistance / limits.gammaC
                                        : resistance / (Checked(limits.gammaF) * limits.gammaC))
         .value();
@@ -169,7 +168,8 @@ std::array<CheckResult, kCheckCount> RunDesignChecks(const CheckSubject& subject
                 result.value = value;
                 return result;
             }
-            return Judged(key, value, (Checked(factor) * *subject.tadm * kStressUnit).value());
+            return Judged(key, value,
+                          (Checked(factor) * *subject.tadm * kSquareCentimetresPerSquareMetre).value());
         });
     }
     set(CheckKey::CompressedBase, [&] {
@@ -187,7 +187,8 @@ std::array<CheckResult, kCheckCount> RunDesignChecks(const CheckSubject& subject
             CheckResult result =
                 Judged(CheckKey::ShaftTension,
                        ShaftStressesAt(*subject.state, *subject.maxMoment, subject.kind, limits).tension,
-                       (Checked(limits.minShaftStress) * kStressUnit).value(), CheckNote::ShaftInTension);
+                       (Checked(limits.minShaftStress) * kSquareCentimetresPerSquareMetre).value(),
+                       CheckNote::ShaftInTension);
             // The tension's own terms: the largest moment against the normal force alone.
             result.section = ShaftSection{subject.maxMoment->depth, subject.maxMoment->value, in.N};
             return result;

@@ -109,7 +109,7 @@ TEST(LoadUnits, SignificantDigitsOfTypedNumbers) {
         int digits;
     } cases[] = {{"1182,9", 5}, {"0,050", 2}, {"1000", 4}, {"0", 1}, {"-0,0", 1}, {"12e3", 2}, {" 7 ", 1}};
     for (const Case& c : cases) {
-        EXPECT_EQ(ReadTypedNumber(c.typed, ',').value_or(TypedNumber{0, -1}).digits, c.digits) << c.typed;
+        EXPECT_EQ(ReadTypedNumber(c.typed, ',').value_or(NumberAsTyped{0, -1}).digits, c.digits) << c.typed;
     }
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 QString Divided(const QString& typed, Extended gammaF, char decimalSeparator) {
-    const std::optional<TypedNumber> number = ReadTypedNumber(typed.toStdString(), decimalSeparator);
+    const std::optional<NumberAsTyped> number = ReadTypedNumber(typed.toStdString(), decimalSeparator);
     if (!number) {
         return typed;
     }
@@ -18,7 +18,7 @@ QString Divided(const QString& typed, Extended gammaF, char decimalSeparator) {
 }
 
 bool IsNonZero(const QString& typed, char decimalSeparator) {
-    const std::optional<TypedNumber> number = ReadTypedNumber(typed.toStdString(), decimalSeparator);
+    const std::optional<NumberAsTyped> number = ReadTypedNumber(typed.toStdString(), decimalSeparator);
     return number && number->value != 0;
 }
 

@@ -1,11 +1,10 @@
 #include "document/project/load_cases_block.h"
 
 #include "document/project/case_name.h"
+#include "document/project/project_fields.h"
 #include "document/project/project_file.h"
 
 namespace {
-
-constexpr int kHLine = 13, kMLine = 14, kNLine = 15;  // the project's lines 14–16, counted from 0
 
 const QString kSeparator = QStringLiteral(";");
 

@@ -1,6 +1,7 @@
 #include "document/report/check_texts.h"
 
 #include "document/number_format.h"
+#include "engine/constants.h"
 
 #include <cmath>
 
@@ -33,7 +34,9 @@ constexpr RowShape kShapes[kCheckCount] = {
 };
 
 Extended Scaled(Extended value, Shown shown) {
-    return shown == Shown::Stress ? value / 10000 : shown == Shown::Percent ? value * 100 : value;
+    return shown == Shown::Stress    ? value / kSquareCentimetresPerSquareMetre
+           : shown == Shown::Percent ? value * 100
+                                     : value;
 }
 
 QString ShownText(Extended value, Shown shown) {
