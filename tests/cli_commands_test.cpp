@@ -760,9 +760,18 @@ TEST_F(CommandFormsTest, ReportOfACaseIsItsOneCaseReportThenEveryCaseAndTheEnvel
                 const bool fails = line.contains(QStringLiteral("NÃO ATENDE")) ||
                                    line.contains(QStringLiteral("Não calculada"));
                 if (CheckKey(k) == CheckKey::ShaftTension) {
-                    // Its own report says where to reinforce, as the page's verdict does.
-                    const qsizetype at = line.indexOf(QStringLiteral("fuste tracionado: armar"));
-                    tension = at < 0 ? QString() : line.mid(at);
+                    // Its own report says where to reinforce on the line under the check's, as the
+                    // page's verdict does in one line.
+                    if (line.contains(QStringLiteral("fuste tracionado: armar"))) {
+                        const QString hint = QStringLiteral("Para atender: ");
+                        for (const QString& under : its) {
+                            if (under.trimmed().startsWith(hint + QStringLiteral("armar "))) {
+                                tension = QStringLiteral("fuste tracionado: ") +
+                                          under.trimmed().mid(hint.size()).simplified();
+                            }
+                        }
+                        EXPECT_FALSE(tension.isEmpty()) << "no section to reinforce";
+                    }
                 } else if (fails) {
                     failing.append(CheckShortName(CheckKey(k)));
                 }

@@ -343,10 +343,11 @@ TEST_F(StudyCommandTest, CsvHoldsTheSameRowsWithTheSeparatorsOfTheDecimalPoint) 
         ASSERT_EQ(lines.takeLast(), QByteArray());
         ASSERT_EQ(lines.size(), 5);
         const QList<QByteArray> header = lines[0].chopped(1).split(separator);
-        ASSERT_EQ(header.size(), 15);
+        ASSERT_EQ(header.size(), 16);
         EXPECT_EQ(header[0], "value");
-        EXPECT_EQ(header[13], "error");
-        EXPECT_EQ(header[14], "recommended");
+        EXPECT_EQ(header[1], "s");
+        EXPECT_EQ(header[14], "error");
+        EXPECT_EQ(header[15], "recommended");
         for (int r = 0; r < 4; ++r) {
             const QByteArray line = lines[r + 1];
             ASSERT_TRUE(line.endsWith('\r'));
@@ -357,10 +358,11 @@ TEST_F(StudyCommandTest, CsvHoldsTheSameRowsWithTheSeparatorsOfTheDecimalPoint) 
                 return text.toDouble();
             };
             EXPECT_EQ(number(fields[0]), row[QStringLiteral("value")].toDouble());
-            EXPECT_EQ(number(fields[2]), row[QStringLiteral("SafetyFactor")].toDouble());
-            EXPECT_EQ(number(fields[9]), row[QStringLiteral("Volume")].toDouble());
-            EXPECT_EQ(number(fields[10]), row[QStringLiteral("cost")].toDouble());
-            EXPECT_EQ(fields[11], row[QStringLiteral("passes")].toBool() ? "true" : "false");
+            EXPECT_EQ(number(fields[1]), row[QStringLiteral("s")].toDouble());
+            EXPECT_EQ(number(fields[3]), row[QStringLiteral("SafetyFactor")].toDouble());
+            EXPECT_EQ(number(fields[10]), row[QStringLiteral("Volume")].toDouble());
+            EXPECT_EQ(number(fields[11]), row[QStringLiteral("cost")].toDouble());
+            EXPECT_EQ(fields[12], row[QStringLiteral("passes")].toBool() ? "true" : "false");
         }
     }
 }
@@ -469,13 +471,13 @@ TEST_F(StudyCommandTest, EveryLoadCaseIsStudiedAndTheGoverningCasesAreNamed) {
     ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
     const QList<QByteArray> lines = csv.out.split('\n');
     const QList<QByteArray> header = lines[0].chopped(1).split(';');
-    ASSERT_EQ(header.size(), 21);
-    EXPECT_EQ(header[15], "SafetyFactor_case");
-    EXPECT_EQ(header[20], "max_moment_case");
+    ASSERT_EQ(header.size(), 22);
+    EXPECT_EQ(header[16], "SafetyFactor_case");
+    EXPECT_EQ(header[21], "max_moment_case");
     const QList<QByteArray> fields = lines[3].chopped(1).split(';');  // L = 4 m
-    ASSERT_EQ(fields.size(), 21);
-    EXPECT_EQ(fields[12], "Tensão na base em ELU-3");
-    EXPECT_EQ(fields[16], rows[2]
+    ASSERT_EQ(fields.size(), 22);
+    EXPECT_EQ(fields[13], "Tensão na base em ELU-3");
+    EXPECT_EQ(fields[17], rows[2]
                               .toObject()[QStringLiteral("governing")]
                               .toObject()[QStringLiteral("MaxBaseStress")]
                               .toString()
@@ -578,9 +580,9 @@ TEST_F(StudyCommandTest, DefaultGeometricChecksKeepAFlatBellOutAndNameIt) {
                     QStringLiteral("--tadm"), QStringLiteral("6")},
                    QStringLiteral("C.UTF-8"));
     const QList<QByteArray> fields = csv.out.split('\n')[1].chopped(1).split(';');
-    ASSERT_EQ(fields.size(), 15);
-    EXPECT_EQ(fields[11], "false");
-    EXPECT_EQ(QString::fromUtf8(fields[12]), QStringLiteral("Ângulo da base"));
+    ASSERT_EQ(fields.size(), 16);
+    EXPECT_EQ(fields[12], "false");
+    EXPECT_EQ(QString::fromUtf8(fields[13]), QStringLiteral("Ângulo da base"));
 
     QFile limits(m_dir.filePath(QStringLiteral("limites.vrd")));
     ASSERT_TRUE(limits.open(QIODevice::WriteOnly));

@@ -73,7 +73,7 @@ QString Verdict(const CheckResult& r) {
                 return QStringLiteral("NÃO ATENDE: base menor que o fuste");
             }
             if (r.note == CheckNote::ShaftInTension) {
-                return ShaftTensionText(r);  // asks for reinforcement, not a larger caisson
+                return ShaftTensionNote();  // asks for reinforcement, not a larger caisson
             }
             if (r.note == CheckNote::NoServiceCase) {
                 return QStringLiteral("NÃO ATENDE: sem caso de serviço");
@@ -90,7 +90,13 @@ QString Verdict(const CheckResult& r) {
                : QStringLiteral("Não calculada: sem solução");
 }
 
+const QString kInTension = QStringLiteral("fuste tracionado: ");
+const QString kReinforce = QStringLiteral("armar");
+
 QString Hint(const CheckResult& r, const CaissonInput* input) {
+    if (r.key == CheckKey::ShaftTension) {
+        return r.status == CheckStatus::Fails ? ReinforcementHint(r) : QString();
+    }
     if (!r.limit || input == nullptr) {
         return {};
     }
@@ -214,12 +220,21 @@ QString CaseVerdictText(const std::array<CheckResult, kCheckCount>& checks) {
     return verdict;
 }
 
-QString ShaftTensionText(const CheckResult& tension) {
-    QString text = QStringLiteral("fuste tracionado: armar");
-    if (tension.section) {
-        text += QStringLiteral(" em y = %1 m (M = %2 kgm, N = %3 kgf)")
-                    .arg(FormatDiagram(tension.section->depth), FormatDiagram(tension.section->moment),
-                         FormatDiagram(tension.section->normal));
+QString ShaftTensionNote() {
+    return kInTension + kReinforce;
+}
+
+QString ReinforcementHint(const CheckResult& tension) {
+    if (!tension.section) {
+        return {};
     }
-    return text;
+    return kReinforce + QStringLiteral(" em y = %1 m (M = %2 kgm, N = %3 kgf)")
+                            .arg(FormatDiagram(tension.section->depth),
+                                 FormatDiagram(tension.section->moment),
+                                 FormatDiagram(tension.section->normal));
+}
+
+QString ShaftTensionText(const CheckResult& tension) {
+    const QString hint = ReinforcementHint(tension);
+    return hint.isEmpty() ? ShaftTensionNote() : kInTension + hint;
 }
