@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHash>
 #include <QSet>
 
@@ -12,7 +11,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <memory>
 #include <mutex>
 
 #include "cli/building_output.h"
@@ -25,7 +23,6 @@
 #include "document/building/building_sizing.h"
 #include "document/building/pillar_project.h"
 #include "document/building/schedule.h"
-#include "document/building/schedule_paper.h"
 #include "document/building/schedule_texts.h"
 #include "document/import/derived_service_cases.h"
 #include "document/import/import_file.h"
@@ -513,7 +510,7 @@ int Size(const BuildingWords& w, unsigned threads) {
     return unsolved ? 1 : 0;
 }
 
-int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator) {
+int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator, BuildingPdfWriter pdf) {
     if (w.files.size() != 1) {
         return ReportUsageError(QStringLiteral("building schedule lê uma só obra (.obra)"));
     }
@@ -540,22 +537,11 @@ int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator
     }
     QByteArray bytes;
     if (format == QLatin1String("pdf")) {
-        // The PDF's fonts come with a GUI application; no window is shown, so no display is needed.
-        std::unique_ptr<QGuiApplication> fonts;
-        if (QGuiApplication::instance() == nullptr) {
-            static char program[] = "tubulao", platformOption[] = "-platform", platform[] = "offscreen";
-            static char* arguments[] = {program, platformOption, platform, nullptr};
-            static int count = 3;
-            // The offscreen platform's remarks (no runtime folder) are no concern of whoever asked for a PDF.
-            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-                if (type == QtCriticalMsg || type == QtFatalMsg) {
-                    PrintError(text);
-                }
-            });
-            fonts = std::make_unique<QGuiApplication>(count, arguments);
-        }
         QString error;
-        bytes = SchedulePdf(schedule, *building, w.flags.contains(QStringLiteral("--pillar-pages")), &error);
+        if (pdf == nullptr) {
+            return Fail(QStringLiteral("o quadro em pdf não está disponível aqui"));
+        }
+        bytes = pdf(schedule, *building, w.flags.contains(QStringLiteral("--pillar-pages")), &error);
         if (bytes.isEmpty()) {
             return Fail(error);
         }
@@ -643,7 +629,13 @@ int Split(const BuildingWords& w, char decimalSeparator) {
 
 }  // namespace
 
-int RunBuildingForm(const QStringList& words, unsigned threads) {
+bool IsBuildingPdf(const QStringList& words) {
+    const BuildingWords w = ReadWords(words);
+    return w.error.isEmpty() && w.form == QLatin1String("schedule") &&
+           w.values.value(QStringLiteral("--format")) == QLatin1String("pdf");
+}
+
+int RunBuildingForm(const QStringList& words, unsigned threads, BuildingPdfWriter pdf) {
     const BuildingWords w = ReadWords(words);
     if (!w.error.isEmpty()) {
         return ReportUsageError(w.error);
@@ -663,7 +655,7 @@ int RunBuildingForm(const QStringList& words, unsigned threads) {
         return Size(w, threads);
     }
     if (w.form == QLatin1String("schedule")) {
-        return ScheduleForm(w, threads, decimalSeparator);
+        return ScheduleForm(w, threads, decimalSeparator, pdf);
     }
     return Split(w, decimalSeparator);
 }

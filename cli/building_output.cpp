@@ -69,7 +69,7 @@ QByteArray PillarJson(const Schedule& schedule, const Building& building, const 
         ", \"fixed\": " + Bool(pillar.geometry.fixed) +
         ", \"passes\": " + Bool(row.standing == PillarStanding::Passes) +
         ", \"verdict\": " + Text(PillarVerdictText(row, building)) + ", \"shaft_tension\": " +
-        (row.tension ? Text(PillarTensionText(row, building)) : QByteArray("null")) +
+        (row.sizing.tensionCase ? Text(PillarTensionText(row, building)) : QByteArray("null")) +
         ", \"governing_case\": " +
         (row.sizing.governingCase ? Text(CaseDisplayName(pillar.cases, *row.sizing.governingCase))
                                   : QByteArray("null")) +

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "document/report/study_texts.h"
+#include "engine/constants.h"
 #include "results_window/study_tab.h"
 
 namespace {
@@ -160,7 +161,7 @@ void StudyChart::setOutcome(const StudyOutcome& outcome) {
         add(safety, x, double(row.SafetyFactor) / (safetyRatio ? double(*criteria.minSafetyFactor) : 1.0));
         if (stressShown) {
             add(stress, x,
-                double(row.MaxBaseStress.value) / 10000 /
+                double(row.MaxBaseStress.value / kSquareCentimetresPerSquareMetre) /
                     (double(criteria.checkLimits.edgeStressFactor) * double(*criteria.allowableStress)));
         }
         if (displacementShown) {

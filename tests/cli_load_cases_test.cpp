@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 
+#include "document/project/project_fields.h"
 #include "document/project/project_reading.h"
 #include "support/program_run.h"
 
@@ -25,7 +26,6 @@ namespace {
 const QStringList kFields = {"0,333", "3",   "1800",    "1000", "2100000000", "770000", "6000000", "1740000",
                              "2500",  "2",   "6",       "2",    "1",          "5000",   "2000",    "100000",
                              "0,2",   "0,8", "Empresa", "Obra", "T1",         "4",      "3"};
-constexpr int kHLine = 13;  // the first case's H, M and N are the lines 14, 15 and 16
 
 struct Case {
     QString name, h, m, n;

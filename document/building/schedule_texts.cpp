@@ -64,12 +64,13 @@ QString PillarVerdictText(const SchedulePillar& row, const Building& building) {
 }
 
 QString PillarTensionText(const SchedulePillar& row, const Building& building) {
-    if (!row.tension) {
+    if (!row.sizing.tensionCase) {
         return {};
     }
-    return QStringLiteral("%1 (%2, y = %3 m, M = %4 kgf·m, N = %5 kgf)")
-        .arg(ShaftTensionNote(), CaseName(building, row, row.tension->caseIndex), Metres(row.tension->depth),
-             FormatTable(row.tension->moment).trimmed(), FormatTable(row.tension->normal).trimmed());
+    const std::size_t k = *row.sizing.tensionCase;
+    return QStringLiteral("%1 (%2)").arg(
+        ShaftTensionText(row.sizing.cases[k].checks[std::size_t(CheckKey::ShaftTension)]),
+        CaseName(building, row, k));
 }
 
 ScheduleTable TypesTable(const Schedule& schedule, const Building& building) {

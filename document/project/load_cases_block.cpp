@@ -3,11 +3,10 @@
 #include <QHash>
 
 #include "document/project/case_name.h"
+#include "document/project/project_fields.h"
 #include "document/project/project_file.h"
 
 namespace {
-
-constexpr int kHLine = 13, kMLine = 14, kNLine = 15;  // the project's lines 14–16, counted from 0
 
 const QString kSeparator = QStringLiteral(";");
 
