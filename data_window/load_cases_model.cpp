@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "document/import/derived_service_cases.h"
 #include "document/number_format.h"
 #include "document/project/case_name.h"
 #include "document/project/load_numbers.h"
@@ -147,6 +148,10 @@ QVariant LoadCasesModel::data(const QModelIndex& index, int role) const {
     }
     const LoadCase& c = m_cases[std::size_t(index.row())];
     const bool unnamed = index.column() == NameColumn && c.name.isEmpty();
+    const bool derived = index.column() == KindColumn && IsDerivedServiceCase(c);
+    if (derived && role == Qt::ToolTipRole) {
+        return QStringLiteral("Caso de serviço derivado de um caso último: cargas ÷ γf");
+    }
     if (role == Qt::BackgroundRole || role == Qt::ToolTipRole) {
         // A load that is no number (a new row, a file edited by hand) is marked, and its tip says why.
         const QString fault = loadFault(index.row(), index.column(), TextOf(c, index.column()));
@@ -159,7 +164,9 @@ QVariant LoadCasesModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::EditRole:
             if (index.column() == KindColumn) {
-                return CaseKindWord(c.kind);
+                // A derived service case is marked as the printed cases page marks it.
+                return derived && role == Qt::DisplayRole ? CaseKindWord(c.kind) + QStringLiteral(" *")
+                                                          : CaseKindWord(c.kind);
             }
             // An unnamed case shows the name the results give it.
             return unnamed && role == Qt::DisplayRole ? CaseDisplayName(m_cases, std::size_t(index.row()))

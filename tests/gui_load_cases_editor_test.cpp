@@ -221,6 +221,21 @@ TEST_F(LoadCasesEditorTest, KindColumnAndNamesOfTheirOwn) {
     EXPECT_EQ(Show(FormDados->loadCases()), "A|1|2|3\nA (cópia) (cópia)|1|2|3\nA (cópia)|1|2|3\nB|4|5|6\n");
 }
 
+TEST_F(LoadCasesEditorTest, DerivedServiceCasesAreMarkedInTheKindColumn) {
+    FormDados->setLoadCases(
+        {{QStringLiteral("V"), QStringLiteral("14"), QStringLiteral("28"), QStringLiteral("140"),
+          CaseKind::Ultimate},
+         {QStringLiteral("V ÷ 1,4"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("100")}});
+    OpenEditor();
+    const QModelIndex ultimate = table->model()->index(0, LoadCasesModel::KindColumn);
+    const QModelIndex derived = table->model()->index(1, LoadCasesModel::KindColumn);
+    EXPECT_EQ(ultimate.data(Qt::DisplayRole).toString(), QStringLiteral("ELU"));
+    EXPECT_EQ(derived.data(Qt::DisplayRole).toString(), QStringLiteral("ELS *"));
+    EXPECT_EQ(derived.data(Qt::EditRole).toString(), QStringLiteral("ELS"));  // what editing starts from
+    EXPECT_FALSE(derived.data(Qt::ToolTipRole).toString().isEmpty());
+    EXPECT_TRUE(ultimate.data(Qt::ToolTipRole).toString().isEmpty());
+}
+
 TEST_F(LoadCasesEditorTest, EveryChangeOfTheListIsAnEditOfTheProject) {
     FormDados->setLoadCases(
         {{QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}});
