@@ -34,7 +34,7 @@ public:
 
     void heading(const QString& text) {
         const qreal height = m_measure(text, 0, true).height() + kPadding;
-        ensure(height + 3 * kPadding);
+        ensure(height + 4 * kGap);  // a heading never ends a page alone
         m_pages.back().cells.push_back({QRectF(kMargin, m_y, width(), height), text, true, false, false});
         m_y += height + kPadding;
     }
