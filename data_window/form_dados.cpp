@@ -319,6 +319,10 @@ void TFormDados::BitBtnOpenClick() {
 }
 
 void TFormDados::OpenProject(const QString& path) {
+    if (IsBuildingPath(path)) {
+        OpenBuildingWindow(path);  // the project stays as it is: no question about it
+        return;
+    }
     if (!SaveChangesIfWanted(kAskSaveChanges)) {
         return;
     }
@@ -327,6 +331,10 @@ void TFormDados::OpenProject(const QString& path) {
 
 void TFormDados::openChosenFile(const QString& path) {
     if (path.isEmpty()) {
+        return;
+    }
+    if (IsBuildingPath(path)) {
+        OpenBuildingWindow(path);
         return;
     }
     LoadProjectFile(path);

@@ -20,6 +20,9 @@ public:
     void error(const QString& text) override { errors.append(text); }
     QString openImportFileName(QWidget*) override { return {}; }
     bool runDialog(QDialog&) override { return false; }
+    QString openBuildingFileName(QWidget*) override { return {}; }
+    QStringList openProjectFileNames(QWidget*) override { return {}; }
+    QString saveFileNameOfKind(QWidget*, const FileKind&, const QString&) override { return {}; }
 
     QStringList errors;
 };
