@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "building_window/building_window.h"
+#include "building_window/pillar_session.h"
 
 #include "data_window/form_dados.h"
 #include "data_window/project_drop.h"
@@ -20,6 +21,8 @@ void CreateForms() {
     FormRes = new TFormRes;
     FormObra = new BuildingWindow;
     new ProjectDrop(*FormObra, &OpenDocumentFile);
+    QObject::connect(FormObra, &BuildingWindow::pillarOpened,
+                     [](std::size_t pillar) { OpenPillarInDataWindow(*FormObra, *FormDados, pillar); });
 }
 
 bool IsBuildingPath(const QString& path) {

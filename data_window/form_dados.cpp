@@ -50,6 +50,9 @@ const QString kStartupWarning = QStringLiteral(
 
 const QString kAskSaveChanges = QStringLiteral("Deseja Salvar As Modificações?...");
 const QString kAskSaveOnClose = QStringLiteral("Deseja Salvar Modificações?...");
+// "Salvar" while a building's pillar is shown: Sim returns it, Não saves a project of its own.
+const QString kAskReturnPillar =
+    QStringLiteral("Devolver o pilar %1 à obra?...\r\r(Não: salvar como projeto)");
 
 struct FieldGroup {
     QWidget* container;
@@ -185,6 +188,28 @@ bool TFormDados::SaveProjectFile(const QString& path) {
     CurrentFileName = path;
     setCaptions(kTitle + QStringLiteral(" - ") + path);
     DataChanged = false;
+    m_returnPillar = nullptr;  // a project of its own now
+    return true;
+}
+
+bool TFormDados::ShowPillar(const ProjectContents& contents, const QString& name, const QString& title,
+                            std::function<bool(const ProjectContents&)> returnPillar) {
+    if (!SaveChangesIfWanted(kAskSaveChanges)) {
+        return false;
+    }
+    ShowProject(contents, QString());
+    CurrentFileName.clear();
+    m_pillarName = name;
+    m_returnPillar = std::move(returnPillar);
+    setCaptions(title);
+    return true;
+}
+
+bool TFormDados::returnPillar() {
+    if (!m_returnPillar(projectContents())) {
+        return false;
+    }
+    DataChanged = false;
     return true;
 }
 
@@ -195,6 +220,7 @@ bool TFormDados::LoadProjectFile(const QString& path) {
         return false;
     }
     ShowProject(reading.contents, path);
+    m_returnPillar = nullptr;
     return true;
 }
 
@@ -269,6 +295,7 @@ void TFormDados::ClearProject() {
     }
     m_loadCases = {LoadCase{}};
     m_checkLimits = {};
+    m_returnPillar = nullptr;
     emit checkLimitsChanged();
     setWindowTitle(kTitle + QStringLiteral(" - SemNome.vrd"));
     CurrentFileName.clear();
@@ -297,6 +324,9 @@ bool TFormDados::SaveChangesIfWanted(const QString& question) {
 
 bool TFormDados::SaveBeforeDiscard() {
     // The user asked to keep the changes: a cancelled or failed save stops the pending command.
+    if (m_returnPillar) {
+        return returnPillar();
+    }
     if (!CurrentFileName.isEmpty()) {
         return SaveProjectFile(CurrentFileName);
     }
@@ -304,6 +334,17 @@ bool TFormDados::SaveBeforeDiscard() {
 }
 
 bool TFormDados::BitBtnSaveClick() {
+    if (m_returnPillar) {
+        switch (ConfirmDialog(kAskReturnPillar.arg(m_pillarName), DialogKind::Custom,
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, 0)) {
+            case QMessageBox::Yes:
+                return returnPillar();
+            case QMessageBox::No:
+                break;  // saved as a project of its own
+            default:
+                return false;
+        }
+    }
     const QString path = CurrentDialogs().saveFileName(this);
     if (path.isEmpty()) {
         return false;

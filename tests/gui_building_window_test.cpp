@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -21,11 +22,13 @@
 #include "building_window/building_texts.h"
 #include "building_window/building_window.h"
 #include "building_window/checked_schedule.h"
+#include "building_window/pillar_return.h"
 #include "building_window/pillar_rows.h"
 #include "building_window/schedule_sheet.h"
 #include "cli/building_output.h"
 #include "data_window/document_state.h"
 #include "document/building/building_file.h"
+#include "document/building/pillar_project.h"
 #include "document/building/schedule_texts.h"
 #include "document/number_format.h"
 #include "support/forms_fixture.h"
@@ -476,6 +479,83 @@ TEST_F(BuildingWindowTest, ABuildingOpensFromTheDataWindowAndFromADrop) {
     FormDados->OpenProject(path);
     EXPECT_EQ(FormObra->path(), path);
     FormObra->hide();
+}
+
+TEST(BuildingWindowPillarReturn, WhatTheDataWindowChangedAndNothingElse) {
+    Building building = ThreePillars();
+    building.pillars[1].geometry = {"1.10", "2.00", "0.78", false};
+    building.pillars[1].level = "-1.20";
+    const struct {
+        std::size_t pillar;
+        int line;  // the project's line typed over, or -1
+        QString text;
+        bool fixed;
+        std::map<QString, QString> own;
+    } cases[] = {
+        {0, -1, {}, true, {}},                  // opened and saved back: as it was
+        {1, -1, {}, false, {}},                 // its caisson not fixed stays not fixed
+        {1, kDfLine, "1,20", true, {}},         // a new Df: the engineer's caisson now
+        {1, 10, "7,5", false, {{"L", "7.5"}}},  // a site value changed there: the pillar's own
+    };
+    for (const auto& c : cases) {
+        ProjectContents project = PillarProject(building, c.pillar, ',');
+        if (c.line >= 0) {
+            project.texts[c.line] = c.text;
+        }
+        const Pillar returned = ReturnedPillar(building, c.pillar, project, ',');
+        Pillar expected = building.pillars[c.pillar];
+        expected.geometry.fixed = c.fixed;
+        if (c.line == kDfLine) {
+            expected.geometry.Df = "1.20";
+        }
+        expected.own = c.own;
+        EXPECT_EQ(returned, expected) << "pillar " << c.pillar << ", line " << c.line;
+    }
+}
+
+TEST_F(BuildingWindowTest, APillarOpensInTheDataWindowAndReturnsOnSalvar) {
+    const QString path = writeBuilding("predio.obra", ThreePillars());
+    ASSERT_TRUE(FormObra->openBuilding(path));
+    auto* view = InObra<QTableView>("GridPilares");
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(FormDados->holdsPillar());
+    EXPECT_EQ(FormDados->windowTitle(), "P2 — predio.obra");
+    EXPECT_EQ(DataField("EditKa")->text(), "0,333");
+    EXPECT_EQ(DataField("EditN")->text(), "40000");
+
+    // Salvar, Sim: back in the building, which now has changes; no project file is written.
+    DataField("EditL")->setText("7");
+    DataChanged = true;
+    const QString ask = "Devolver o pilar P2 à obra?...\r\r(Não: salvar como projeto)";
+    dialogs->expectConfirm(ask, QMessageBox::Yes);
+    EXPECT_TRUE(FormDados->BitBtnSaveClick());
+    EXPECT_EQ(FormObra->building().pillars[1].own.at("L"), "7");
+    EXPECT_EQ(FormObra->schedule().pillars[1].L, 7);
+    EXPECT_TRUE(FormObra->changed());
+    EXPECT_FALSE(DataChanged);
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.vrd"}), QStringList());
+
+    // Novo with the pillar changed asks first; Sim returns it too.
+    DataField("EditL")->setText("8");
+    DataChanged = true;
+    dialogs->expectConfirm("Deseja Salvar As Modificações?...", QMessageBox::Yes);
+    Find<QPushButton>(FormDados, "BitBtnNovo")->click();
+    EXPECT_EQ(FormObra->building().pillars[1].own.at("L"), "8");
+    EXPECT_FALSE(FormDados->holdsPillar());
+
+    // Salvar, Não: a project of its own, and the building is left as it is.
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    const Building before = FormObra->building();
+    const QString project = folder.filePath("P1.vrd");
+    dialogs->expectConfirm("Devolver o pilar P1 à obra?...\r\r(Não: salvar como projeto)", QMessageBox::No);
+    dialogs->expectSave(project);
+    EXPECT_TRUE(FormDados->BitBtnSaveClick());
+    EXPECT_TRUE(QFile::exists(project));
+    EXPECT_FALSE(FormDados->holdsPillar());
+    EXPECT_EQ(FormObra->building(), before);
+    FormDados->ClearProject();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Renders the windows of a typed project into PNG files for the documentation: the data entry
 // window, with the reference tables shown, every tab of the results window, and the load cases' editor
 // and envelope of the same project with three cases, and, given a building file, every tab of the
-// building window. Every box is answered at once. Run it on the screen size the pictures are for (under xvfb-run).
+// building window. Every box is answered at once. Run it on the screen size the pictures are for (under
+// xvfb-run).
 
 #include <QApplication>
 #include <QComboBox>
@@ -115,7 +116,8 @@ int main(int argc, char* argv[]) {
         for (int tab = 0; tab < tabs->count() && tab < 3; ++tab) {
             tabs->setCurrentIndex(tab);
             Settle();
-            FormObra->grab().save(out.filePath(QStringLiteral("%1%2.png").arg(QLatin1String(names[tab]), suffix)));
+            FormObra->grab().save(
+                out.filePath(QStringLiteral("%1%2.png").arg(QLatin1String(names[tab]), suffix)));
         }
     }
     return 0;
