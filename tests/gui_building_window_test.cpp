@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QEventLoop>
@@ -13,6 +14,8 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -27,9 +30,13 @@
 #include "building_window/schedule_sheet.h"
 #include "cli/building_output.h"
 #include "data_window/document_state.h"
+#include "data_window/load_import_dialog.h"
 #include "document/building/building_file.h"
+#include "document/building/building_import.h"
 #include "document/building/pillar_project.h"
 #include "document/building/schedule_texts.h"
+#include "document/import/import_file.h"
+#include "document/import/import_rows.h"
 #include "document/number_format.h"
 #include "support/forms_fixture.h"
 
@@ -88,6 +95,11 @@ T* InObra(const char* name) {
 
 class BuildingWindowTest : public FormsTest {
 protected:
+    static void SetUpTestSuite() {
+        // The import's mapping is remembered in a settings folder of the test's own.
+        static QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    }
     void SetUp() override {
         FormsTest::SetUp();
         FormObra->showBuilding(Building{}, QString());
@@ -556,6 +568,38 @@ TEST_F(BuildingWindowTest, APillarOpensInTheDataWindowAndReturnsOnSalvar) {
     EXPECT_FALSE(FormDados->holdsPillar());
     EXPECT_EQ(FormObra->building(), before);
     FormDados->ClearProject();
+}
+
+TEST_F(BuildingWindowTest, ImportarCargasMapsThePillarColumnAndOffersServiceCases) {
+    FormObra->showBuilding(Site(), QString());
+    const QString report = QStringLiteral(TUBULAO_TEST_DATA "/relatorio-cargas.csv");
+    const char* roles[] = {"pilar", "nome", "N", "Mx", "My", "Hx", "Hy"};
+    ImportMapping chosen;
+    dialogs->expectOpenImport(report);
+    dialogs->expectDialog([&](QDialog& dialog) {
+        for (int c = 0; c < int(std::size(roles)); ++c) {
+            auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("ComboColuna%1").arg(c + 1));
+            combo->setCurrentIndex(combo->findText(QString::fromUtf8(roles[c])));
+        }
+        // Units from the report's heading, the resultant of two directions: the building's proposals.
+        EXPECT_EQ(dialog.findChild<QComboBox*>("ComboForcas")->currentText(), "kN");
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("RadioResultantes")->isChecked());
+        chosen = static_cast<LoadImportDialog&>(dialog).mapping();
+        return true;
+    });
+    dialogs->expectConfirm(
+        "Os dados têm casos últimos (ELU). Acrescentar, depois de cada um, um caso de serviço "
+        "(ELS) com as cargas ÷ 1,4 (γf da obra)?",
+        QMessageBox::Yes);
+    Click("BtnObraImportar");
+    // The building the command line's import makes with the same mapping.
+    const SplitImport split = SplitImportText(ReadImportFile(report).text);
+    const BuildingImport expected = ImportIntoBuilding(Site(), split.rows, chosen, true);
+    ASSERT_EQ(expected.error, QString());
+    EXPECT_EQ(FormObra->building(), expected.building);
+    EXPECT_EQ(FormObra->building().pillars.size(), 8U);
+    EXPECT_TRUE(FormObra->changed());
+    EXPECT_EQ(InObra<QLabel>("LabelObraSituacao")->text(), "Cargas de 8 pilares importadas.");
 }
 
 }  // namespace
