@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,7 @@
 #include "building_window/building_texts.h"
 #include "building_window/building_window.h"
 #include "building_window/checked_schedule.h"
+#include "building_window/pdf_spool.h"
 #include "building_window/pillar_return.h"
 #include "building_window/pillar_rows.h"
 #include "building_window/schedule_sheet.h"
@@ -600,6 +602,31 @@ TEST_F(BuildingWindowTest, ImportarCargasMapsThePillarColumnAndOffersServiceCase
     EXPECT_EQ(FormObra->building().pillars.size(), 8U);
     EXPECT_TRUE(FormObra->changed());
     EXPECT_EQ(InObra<QLabel>("LabelObraSituacao")->text(), "Cargas de 8 pilares importadas.");
+}
+
+TEST_F(BuildingWindowTest, ImprimirToAFileWritesTheSchedulesPdf) {
+    const QString path = writeBuilding("predio.obra", ThreePillars());
+    ASSERT_TRUE(FormObra->openBuilding(path));
+    const QString pdf = folder.filePath("impresso.pdf");
+    dialogs->expectPrinter([&](QPrinter& printer) {
+        EXPECT_EQ(printer.outputFileName(), folder.filePath("predio.pdf"));  // beside the building
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    Click("BtnObraImprimir");
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+    // Cancelled: nothing written.
+    QFile::remove(pdf);
+    dialogs->expectPrinter([](QPrinter&) { return false; });
+    Click("BtnObraImprimir");
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(BuildingWindowSpool, TheQueueAndCopiesBeforeTheFile) {
+    EXPECT_EQ(SpoolArguments("laser", 2), (QStringList{"-d", "laser", "-n", "2", "--"}));
+    EXPECT_EQ(SpoolArguments(QString(), 0), (QStringList{"-n", "1", "--"}));
 }
 
 }  // namespace
