@@ -37,6 +37,13 @@ bool OpenBuildingWindow(const QString& path) {
     return FormObra->openBuilding(QFileInfo(path).absoluteFilePath());
 }
 
+void StartBuildingWindow() {
+    FormObra->show();
+    FormObra->raise();
+    FormObra->activateWindow();
+    FormObra->BtnNovaClick();
+}
+
 void OpenDocumentFile(const QString& path) {
     if (IsBuildingPath(path)) {
         OpenBuildingWindow(path);

@@ -90,6 +90,7 @@ TFormDados::TFormDados(QWidget* parent) : QWidget(parent), m_ui(std::make_unique
     setGeometry(228, 148, 492, 363);
     setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));
     m_ui->RichEditVal->setPlainText(ReferenceValuesText());
+    addBuildingButton();
     FormCreate();
 
     for (QLineEdit* edit : dataFields()) {
@@ -123,6 +124,19 @@ TFormDados::TFormDados(QWidget* parent) : QWidget(parent), m_ui(std::make_unique
 }
 
 TFormDados::~TFormDados() = default;
+
+void TFormDados::addBuildingButton() {
+    // Under "Salvar", in the look of the project's buttons, before the window is fitted to the screen.
+    const QPushButton* save = m_ui->BitBtnSave;
+    auto* button = new QPushButton(QStringLiteral("Nova &obra..."), save->parentWidget());
+    button->setObjectName(QStringLiteral("BitBtnNovaObra"));
+    button->setFont(save->font());
+    button->setPalette(save->palette());
+    button->setFocusPolicy(save->focusPolicy());
+    button->setGeometry(save->geometry().translated(0, save->y() - m_ui->BitBtnNovo->y()));
+    button->setToolTip(QStringLiteral("Uma obra no terreno deste projeto, na janela da obra"));
+    connect(button, &QPushButton::clicked, this, [] { StartBuildingWindow(); });
+}
 
 void TFormDados::FormCreate() {
     CurrentDialogs().message(kStartupWarning);

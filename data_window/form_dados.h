@@ -82,6 +82,7 @@ protected:
 
 private:
     void FormCreate();
+    void addBuildingButton();                           // "Nova obra...": a building on this project's site
     bool SaveChangesIfWanted(const QString& question);  // false: the pending command stops
     bool SaveBeforeDiscard();
     bool returnPillar();  // the shown pillar back to its building

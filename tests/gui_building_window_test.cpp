@@ -287,11 +287,19 @@ TEST_F(BuildingWindowTest, ChangesAskBeforeNovaAbrirAndClose) {
 
 TEST_F(BuildingWindowTest, NovaTakesTheSiteOfTheDataWindowsProject) {
     ASSERT_TRUE(FormDados->LoadProjectFile(QStringLiteral(TUBULAO_TEST_DATA "/terreno.vrd")));
-    Click("BtnObraNova");
-    const Building& building = FormObra->building();
-    EXPECT_EQ(building.site.at("Ka"), "0.333");  // typed "0,333": kept with "."
-    EXPECT_EQ(building.limits, FormDados->checkLimits());
-    EXPECT_TRUE(building.pillars.empty());
+    // From either window: the building window's Nova, or the data window's "Nova obra...".
+    for (QPushButton* nova :
+         {InObra<QPushButton>("BtnObraNova"), Find<QPushButton>(FormDados, "BitBtnNovaObra")}) {
+        FormObra->showBuilding(ThreePillars(), QString());
+        FormObra->hide();
+        nova->click();
+        const Building& building = FormObra->building();
+        EXPECT_EQ(building.site.at("Ka"), "0.333");  // typed "0,333": kept with "."
+        EXPECT_EQ(building.limits, FormDados->checkLimits());
+        EXPECT_TRUE(building.pillars.empty());
+    }
+    EXPECT_TRUE(FormObra->isVisible());  // "Nova obra..." brings the building window
+    FormObra->hide();
 }
 
 TEST_F(BuildingWindowTest, ASiteEditRechecksEveryPillar) {

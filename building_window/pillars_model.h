@@ -1,0 +1,43 @@
+#pragma once
+// The "Pilares" tab's model over PillarRows, the verdict green or red, and the filter that keeps the
+// pillars that fail.
+
+#include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
+
+#include <vector>
+
+#include "building_window/pillar_rows.h"
+
+class PillarsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int kSortRole = Qt::UserRole;
+    static constexpr int kStandingRole = Qt::UserRole + 1;
+
+    using QAbstractTableModel::QAbstractTableModel;
+    void setRows(std::vector<PillarRow> rows);
+    // One row replaced, as a pillar's sizing finishes.
+    void setRow(std::size_t index, PillarRow row);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::vector<PillarRow> m_rows;
+};
+
+class FailingPillarsFilter : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit FailingPillarsFilter(QObject* parent);
+    void setOnlyFailing(bool only);
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
+
+private:
+    bool m_onlyFailing = false;
+};
