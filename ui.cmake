@@ -35,7 +35,9 @@ set(TUBULAO_MODULE_INSTALL_DIR ${TUBULAO_LIBDIR}/tubulao)
 file(RELATIVE_PATH TUBULAO_MODULE_DIR_FROM_PROGRAM /${CMAKE_INSTALL_BINDIR} /${TUBULAO_MODULE_INSTALL_DIR})
 
 add_library(tubulao_windows MODULE ${CMAKE_CURRENT_SOURCE_DIR}/app/window_main.cpp
-                                   ${CMAKE_CURRENT_SOURCE_DIR}/app/pdf_form.h ${CMAKE_CURRENT_SOURCE_DIR}/app/pdf_form.cpp)
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/app/pdf_form.h ${CMAKE_CURRENT_SOURCE_DIR}/app/pdf_form.cpp
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/app/building_pdf_form.h
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/app/building_pdf_form.cpp)
 target_link_libraries(tubulao_windows PRIVATE tubulao_ui tubulao_cli)
 target_compile_options(tubulao_windows PRIVATE ${TUBULAO_WARNINGS})
 set_target_properties(tubulao_windows PROPERTIES PREFIX "" OUTPUT_NAME tubulao-windows

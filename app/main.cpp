@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "app/window_module.h"
+#include "cli/building_form.h"
 #include "cli/command_forms.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -21,7 +22,10 @@ int main(int argc, char* argv[]) {
         case StartRequest::Kind::UsageError:
             return ReportUsageError(request.command.usageError);
         case StartRequest::Kind::Command:
-            if (request.command.options.form != CommandForm::Pdf) {
+            // The forms that draw a PDF run in the window module, which links Qt Gui.
+            if (request.command.options.form != CommandForm::Pdf &&
+                !(request.command.options.form == CommandForm::Building &&
+                  IsBuildingPdf(request.command.options.buildingWords))) {
                 CommandEnvironment environment;
                 environment.argv0 = argv[0];
                 return RunCommandForm(request.command, environment);

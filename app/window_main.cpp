@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "app/building_pdf_form.h"
 #include "app/forms.h"
 #include "app/pdf_form.h"
 #include "app/window_module.h"
@@ -22,6 +23,7 @@ extern "C" Q_DECL_EXPORT int TubulaoWindowMain(int argc, char* argv[], const Sta
         CommandEnvironment environment;
         environment.argv0 = argv[0];
         environment.pdf = &RunPdfForm;
+        environment.buildingPdf = &WriteBuildingPdf;
         return RunCommandForm(request.command, environment);
     }
 

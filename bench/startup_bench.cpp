@@ -1,10 +1,11 @@
 // The windows' start-up, measured from the outside: the built program started with its window module,
 // to the first paint of its maximised main window, against a bare Qt Widgets program that paints one
-// maximised window. Both run on an X server of their own (Xvfb, 1366 × 768, started once before the
-// measures), or on the offscreen platform where Xvfb is missing, with first_paint_probe preloaded,
-// which ends each right after that first paint (and answers the start-up warning box before it): nothing
-// in the program changes for the measure. Wall time per start, and the peak memory of the child as the
-// kernel counts it.
+// maximised window and, the honest limit, a bare Qt program of the data window's kinds of widgets and
+// texts (bare_form), which the program is held to: 1,2 × its time and 1,3 × its memory. Both run on an X
+// server of their own (Xvfb, 1366 × 768, started once before the measures), or on the offscreen platform
+// where Xvfb is missing, with first_paint_probe preloaded, which ends each right after that first paint (and
+// answers the start-up warning box before it): nothing in the program changes for the measure. Wall time per
+// start, and the peak memory of the child as the kernel counts it.
 
 #include <benchmark/benchmark.h>
 
@@ -137,22 +138,33 @@ void BareWindowStartUp(benchmark::State& st) {
 }
 BENCHMARK(BareWindowStartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BareFormStartUp(benchmark::State& st) {
+    Measure(st, BARE_FORM_BINARY);
+}
+BENCHMARK(BareFormStartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const pid_t xvfb = StartXvfb();
     std::printf("platform: %s\n", g_display.empty() ? "offscreen (no Xvfb)" : ("Xvfb " + g_display).c_str());
-    const int status = RunWithRatios(argc, argv,
-                                     {{"windows' start-up to the first paint / bare Qt Widgets window",
-                                       "WindowsStartUp/real_time", "BareWindowStartUp/real_time", 1.2}});
+    const int status =
+        RunWithRatios(argc, argv,
+                      {{"windows' start-up to the first paint / bare Qt Widgets window",
+                        "WindowsStartUp/real_time", "BareWindowStartUp/real_time", 1.2},
+                       {"windows' start-up to the first paint / bare Qt form of the same widgets",
+                        "WindowsStartUp/real_time", "BareFormStartUp/real_time", 1.2}});
     const long program = g_peakKiB[TUBULAO_BINARY];
-    const long bare = g_peakKiB[BARE_WINDOW_BINARY];
-    if (program > 0 && bare > 0) {
-        const double ratio = double(program) / bare;
-        std::printf(
-            "RATIO windows' peak memory at the first paint / bare Qt Widgets window (%.1f / %.1f MiB): "
-            "%.2f (target at most 1.3) %s\n",
-            program / 1024.0, bare / 1024.0, ratio, ratio <= 1.3 ? "ok" : "ABOVE TARGET");
+    for (const auto& [name, binary] : {std::pair{"bare Qt Widgets window", BARE_WINDOW_BINARY},
+                                       std::pair{"bare Qt form of the same widgets", BARE_FORM_BINARY}}) {
+        const long bare = g_peakKiB[binary];
+        if (program > 0 && bare > 0) {
+            const double ratio = double(program) / bare;
+            std::printf(
+                "RATIO windows' peak memory at the first paint / %s (%.1f / %.1f MiB): "
+                "%.2f (target at most 1.3) %s\n",
+                name, program / 1024.0, bare / 1024.0, ratio, ratio <= 1.3 ? "ok" : "ABOVE TARGET");
+        }
     }
     if (xvfb > 0) {
         kill(xvfb, SIGTERM);

@@ -34,6 +34,7 @@
 #include "building_window/sizing_job.h"
 #include "cli/building_output.h"
 #include "data_window/confirm_dialog.h"
+#include "data_window/document_state.h"
 #include "data_window/form_dados.h"
 #include "data_window/load_import_dialog.h"
 #include "document/building/building_check.h"
@@ -159,6 +160,15 @@ BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
 
 BuildingWindow::~BuildingWindow() = default;
 
+QString BuildingWindow::folder() const {
+    return m_path.isEmpty() ? CurrentProjectFolder() : QFileInfo(m_path).absolutePath();
+}
+
+QString BuildingWindow::besideBuilding(const QString& name) const {
+    const QString start = folder();
+    return start.isEmpty() ? name : QDir(start).filePath(name);
+}
+
 QPushButton* BuildingWindow::addButton(const QString& caption, const char* name) {
     auto* button = new QPushButton(caption);
     button->setObjectName(QString::fromLatin1(name));
@@ -267,8 +277,8 @@ bool BuildingWindow::BtnSalvarClick() {
 }
 
 bool BuildingWindow::BtnSalvarComoClick() {
-    const QString path =
-        CurrentDialogs().saveFileNameOfKind(this, kBuildingFileKind, BuildingDisplayName(m_path));
+    const QString path = CurrentDialogs().saveFileNameOfKind(this, kBuildingFileKind,
+                                                             besideBuilding(BuildingDisplayName(m_path)));
     return !path.isEmpty() && saveTo(path);
 }
 
@@ -298,7 +308,7 @@ void BuildingWindow::BtnAbrirClick() {
     if (!saveChangesIfWanted()) {
         return;
     }
-    const QString path = CurrentDialogs().openBuildingFileName(this);
+    const QString path = CurrentDialogs().openBuildingFileName(this, folder());
     if (path.isEmpty()) {
         return;
     }
@@ -320,7 +330,7 @@ void BuildingWindow::BtnNovaClick() {
 }
 
 void BuildingWindow::BtnImportarClick() {
-    const QString path = CurrentDialogs().openImportFileName(this);
+    const QString path = CurrentDialogs().openImportFileName(this, folder());
     if (path.isEmpty()) {
         return;
     }
@@ -383,7 +393,7 @@ void BuildingWindow::BtnImportarClick() {
 }
 
 void BuildingWindow::BtnAdicionarClick() {
-    const QStringList files = CurrentDialogs().openProjectFileNames(this);
+    const QStringList files = CurrentDialogs().openProjectFileNames(this, folder());
     if (files.isEmpty()) {
         return;
     }
@@ -548,9 +558,7 @@ void BuildingWindow::BtnImprimirClick() {
     }
     QPrinter& printer = SharedPrinter();
     const QString proposed =
-        QFileInfo(m_path.isEmpty() ? BuildingDisplayName(m_path) : m_path)
-            .absoluteDir()
-            .filePath(QFileInfo(BuildingDisplayName(m_path)).completeBaseName() + QStringLiteral(".pdf"));
+        besideBuilding(QFileInfo(BuildingDisplayName(m_path)).completeBaseName() + QStringLiteral(".pdf"));
     if (!CurrentDialogs().choosePrinterProposing(printer, this, proposed)) {
         return;
     }
@@ -579,7 +587,7 @@ void BuildingWindow::BtnExportarClick() {
     }
     const QString proposed =
         QFileInfo(BuildingDisplayName(m_path)).completeBaseName() + QStringLiteral(".pdf");
-    const QString path = CurrentDialogs().saveFileNameOfKind(this, kExportKind, proposed);
+    const QString path = CurrentDialogs().saveFileNameOfKind(this, kExportKind, besideBuilding(proposed));
     if (path.isEmpty()) {
         return;
     }

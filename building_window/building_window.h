@@ -70,6 +70,9 @@ protected:
 
 private:
     QPushButton* addButton(const QString& caption, const char* name);
+    // Where the file dialogs start: the building's folder, else the open project's.
+    QString folder() const;
+    QString besideBuilding(const QString& name) const;
     bool saveChangesIfWanted();  // false: the pending command stops
     bool saveTo(const QString& path);
     void setChanged(bool changed);

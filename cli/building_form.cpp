@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHash>
 #include <QSet>
 
@@ -12,11 +11,11 @@
 
 #include <atomic>
 #include <cstdio>
-#include <memory>
 #include <mutex>
 
 #include "cli/building_output.h"
 #include "cli/command_forms.h"
+#include "cli/import_units.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "document/building/building_file.h"
@@ -24,8 +23,8 @@
 #include "document/building/building_sizing.h"
 #include "document/building/pillar_project.h"
 #include "document/building/schedule.h"
-#include "document/building/schedule_paper.h"
 #include "document/building/schedule_texts.h"
+#include "document/import/derived_service_cases.h"
 #include "document/import/import_file.h"
 #include "document/import/import_rows.h"
 #include "document/number_format.h"
@@ -258,21 +257,12 @@ int Import(const BuildingWords& w) {
                 .arg(csv));
     }
     const std::vector<ImportRow> rows = SplitImportText(report.text, *separator).rows;
-    // Units the report's heading names stand unless the options say otherwise.
-    const HeadingUnits named = UnitsNamedInHeading(rows);
-    if (!forceGiven && named.force) {
-        o.mapping.forceUnit = *named.force;
-    }
-    if (!momentGiven && named.moment) {
-        o.mapping.momentUnit = *named.moment;
-    }
     const bool hasLoads = std::any_of(o.mapping.columns.begin(), o.mapping.columns.end(), IsLoadColumn);
-    if (hasLoads && !forceGiven && !named.force) {
-        return ReportUsageError(QStringLiteral("falta --force-unit kgf, tf ou kN (o cabeçalho não diz)"));
-    }
-    if (hasLoads && !momentGiven && !named.moment) {
-        return ReportUsageError(
-            QStringLiteral("falta --moment-unit kgf.m, tf.m ou kN.m (o cabeçalho não diz)"));
+    if (hasLoads) {
+        if (const QString missing = TakeReportUnits(o.mapping, forceGiven, momentGiven, rows, csv);
+            !missing.isEmpty()) {
+            return ReportUsageError(missing);
+        }
     }
     o.mapping.decimalSeparator = decimalSeparator;
     const BuildingImport imported = ImportIntoBuilding(
@@ -313,6 +303,24 @@ int Import(const BuildingWords& w) {
     if (!imported.placed.isEmpty()) {
         PrintError(
             QStringLiteral("posição de %1 pilares gravada em \"%2\"").arg(imported.placed.size()).arg(*into));
+    }
+    // The soil is judged under service loads alone: say where the report leaves it unjudged.
+    for (const Pillar& pillar : imported.building.pillars) {
+        if (!imported.replaced.contains(pillar.name) && !imported.created.contains(pillar.name)) {
+            continue;
+        }
+        const bool anyService = std::any_of(pillar.cases.begin(), pillar.cases.end(),
+                                            [](const LoadCase& c) { return c.kind == CaseKind::Service; });
+        if (!anyService) {
+            PrintError(QStringLiteral("pilar %1: nenhum caso de serviço (ELS): o solo não é verificado; "
+                                      "use --service-from-ultimate")
+                           .arg(pillar.name));
+        } else if (!AnyServiceCaseWithHorizontalLoad(pillar.cases, '.')) {
+            PrintError(
+                QStringLiteral("pilar %1: nenhum caso de serviço tem carga horizontal: o vento não chega "
+                               "ao solo nas verificações")
+                    .arg(pillar.name));
+        }
     }
     if (hasLoads && !imported.untouched.isEmpty()) {
         PrintError(QStringLiteral("pilares fora do relatório, mantidos como estavam: %1")
@@ -502,7 +510,7 @@ int Size(const BuildingWords& w, unsigned threads) {
     return unsolved ? 1 : 0;
 }
 
-int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator) {
+int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator, BuildingPdfWriter pdf) {
     if (w.files.size() != 1) {
         return ReportUsageError(QStringLiteral("building schedule lê uma só obra (.obra)"));
     }
@@ -529,22 +537,11 @@ int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator
     }
     QByteArray bytes;
     if (format == QLatin1String("pdf")) {
-        // The PDF's fonts come with a GUI application; no window is shown, so no display is needed.
-        std::unique_ptr<QGuiApplication> fonts;
-        if (QGuiApplication::instance() == nullptr) {
-            static char program[] = "tubulao", platformOption[] = "-platform", platform[] = "offscreen";
-            static char* arguments[] = {program, platformOption, platform, nullptr};
-            static int count = 3;
-            // The offscreen platform's remarks (no runtime folder) are no concern of whoever asked for a PDF.
-            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-                if (type == QtCriticalMsg || type == QtFatalMsg) {
-                    PrintError(text);
-                }
-            });
-            fonts = std::make_unique<QGuiApplication>(count, arguments);
-        }
         QString error;
-        bytes = SchedulePdf(schedule, *building, w.flags.contains(QStringLiteral("--pillar-pages")), &error);
+        if (pdf == nullptr) {
+            return Fail(QStringLiteral("o quadro em pdf não está disponível aqui"));
+        }
+        bytes = pdf(schedule, *building, w.flags.contains(QStringLiteral("--pillar-pages")), &error);
         if (bytes.isEmpty()) {
             return Fail(error);
         }
@@ -632,7 +629,13 @@ int Split(const BuildingWords& w, char decimalSeparator) {
 
 }  // namespace
 
-int RunBuildingForm(const QStringList& words, unsigned threads) {
+bool IsBuildingPdf(const QStringList& words) {
+    const BuildingWords w = ReadWords(words);
+    return w.error.isEmpty() && w.form == QLatin1String("schedule") &&
+           w.values.value(QStringLiteral("--format")) == QLatin1String("pdf");
+}
+
+int RunBuildingForm(const QStringList& words, unsigned threads, BuildingPdfWriter pdf) {
     const BuildingWords w = ReadWords(words);
     if (!w.error.isEmpty()) {
         return ReportUsageError(w.error);
@@ -652,7 +655,7 @@ int RunBuildingForm(const QStringList& words, unsigned threads) {
         return Size(w, threads);
     }
     if (w.form == QLatin1String("schedule")) {
-        return ScheduleForm(w, threads, decimalSeparator);
+        return ScheduleForm(w, threads, decimalSeparator, pdf);
     }
     return Split(w, decimalSeparator);
 }

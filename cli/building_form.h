@@ -5,6 +5,12 @@
 
 #include <QStringList>
 
+#include "cli/command_forms.h"
+
 // The exit status: 0 when all went well, 1 when a file could not be read or written or (size) a pillar has
-// no solution, 2 when the words are no valid use.
-int RunBuildingForm(const QStringList& words, unsigned threads);
+// no solution, 2 when the words are no valid use. `pdf` writes the schedule as PDF; it is given only where
+// Qt Gui is linked (the window module), which is where a schedule in PDF is run.
+int RunBuildingForm(const QStringList& words, unsigned threads, BuildingPdfWriter pdf);
+
+// Whether the words ask for the schedule as PDF, which runs in the window module.
+bool IsBuildingPdf(const QStringList& words);

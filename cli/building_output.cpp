@@ -46,8 +46,9 @@ QByteArray PillarJson(const Schedule& schedule, const Building& building, const 
     QByteArray failing = "[";
     for (std::size_t i = 0; i < row.sizing.failing.size(); ++i) {
         const FailingCheck& f = row.sizing.failing[i];
-        failing += (i ? ", " : "") + QByteArray("{\"key\": ") + Text(CheckKeyName(f.key)) +
-                   ", \"case\": " + Text(CaseDisplayName(pillar.cases, f.caseIndex)) + '}';
+        failing += (i ? ", " : "") + QByteArray("{\"key\": ") + Text(CheckKeyName(f.key)) + ", \"case\": " +
+                   (f.caseIndex ? Text(CaseDisplayName(pillar.cases, *f.caseIndex)) : QByteArray("null")) +
+                   '}';
     }
     failing += ']';
     QByteArray cases = "[";
@@ -68,7 +69,7 @@ QByteArray PillarJson(const Schedule& schedule, const Building& building, const 
         ", \"fixed\": " + Bool(pillar.geometry.fixed) +
         ", \"passes\": " + Bool(row.standing == PillarStanding::Passes) +
         ", \"verdict\": " + Text(PillarVerdictText(row, building)) + ", \"shaft_tension\": " +
-        (row.tension ? Text(PillarTensionText(row, building)) : QByteArray("null")) +
+        (row.sizing.tensionCase ? Text(PillarTensionText(row, building)) : QByteArray("null")) +
         ", \"governing_case\": " +
         (row.sizing.governingCase ? Text(CaseDisplayName(pillar.cases, *row.sizing.governingCase))
                                   : QByteArray("null")) +

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "cli/command_forms.h"
+#include "cli/import_units.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "document/import/import_file.h"
@@ -63,11 +64,16 @@ int RunCasesImport(const CommandOptions& options, char localeSeparator) {
                 .arg(csvName));
     }
 
+    const std::vector<ImportRow> rows = SplitImportText(text, *separator).rows;
     ImportMapping mapping = options.mapping;
     mapping.decimalSeparator = decimalSeparator;
+    if (const QString missing =
+            TakeReportUnits(mapping, options.forceUnitGiven, options.momentUnitGiven, rows, csvName);
+        !missing.isEmpty()) {
+        return ReportUsageError(missing);
+    }
     const char projectSeparator = ProjectNumberSeparator(reading.contents, localeSeparator);
-    const LoadImport imported =
-        ImportLoadCases(SplitImportText(text, *separator).rows, mapping, projectSeparator);
+    const LoadImport imported = ImportLoadCases(rows, mapping, projectSeparator);
     if (!imported.error.isEmpty()) {
         return Fail(imported.error + QLatin1Char(' ') + NothingWritten(project));
     }

@@ -195,7 +195,7 @@ int RunCommandForm(const ParsedCommand& parsed, const CommandEnvironment& enviro
         case CommandForm::Study:
             return RunStudyForm(options, UseCommandLocale(options.decimalSeparator));
         case CommandForm::Building:
-            return RunBuildingForm(options.buildingWords, environment.threads);
+            return RunBuildingForm(options.buildingWords, environment.threads, environment.buildingPdf);
         case CommandForm::CasesImport:
             // The option is the report's separator alone, never the project's.
             return RunCasesImport(options, UseCommandLocale(std::nullopt));

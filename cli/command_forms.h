@@ -2,11 +2,19 @@
 // The program's command forms: report, export, pdf, --help and --version. main() hands them the words
 // after the program's name when IsCommandForm says they ask for one.
 
+#include <QByteArray>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
 
 #include "cli/options.h"
+
+// The schedule of a building as PDF bytes, or empty with the reason in `error`.
+struct Building;
+struct Schedule;
+using BuildingPdfWriter = QByteArray (*)(const Schedule& schedule, const Building& building, bool pillarPages,
+                                         QString* error);
 
 // What the forms take from the program around them.
 struct CommandEnvironment {
@@ -15,6 +23,8 @@ struct CommandEnvironment {
     // pdf form cannot run here.
     int (*pdf)(const CommandOptions& options, const char* argv0) = nullptr;
     unsigned threads = 0;  // of a batch; 0: one per core
+    // The building's schedule as PDF, likewise drawn with Qt Gui, which only the window module links.
+    BuildingPdfWriter buildingPdf = nullptr;
 };
 
 // Runs the form and returns the exit status: 0 when all went well, 1 when a project could not be read,

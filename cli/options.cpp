@@ -42,11 +42,10 @@ bool ParseVary(const QString& value, CommandOptions& o) {
     return true;
 }
 
-// The words of `cases import` that take a value, read into the mapping; false when the value does not read.
 // What `cases import` needs besides well-formed words: one load report, the project it rewrites, the
-// columns and both units, and columns that can give cases.
-ParsedCommand CheckCasesImport(ParsedCommand parsed, bool forceUnitGiven, bool momentUnitGiven,
-                               bool columnsGiven) {
+// columns, and columns that can give cases. The units may come from the report's heading, which only
+// the form reads.
+ParsedCommand CheckCasesImport(ParsedCommand parsed, bool columnsGiven) {
     const CommandOptions& o = parsed.options;
     QString& why = parsed.usageError;
     if (o.files.size() != 1) {
@@ -59,10 +58,6 @@ ParsedCommand CheckCasesImport(ParsedCommand parsed, bool forceUnitGiven, bool m
             "--into precisa de um arquivo de projeto: a entrada padrão não pode ser regravada");
     } else if (!columnsGiven) {
         why = QStringLiteral("falta --columns, por exemplo --columns name,N,H,M");
-    } else if (!forceUnitGiven) {
-        why = QStringLiteral("falta --force-unit kgf, tf ou kN");
-    } else if (!momentUnitGiven) {
-        why = QStringLiteral("falta --moment-unit kgf.m, tf.m ou kN.m");
     } else if (const QString mapping = ImportLoadCases({}, o.mapping, ',').error; !mapping.isEmpty()) {
         why = QStringLiteral("--columns %1: %2")
                   .arg(ImportColumnsWords(o.mapping.columns, o.mapping.negated), mapping);
@@ -215,7 +210,7 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
 
     bool optionsEnded = false;
     bool varyGiven = false;
-    bool forceUnitGiven = false, momentUnitGiven = false, columnsGiven = false;
+    bool columnsGiven = false;
     for (qsizetype i = o.form == CommandForm::CasesImport ? 2 : 1; i < arguments.size(); ++i) {
         QString word = arguments[i];
         if (optionsEnded || !word.startsWith(QLatin1Char('-')) || word == QLatin1String("-")) {
@@ -307,8 +302,8 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
                 return fail(
                     QStringLiteral("%1 inválido: %2 (use %3)").arg(word, value, ImportOptionHint(word)));
             }
-            forceUnitGiven |= word == QLatin1String("--force-unit");
-            momentUnitGiven |= word == QLatin1String("--moment-unit");
+            o.forceUnitGiven |= word == QLatin1String("--force-unit");
+            o.momentUnitGiven |= word == QLatin1String("--moment-unit");
             columnsGiven |= word == QLatin1String("--columns");
         } else if (word == QLatin1String("--case")) {
             if (o.form != CommandForm::Report && o.form != CommandForm::Pdf) {
@@ -387,7 +382,7 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
     }
 
     if (o.form == CommandForm::CasesImport) {
-        return CheckCasesImport(parsed, forceUnitGiven, momentUnitGiven, columnsGiven);
+        return CheckCasesImport(parsed, columnsGiven);
     }
     if (o.files.isEmpty()) {
         return fail(QStringLiteral("falta o arquivo de projeto (.vrd)"));

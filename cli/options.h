@@ -44,6 +44,9 @@ struct CommandOptions {
     // decimal separator is the one in effect when the form runs).
     QString into;
     ImportMapping mapping;
+    // --force-unit and --moment-unit typed: they win over the units the report's heading names.
+    bool forceUnitGiven = false;
+    bool momentUnitGiven = false;
     bool skipBadRows = false;
     // building: the words after "building", which its own forms read.
     QStringList buildingWords;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kHLine = 13, kMLine = 14, kNLine = 15;  // the project's lines 14–16, counted from 0
-
 // The first case as the project's own evaluation left it, so it is never evaluated twice.
 CaseResult FirstCase(const ProjectOutcome& o) {
     CaseResult r = o.evaluation;

@@ -75,14 +75,12 @@ QByteArray FailingChecksJson(const SweepRow& row) {
     return out + ']';
 }
 
-QByteArray RowJson(const SweepRow& row, unsigned valueDecimals, bool bellFollows,
-                   const QStringList& caseNames) {
+QByteArray RowJson(const SweepRow& row, unsigned valueDecimals, const QStringList& caseNames) {
     const bool solved = row.failure == SweepFailure::None;
     auto number = [solved](Extended value) { return solved ? ExactNumber(value) : QByteArray("null"); };
     QByteArray out = "{\"value\": " + ValueNumber(row.value, valueDecimals);
-    if (bellFollows) {
-        out += ", \"s\": " + ValueNumber(row.s, DecimalsNeeded(row.s));
-    }
+    // The s the row used: the one its diameter asked for, or the typed one when s does not follow.
+    out += ", \"s\": " + ValueNumber(row.s, DecimalsNeeded(row.s));
     out += ", \"Z\": " + number(row.Z);
     out += ", \"SafetyFactor\": " + number(row.SafetyFactor);
     out += ", \"MaxBaseStress\": " + number(row.MaxBaseStress.value);
@@ -118,8 +116,7 @@ QByteArray StudyJson(const SweepResult& result, SweepQuantity quantity, const QS
     }
     out += ", \"rows\": [";
     for (std::size_t i = 0; i < result.rows.size(); ++i) {
-        out += (i ? ",\n  " : "\n  ") +
-               RowJson(result.rows[i], result.valueDecimals, result.bellFollows, caseNames);
+        out += (i ? ",\n  " : "\n  ") + RowJson(result.rows[i], result.valueDecimals, caseNames);
     }
     out += result.rows.empty() ? "]" : "\n]";
     out += ", \"recommended\": " +
@@ -132,7 +129,9 @@ QByteArray StudyJson(const SweepResult& result, SweepQuantity quantity, const QS
 QByteArray StudyCsv(const SweepResult& result, char decimalSeparator, const QStringList& caseNames) {
     const char separator = CsvFieldSeparator(decimalSeparator);
     const bool named = caseNames.size() > 1;
+    // Every row says the s it used, whether it followed the diameter or stayed as typed.
     QList<QByteArray> names = {"value",
+                               "s",
                                "Z",
                                "SafetyFactor",
                                "MaxBaseStress",
@@ -147,9 +146,6 @@ QByteArray StudyCsv(const SweepResult& result, char decimalSeparator, const QStr
                                "failing",
                                "error",
                                "recommended"};
-    if (result.bellFollows) {
-        names.insert(1, "s");
-    }
     if (named) {
         for (const GovernedFigure& figure : kGovernedFigures) {
             names.append(QByteArray(figure.key) + "_case");
@@ -163,15 +159,13 @@ QByteArray StudyCsv(const SweepResult& result, char decimalSeparator, const QStr
             return solved ? CsvExactNumber(value, decimalSeparator) : QByteArray();
         };
         QList<QByteArray> fields = {ValueNumber(row.value, result.valueDecimals, decimalSeparator),
+                                    ValueNumber(row.s, DecimalsNeeded(row.s), decimalSeparator),
                                     number(row.Z),
                                     number(row.SafetyFactor),
                                     number(row.MaxBaseStress.value),
                                     number(row.MinBaseStress.value),
                                     number(row.TopDisplacement),
                                     number(row.RotationDegrees)};
-        if (result.bellFollows) {
-            fields.insert(1, ValueNumber(row.s, DecimalsNeeded(row.s), decimalSeparator));
-        }
         fields.append(row.maxMoment ? CsvExactNumber(row.maxMoment->value, decimalSeparator) : QByteArray());
         fields.append(row.maxMoment ? CsvExactNumber(row.maxMoment->depth, decimalSeparator) : QByteArray());
         fields.append(number(row.Volume));

@@ -19,6 +19,7 @@
 #include "document/messages.h"
 #include "document/number_format.h"
 #include "document/output/file_writing.h"
+#include "document/project/load_numbers.h"
 #include "document/project/project_contents.h"
 #include "document/project/project_file.h"
 #include "document/project/project_reading.h"
@@ -194,6 +195,14 @@ bool TFormDados::SaveProjectFile(const QString& path) {
         CurrentDialogs().error(encoded.blockError);
         return false;
     }
+    // The first case's loads are the fields H, M and N, kept as typed like every field; a further case
+    // lives only in the cases' editor, which takes nothing but numbers, so one that is not came from a
+    // new row left empty or a file edited by hand: named, so the user finds it.
+    if (const std::optional<UnreadableLoad> unreadable =
+            FirstUnreadableLoad(loadCases(), 1, DecimalSeparator())) {
+        CurrentDialogs().error(unreadable->why + QStringLiteral(" Nada foi gravado."));
+        return false;
+    }
     // A failure leaves the earlier file intact.
     if (const QString failure = WriteWholeFile(path, encoded.bytes); !failure.isEmpty()) {
         CurrentDialogs().error(failure);
@@ -359,7 +368,7 @@ bool TFormDados::BitBtnSaveClick() {
                 return false;
         }
     }
-    const QString path = CurrentDialogs().saveFileName(this);
+    const QString path = CurrentDialogs().saveFileName(this, CurrentProjectFolder());
     if (path.isEmpty()) {
         return false;
     }
@@ -370,7 +379,7 @@ void TFormDados::BitBtnOpenClick() {
     if (!SaveChangesIfWanted(kAskSaveChanges)) {
         return;
     }
-    openChosenFile(CurrentDialogs().openFileName(this));
+    openChosenFile(CurrentDialogs().openFileName(this, CurrentProjectFolder()));
 }
 
 void TFormDados::OpenProject(const QString& path) {

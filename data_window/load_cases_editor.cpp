@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "data_window/document_state.h"
 #include "data_window/form_dados.h"
 #include "data_window/load_import_dialog.h"
 #include "document/import/derived_service_cases.h"
@@ -197,7 +198,7 @@ void LoadCasesEditor::showRefusal(const QString& why) {
 }
 
 void LoadCasesEditor::importFile() {
-    const QString path = CurrentDialogs().openImportFileName(this);
+    const QString path = CurrentDialogs().openImportFileName(this, CurrentProjectFolder());
     if (path.isEmpty()) {
         return;
     }

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "document/number_format.h"
 #include "document/project/case_name.h"
+#include "document/project/load_numbers.h"
 
 namespace {
 
@@ -21,6 +23,19 @@ auto& TextOf(Case& c, int column) {
             return c.n;
         default:
             return c.name;
+    }
+}
+
+std::optional<LoadText> LoadOf(int column) {
+    switch (column) {
+        case LoadCasesModel::HColumn:
+            return LoadText::H;
+        case LoadCasesModel::MColumn:
+            return LoadText::M;
+        case LoadCasesModel::NColumn:
+            return LoadText::N;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -132,6 +147,14 @@ QVariant LoadCasesModel::data(const QModelIndex& index, int role) const {
     }
     const LoadCase& c = m_cases[std::size_t(index.row())];
     const bool unnamed = index.column() == NameColumn && c.name.isEmpty();
+    if (role == Qt::BackgroundRole || role == Qt::ToolTipRole) {
+        // A load that is no number (a new row, a file edited by hand) is marked, and its tip says why.
+        const QString fault = loadFault(index.row(), index.column(), TextOf(c, index.column()));
+        if (fault.isEmpty()) {
+            return {};
+        }
+        return role == Qt::ToolTipRole ? QVariant(fault) : QVariant(QBrush(kUnreadableLoadColour));
+    }
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
@@ -172,6 +195,10 @@ bool LoadCasesModel::setData(const QModelIndex& index, const QVariant& value, in
     if (typed == text) {
         return true;
     }
+    if (const QString fault = loadFault(index.row(), index.column(), typed); !fault.isEmpty()) {
+        emit refused(fault);
+        return false;
+    }
     if (index.column() == NameColumn && !typed.isEmpty()) {
         const auto same = std::find_if(m_cases.begin(), m_cases.end(),
                                        [&typed](const LoadCase& c) { return c.name == typed; });
@@ -187,6 +214,12 @@ bool LoadCasesModel::setData(const QModelIndex& index, const QVariant& value, in
     emit dataChanged(index, index);
     announce();
     return true;
+}
+
+QString LoadCasesModel::loadFault(int row, int column, const QString& text) const {
+    const std::optional<LoadText> load = LoadOf(column);
+    return load ? LoadTextFault(CaseDisplayName(m_cases, std::size_t(row)), *load, text, DecimalSeparator())
+                : QString();
 }
 
 Qt::ItemFlags LoadCasesModel::flags(const QModelIndex& index) const {

@@ -1,16 +1,20 @@
 #pragma once
 // The load cases as a table of five columns (name, H, M, N and the kind, ELU or ELS), one row per case,
 // for the cases' editor. A name another case has is refused, so each name shows one case among the
-// results.
+// results; so is a load that is no number, and a load that came in some other way as no number is
+// marked with kUnreadableLoadColour and a tip saying why.
 // Every edit made through it is announced with the whole list, so the data window can take it as the
 // project's; cases changed elsewhere (the fields H, M and N, a project opened) are shown with showCases.
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
 
 #include <vector>
 
 #include "document/project/load_cases_block.h"
+
+inline const QColor kUnreadableLoadColour{255, 205, 205};
 
 class LoadCasesModel : public QAbstractTableModel {
     Q_OBJECT
@@ -45,6 +49,8 @@ signals:
 
 private:
     void announce();
+    // Why `text` cannot be the load in (row, column); empty when it can, or the column holds no load.
+    QString loadFault(int row, int column, const QString& text) const;
 
     std::vector<LoadCase> m_cases{LoadCase{}};
 };

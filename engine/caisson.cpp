@@ -21,19 +21,26 @@ Checked Store(Extended& field, Checked value) {
     return value;
 }
 
+// The earth's resistance over the shaft down to `depth`: y0 when the shaft turns about a point inside it,
+// else its whole length.
+Checked EarthResistance(const CaissonInput& in, Checked depth) {
+    const Checked Ka = in.Ka, Kp = in.Kp, Pn = in.Pn, Ps = in.Ps, Ys = in.Ys;
+    return ((Square(depth) * 0.75L) * Ps + Square(Ys) * (Pn - Ps)) * ((Kp - Ka) / 2);
+}
+
 // The lateral stress changes sign at y0 = B/R. Only a y0 inside the shaft splits it into a part pushing
 // forward and a part pushing back; otherwise (y0 beyond the base or above the top, or a pure translation
 // with R = 0) the whole shaft pushes one way and the earth forces act over its whole length L. Without
 // any lateral load (R = B = 0) nothing pushes: the depths and the safety factor do not exist.
 void ComputeShaftForces(const CaissonInput& in, Checked rotation, Checked top, CaissonSolution& out) {
-    const Checked Ka = in.Ka, Kp = in.Kp, Pn = in.Pn, Ps = in.Ps, Kh = in.Kh, Ys = in.Ys, L = in.L;
+    const Checked Kh = in.Kh, L = in.L;
     const bool turns = rotation.value() != 0;
     if (!turns && top.value() == 0) {
         out.ZeroStressDepth = kNotApplicable;
         out.MaxStressDepth = kNotApplicable;
         out.MaxShaftStress = 0;
         out.ActingForce = 0;
-        out.ResistingForce = (((Square(L) * 0.75L) * Ps + Square(Ys) * (Pn - Ps)) * ((Kp - Ka) / 2)).value();
+        Store(out.ResistingForce, EarthResistance(in, L));
         out.SafetyFactor = kNotApplicable;
         return;
     }
@@ -67,8 +74,7 @@ void ComputeShaftForces(const CaissonInput& in, Checked rotation, Checked top, C
     const Checked depth = zeroDepth ? *zeroDepth : L;
     const Checked acting =
         Store(out.ActingForce, ((Square(depth) * Kh) / L) * ((rotation * depth) / 3 - top / 2));
-    const Checked resisting =
-        Store(out.ResistingForce, ((Square(depth) * 0.75L) * Ps + Square(Ys) * (Pn - Ps)) * ((Kp - Ka) / 2));
+    const Checked resisting = Store(out.ResistingForce, EarthResistance(in, depth));
     Store(out.SafetyFactor, Abs(resisting / acting));
 }
 

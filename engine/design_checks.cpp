@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr Extended kStressUnit = 10000;  // kgf/m² in a kgf/cm²
-
 Extended Degrees(Extended radians) {
     return (Checked(radians) * 180 / kPi).value();
 }
@@ -24,7 +22,7 @@ bool Within(CheckKey key, Extended value, Extended limit) {
 }
 
 CheckResult Judged(CheckKey key, Extended value, Extended limit, CheckNote failing = CheckNote::None) {
-    CheckResult result{key, value, limit, CheckStatus::Passes, CheckNote::None, {}, {}};
+    CheckResult result{key, value, limit, CheckStatus::Passes, CheckNote::None, {}, {}, {}};
     if (!Within(key, value, limit)) {
         result.status = CheckStatus::Fails;
         result.note = failing;
@@ -33,7 +31,7 @@ CheckResult Judged(CheckKey key, Extended value, Extended limit, CheckNote faili
 }
 
 CheckResult NotComputable(CheckKey key, CheckNote why, std::optional<Extended> limit = {}) {
-    return {key, std::nullopt, limit, CheckStatus::NotComputable, why, {}, {}};
+    return {key, std::nullopt, limit, CheckStatus::NotComputable, why, {}, {}, {}};
 }
 
 // Runs one check's arithmetic; a value that leaves the extended range or divides by zero cannot be judged.
@@ -87,14 +85,15 @@ ShaftStresses ShaftStressesAt(const CaissonState& state, const ScanResult& maxMo
 
 // 0,85 · fck / (γf · γc) against service loads, 0,85 · fck / γc against design loads (kgf/m²).
 Extended ShaftCompressionLimit(CaseKind kind, const CheckLimits& limits) {
-    const Checked resistance = Checked(limits.longDurationFactor) * limits.fck * kStressUnit;
+    const Checked resistance =
+        Checked(limits.longDurationFactor) * limits.fck * kSquareCentimetresPerSquareMetre;
     return (kind == CaseKind::Ultimate ? resistance / limits.gammaC
                                        : resistance / (Checked(limits.gammaF) * limits.gammaC))
         .value();
 }
 
 CheckResult NotApplicable(CheckKey key, CheckNote why) {
-    return {key, std::nullopt, std::nullopt, CheckStatus::NotApplicable, why, {}, {}};
+    return {key, std::nullopt, std::nullopt, CheckStatus::NotApplicable, why, {}, {}, {}};
 }
 
 }  // namespace
@@ -169,7 +168,8 @@ std::array<CheckResult, kCheckCount> RunDesignChecks(const CheckSubject& subject
                 result.value = value;
                 return result;
             }
-            return Judged(key, value, (Checked(factor) * *subject.tadm * kStressUnit).value());
+            return Judged(key, value,
+                          (Checked(factor) * *subject.tadm * kSquareCentimetresPerSquareMetre).value());
         });
     }
     set(CheckKey::CompressedBase, [&] {
@@ -184,9 +184,14 @@ std::array<CheckResult, kCheckCount> RunDesignChecks(const CheckSubject& subject
                 ShaftCompressionLimit(subject.kind, limits));
         });
         set(CheckKey::ShaftTension, [&] {
-            return Judged(CheckKey::ShaftTension,
-                          ShaftStressesAt(*subject.state, *subject.maxMoment, subject.kind, limits).tension,
-                          (Checked(limits.minShaftStress) * kStressUnit).value(), CheckNote::ShaftInTension);
+            CheckResult result =
+                Judged(CheckKey::ShaftTension,
+                       ShaftStressesAt(*subject.state, *subject.maxMoment, subject.kind, limits).tension,
+                       (Checked(limits.minShaftStress) * kSquareCentimetresPerSquareMetre).value(),
+                       CheckNote::ShaftInTension);
+            // The tension's own terms: the largest moment against the normal force alone.
+            result.section = ShaftSection{subject.maxMoment->depth, subject.maxMoment->value, in.N};
+            return result;
         });
     }
     set(CheckKey::ShortCaisson, [&] { return Judged(CheckKey::ShortCaisson, out.Z, limits.maxZ); });

@@ -73,6 +73,12 @@ enum class CheckNote {
 // Whether a check judges the soil, and so applies to service cases only.
 bool JudgesSoil(CheckKey key);
 
+// A section of the shaft: its depth (m), the bending moment there (kgm) and the normal force (kgf).
+struct ShaftSection {
+    Extended depth = 0, moment = 0, normal = 0;
+    friend bool operator==(const ShaftSection&, const ShaftSection&) = default;
+};
+
 struct CheckResult {
     CheckKey key{};
     std::optional<Extended> value;  // in the units of CheckKey's comment
@@ -82,6 +88,8 @@ struct CheckResult {
     // A bell angle that fails: the least s that reaches the limit with this Db, and the largest Db that
     // reaches it with this s.
     std::optional<Extended> minBellHeight, maxBaseDiameter;
+    // The shaft's tension: where it is judged, so a designer can reinforce that section.
+    std::optional<ShaftSection> section;
 };
 
 struct CheckSubject {

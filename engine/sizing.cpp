@@ -251,9 +251,10 @@ PillarSizing JudgedAt(const SizingPillar& pillar, const CaissonGeometry& geometr
             continue;
         }
         if (!row.passesEvery()) {
-            const std::size_t worst = row.result.status == CheckStatus::Fails || row.notComputed.empty()
-                                          ? row.caseIndex.value_or(0)
-                                          : row.notComputed.front();
+            const std::optional<std::size_t> worst =
+                row.result.status == CheckStatus::Fails || row.notComputed.empty()
+                    ? row.caseIndex
+                    : std::optional(row.notComputed.front());
             result.failing.push_back({key, worst});
         }
         if (!row.dependsOnLoads || !row.caseIndex) {
@@ -267,7 +268,7 @@ PillarSizing JudgedAt(const SizingPillar& pillar, const CaissonGeometry& geometr
     }
     // A failing caisson is governed by the first check in the table that fails it through the loads.
     for (const FailingCheck& failing : result.failing) {
-        if (DependsOnLoads(failing.key)) {
+        if (DependsOnLoads(failing.key) && failing.caseIndex) {
             result.governingCase = failing.caseIndex;
             break;
         }

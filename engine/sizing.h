@@ -85,10 +85,11 @@ enum class SizingStatus {
     Cancelled,    // not sized: the sizing was cancelled first
 };
 
-// A check some case fails, with the case that fails it worst.
+// A check some case fails, with the case that fails it worst; no case for a soil check failed because no
+// case is a service case.
 struct FailingCheck {
     CheckKey key{};
-    std::size_t caseIndex = 0;
+    std::optional<std::size_t> caseIndex;
     friend bool operator==(const FailingCheck&, const FailingCheck&) = default;
 };
 

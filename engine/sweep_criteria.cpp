@@ -6,10 +6,11 @@
 
 #include "engine/case_evaluation.h"
 #include "engine/checked.h"
+#include "engine/constants.h"
 
 bool BaseStressWithinAllowable(const CaissonState& state, Extended tadm, Extended factor) {
     const Extended larger = LargerEdgeStress(state.solution).value;
-    return !((Checked(larger) / 10000).value() > (Checked(factor) * tadm).value());
+    return !((Checked(larger) / kSquareCentimetresPerSquareMetre).value() > (Checked(factor) * tadm).value());
 }
 
 bool IsSoilCriterion(Criterion criterion) {

@@ -23,8 +23,11 @@ public:
     virtual void message(const QString& text) = 0;  // simple OK box: every fixed message
     virtual QMessageBox::StandardButton confirm(const QString& text,
                                                 QMessageBox::StandardButtons buttons) = 0;  // ConfirmDialog
-    virtual QString openFileName(QWidget* parent) = 0;  // empty when cancelled
-    virtual QString saveFileName(QWidget* parent) = 0;  // empty when cancelled; ".vrd" appended
+    // The file dialogs of a project and of a load report start in `folder`, the open project's (see
+    // CurrentProjectFolder); an empty one leaves the choice to the dialog.
+    virtual QString openFileName(QWidget* parent, const QString& folder) = 0;  // empty when cancelled
+    // Empty when cancelled; ".vrd" appended.
+    virtual QString saveFileName(QWidget* parent, const QString& folder) = 0;
     // A table saved as CSV: empty when cancelled; ".csv" appended; `proposed` is the name first shown.
     virtual QString saveCsvFileName(QWidget* parent, const QString& proposed) = 0;
     virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;  // print dialog; false when cancelled
@@ -34,15 +37,16 @@ public:
     virtual bool choosePrinterProposing(QPrinter& printer, QWidget* parent, const QString& pdfFile);
     virtual void error(const QString& text) = 0;  // the error box of file and printer failures
     // A file of loads to import (CSV or text): empty when cancelled.
-    virtual QString openImportFileName(QWidget* parent) = 0;
+    virtual QString openImportFileName(QWidget* parent, const QString& folder) = 0;
     // A dialog of the program's own run modally: true when the user accepted it.
     virtual bool runDialog(QDialog& dialog) = 0;
-    // A building file (.obra) to open: empty when cancelled.
-    virtual QString openBuildingFileName(QWidget* parent) = 0;
-    // Projects (.vrd) to take in at once: empty when cancelled.
-    virtual QStringList openProjectFileNames(QWidget* parent) = 0;
+    // A building file (.obra) to open, starting in `folder`: empty when cancelled.
+    virtual QString openBuildingFileName(QWidget* parent, const QString& folder) = 0;
+    // Projects (.vrd) to take in at once, starting in `folder`: empty when cancelled.
+    virtual QStringList openProjectFileNames(QWidget* parent, const QString& folder) = 0;
     // A file of `kind` to write (a building, a PDF, CSV or JSON): empty when cancelled; the kind's suffix
-    // appended to a name typed without one; `proposed` is the name first shown.
+    // appended to a name typed without one; `proposed` is the name first shown, in its folder when it
+    // has one.
     virtual QString saveFileNameOfKind(QWidget* parent, const FileKind& kind, const QString& proposed) = 0;
 };
 

@@ -33,12 +33,20 @@ QWidget* BoxParent() {
     return working != nullptr && working->isVisible() ? working : QApplication::activeWindow();
 }
 
+// A file dialog that starts in `folder`, or where Qt would when none is given.
+void StartIn(QFileDialog& dialog, const QString& folder) {
+    if (!folder.isEmpty()) {
+        dialog.setDirectory(folder);
+    }
+}
+
 // A save dialog showing only `filter`'s files, proposing `proposed` and adding `suffix` to a name typed
 // without one; it asks before overwriting an existing file (Qt's default for a save dialog). Empty when
 // cancelled.
 QString AskSaveFileName(QWidget* parent, const QString& filter, const QString& suffix,
-                        const QString& proposed) {
+                        const QString& proposed, const QString& folder = {}) {
     QFileDialog dialog(parent);
+    StartIn(dialog, folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
@@ -91,8 +99,9 @@ QMessageBox::StandardButton QtDialogs::confirm(const QString& text, QMessageBox:
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QString QtDialogs::openFileName(QWidget* parent) {
+QString QtDialogs::openFileName(QWidget* parent, const QString& folder) {
     QFileDialog dialog(parent);
+    StartIn(dialog, folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(
         QFileDialog::AnyFile);  // the file need not exist; a missing one is reported on reading
@@ -106,9 +115,9 @@ QString QtDialogs::openFileName(QWidget* parent) {
     return dialog.selectedFiles().constFirst();
 }
 
-QString QtDialogs::saveFileName(QWidget* parent) {
+QString QtDialogs::saveFileName(QWidget* parent, const QString& folder) {
     return AskSaveFileName(parent, QString::fromLatin1(kFilter), QString::fromLatin1(kSuffix),
-                           QString::fromLatin1(kDefaultName));
+                           QString::fromLatin1(kDefaultName), folder);
 }
 
 QString QtDialogs::saveCsvFileName(QWidget* parent, const QString& proposed) {
@@ -140,8 +149,9 @@ void QtDialogs::error(const QString& text) {
     box.exec();
 }
 
-QString QtDialogs::openImportFileName(QWidget* parent) {
+QString QtDialogs::openImportFileName(QWidget* parent, const QString& folder) {
     QFileDialog dialog(parent);
+    StartIn(dialog, folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Load reports come as .csv or .txt; some programs give them other names.
@@ -156,8 +166,9 @@ bool QtDialogs::runDialog(QDialog& dialog) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString QtDialogs::openBuildingFileName(QWidget* parent) {
+QString QtDialogs::openBuildingFileName(QWidget* parent, const QString& folder) {
     QFileDialog dialog(parent);
+    StartIn(dialog, folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(kBuildingFileKind.filter);
@@ -167,8 +178,9 @@ QString QtDialogs::openBuildingFileName(QWidget* parent) {
     return dialog.selectedFiles().constFirst();
 }
 
-QStringList QtDialogs::openProjectFileNames(QWidget* parent) {
+QStringList QtDialogs::openProjectFileNames(QWidget* parent, const QString& folder) {
     QFileDialog dialog(parent);
+    StartIn(dialog, folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setNameFilter(QString::fromLatin1(kFilter));

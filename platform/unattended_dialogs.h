@@ -13,15 +13,15 @@ public:
     QMessageBox::StandardButton confirm(const QString&, QMessageBox::StandardButtons) override {
         return QMessageBox::No;
     }
-    QString openFileName(QWidget*) override { return {}; }
-    QString saveFileName(QWidget*) override { return {}; }
+    QString openFileName(QWidget*, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&) override { return {}; }
     QString saveCsvFileName(QWidget*, const QString&) override { return {}; }
     bool choosePrinter(QPrinter&, QWidget*) override { return false; }
     void error(const QString& text) override { errors.append(text); }
-    QString openImportFileName(QWidget*) override { return {}; }
+    QString openImportFileName(QWidget*, const QString&) override { return {}; }
     bool runDialog(QDialog&) override { return false; }
-    QString openBuildingFileName(QWidget*) override { return {}; }
-    QStringList openProjectFileNames(QWidget*) override { return {}; }
+    QString openBuildingFileName(QWidget*, const QString&) override { return {}; }
+    QStringList openProjectFileNames(QWidget*, const QString&) override { return {}; }
     QString saveFileNameOfKind(QWidget*, const FileKind&, const QString&) override { return {}; }
 
     QStringList errors;

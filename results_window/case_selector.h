@@ -6,12 +6,14 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "document/case_choice.h"
+
 class QComboBox;
 
 class CaseSelector : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kEnvelope = -1;
+    static constexpr int kEnvelope = kEnvelopeChoice;
 
     explicit CaseSelector(QWidget* parent = nullptr);
 

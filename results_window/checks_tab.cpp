@@ -216,7 +216,16 @@ bool ChecksTab::eventFilter(QObject* watched, QEvent* event) {
 void ChecksTab::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        shareWidth();  // the window's fit scaled the texts; the verdicts take the new size when next shown
+        // The window's fit scaled the texts: the verdicts, which carry a font of their own for the bold of
+        // a failure, take the new size now, keeping their weight.
+        for (int r = 0; r < m_table->rowCount(); ++r) {
+            if (QTableWidgetItem* verdict = m_table->item(r, 3)) {
+                QFont font = m_table->font();
+                font.setBold(verdict->font().bold());
+                verdict->setFont(font);
+            }
+        }
+        shareWidth();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "document/diagrams/diagram_painter.h"
 #include "document/number_format.h"
 #include "engine/caisson.h"
+#include "engine/constants.h"
 #include "engine/profiles.h"
 #include "platform/dialogs.h"
 #include "platform/screen_fit.h"
@@ -178,8 +179,9 @@ void TFormRes::showReadout(QWidget* sender, const QPoint& position, const ReadDi
                 if (const std::optional<DiagramReading> reading =
                         read(r.box->profile(), position.y(), r.box->height())) {
                     depthText = FormatDiagram(reading->depth);
-                    valueText = FormatDiagram(r.box->profile() == Profile::Stress ? reading->value / 10000
-                                                                                  : reading->value);
+                    valueText = FormatDiagram(r.box->profile() == Profile::Stress
+                                                  ? reading->value / kSquareCentimetresPerSquareMetre
+                                                  : reading->value);
                 }
             } catch (const ArithmeticFailure&) {
                 // Nothing to read off a box without height: the pair stays empty.

@@ -120,6 +120,10 @@ void TFormRes::buildForScreen() {
     m_checksTab->setSolved(m_checksSolved);
     showChecksOfChoice();
     m_ui->PageControlRes->addTab(m_checksTab, QStringLiteral("Verificações"));
+    // Its table, as every table of the window, passes Tab on to the next control ("Limites...").
+    for (QAbstractItemView* table : m_checksTab->findChildren<QAbstractItemView*>()) {
+        table->setTabKeyNavigation(false);
+    }
 }
 
 ChecksTab& TFormRes::checksTab() {

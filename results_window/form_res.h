@@ -61,10 +61,8 @@ public:
     // of many cases opens its chosen case about as fast as a project of one.
     void solveLoadCases(const std::array<std::string, 18>& texts, std::vector<LoadCase> cases,
                         char decimalSeparator);
-    // The results whose state the window shows: the chosen case, or with "Envoltória" the first case
-    // (the first that solved, when it did not). Only after setLoadCaseResults.
+    // The results whose state the window shows (ShownCaseIndex). Only after solveLoadCases.
     const CaseResult& shownResult() const;
-    bool anyCaseSolved() const;
     CaseSelector& caseSelector() const { return *m_caseSelector; }
     EnvelopeView& envelopeView() const { return *m_envelopeView; }
 

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "data_window/document_state.h"
+#include "document/case_choice.h"
 #include "document/diagrams/envelope_diagram.h"
 #include "document/number_format.h"
 #include "document/report/load_case_texts.h"
@@ -49,11 +50,7 @@ void TFormRes::solveLoadCases(const std::array<std::string, 18>& texts, std::vec
     m_envelope = {};
     m_casesStale = false;
     listCases();
-    const int choice = m_caseSelector->choice();
-    if (choice != CaseSelector::kEnvelope && m_caseResults[choice].failure == CaseFailure::Solve &&
-        anyCaseSolved()) {
-        m_caseSelector->choose(static_cast<int>(shownIndex()));
-    }
+    m_caseSelector->choose(ChoiceAfterSolve(m_caseResults, m_caseSelector->choice()));
     if (showsEnvelope()) {
         scanEveryCase();
     }
@@ -82,22 +79,8 @@ void TFormRes::listCases() {
     m_caseSelector->setItems(items);
 }
 
-bool TFormRes::anyCaseSolved() const {
-    return std::any_of(m_caseResults.begin(), m_caseResults.end(),
-                       [](const CaseResult& r) { return r.failure != CaseFailure::Solve; });
-}
-
 std::size_t TFormRes::shownIndex() const {
-    const int choice = m_caseSelector->choice();
-    if (choice != CaseSelector::kEnvelope && m_caseResults[choice].failure != CaseFailure::Solve) {
-        return static_cast<std::size_t>(choice);
-    }
-    for (std::size_t i = 0; i < m_caseResults.size(); ++i) {
-        if (m_caseResults[i].failure != CaseFailure::Solve) {
-            return i;
-        }
-    }
-    return 0;
+    return ShownCaseIndex(m_caseResults, m_caseSelector->choice());
 }
 
 const CaseResult& TFormRes::shownResult() const {
@@ -105,7 +88,7 @@ const CaseResult& TFormRes::shownResult() const {
 }
 
 bool TFormRes::showsEnvelope() const {
-    return m_caseResults.size() > 1 && m_caseSelector->choice() == CaseSelector::kEnvelope;
+    return ShowsEnvelope(m_caseResults.size(), m_caseSelector->choice());
 }
 
 void TFormRes::ComboCasoChange(int choice) {
@@ -117,8 +100,7 @@ void TFormRes::ComboCasoChange(int choice) {
     if (choice == CaseSelector::kEnvelope) {
         scanEveryCase();
     }
-    const std::size_t index = choice == CaseSelector::kEnvelope ? shownIndex() : std::size_t(choice);
-    const CaseResult& result = m_caseResults[index];
+    const CaseResult& result = m_caseResults[ShownCaseIndex(m_caseResults, choice)];
     CurrentCaisson() = result.state;
     switch (result.failure) {
         case CaseFailure::Solve:
@@ -193,7 +175,7 @@ bool TFormRes::paintEnvelope(DiagramBox& sender, QPainter& painter) {
     scanEveryCase();
     const EnvelopeDiagramGeometry geometry =
         ComputeEnvelopeDiagram(m_caseResults, sender.profile(), sender.size(), m_ui->PaintBoxM->size());
-    if (geometry.columns.empty()) {
+    if (geometry.upperColumns.empty()) {
         return false;
     }
     PaintEnvelopeDiagram(painter, geometry, sender.profile(), sender.palette().color(QPalette::Window));
@@ -202,14 +184,16 @@ bool TFormRes::paintEnvelope(DiagramBox& sender, QPainter& painter) {
 
 void TFormRes::readEnvelope(QWidget* sender, const QPoint& position) {
     QString caseText;
-    showReadout(sender, position, [this, &caseText](Profile profile, int row, int height) {
-        const std::optional<Extended> y = EnvelopeRowDepth(m_caseResults, row, height);
-        const std::optional<EnvelopePoint> point = y ? EnvelopeAt(m_caseResults, profile, *y) : std::nullopt;
-        if (!point) {
+    const int momentBoxWidth = m_ui->PaintBoxM->width();
+    showReadout(sender, position, [&](Profile profile, int row, int height) {
+        // Of the upper and the lower envelope, the one drawn nearer the pointer.
+        const std::optional<EnvelopeReading> reading =
+            ReadEnvelope(m_caseResults, profile, position.x(), row, height, momentBoxWidth);
+        if (!reading) {
             return std::optional<DiagramReading>();
         }
-        caseText = ReadoutCaseText(m_cases, point->caseIndex);
-        return std::optional<DiagramReading>(DiagramReading{*y, point->value});
+        caseText = ReadoutCaseText(m_cases, reading->point.caseIndex);
+        return std::optional<DiagramReading>(DiagramReading{reading->depth, reading->point.value});
     });
     m_readoutCase->setText(caseText);
 }

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "document/report/study_texts.h"
+#include "engine/constants.h"
 #include "results_window/study_tab.h"
 
 namespace {
@@ -103,8 +104,14 @@ StudyChart::StudyChart(QWidget* parent) : QWidget(parent) {
         series->attachAxis(m_y);
     }
 
+    connect(chart, &QChart::plotAreaChanged, this, &StudyChart::fitRatioTitleToPlot);
     m_view = new ReadoutView(chart, *this);
     m_view->setObjectName(QStringLiteral("ChartStudy"));
+    m_view->installEventFilter(this);
+    // The splitter shares the height out; the chart's own wish, which its axes' titles change, must not
+    // make the page taller than the window (the page's wrapped labels would have it take that wish). Its
+    // least height is its own, set with the axes' fit.
+    m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     m_legend = new QLabel(this);
     m_legend->setObjectName(QStringLiteral("LabelStudyLegend"));
     m_legend->setTextFormat(Qt::RichText);
@@ -154,7 +161,7 @@ void StudyChart::setOutcome(const StudyOutcome& outcome) {
         add(safety, x, double(row.SafetyFactor) / (safetyRatio ? double(*criteria.minSafetyFactor) : 1.0));
         if (stressShown) {
             add(stress, x,
-                double(row.MaxBaseStress.value) / 10000 /
+                double(row.MaxBaseStress.value / kSquareCentimetresPerSquareMetre) /
                     (double(criteria.checkLimits.edgeStressFactor) * double(*criteria.allowableStress)));
         }
         if (displacementShown) {
@@ -194,7 +201,7 @@ void StudyChart::setOutcome(const StudyOutcome& outcome) {
     m_x->setTitleText(QuantitySymbol(outcome.quantity) + QStringLiteral(" (m)"));
     m_y->setRange(0, top);
     m_top = std::max(1, int(top));
-    fitRatioAxisToHeight();
+    fitAxesToHeight();
     m_passingEdge->replace(passing);
     m_limit->replace(QList<QPointF>{{low, 1}, {high, 1}});
     m_safety->setName(safetyRatio ? QStringLiteral("Coef. Seg. ÷ mínimo") : QStringLiteral("Coef. Seg."));
@@ -234,14 +241,26 @@ void StudyChart::showReadoutAt(const QPointF& position) {
     m_readout->setText(StudyReadoutText(*nearest, m_quantity, m_valueDecimals, m_caseNames));
 }
 
-void StudyChart::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);  // the layout has placed the view already
-    fitRatioAxisToHeight();
+bool StudyChart::eventFilter(QObject* watched, QEvent* event) {
+    // The view's own height, which the legend's lines change too, not only this widget's.
+    if (watched == m_view && event->type() == QEvent::Resize) {
+        fitAxesToHeight();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
-void StudyChart::fitRatioAxisToHeight() {
+void StudyChart::fitAxesToHeight() {
     const QFontMetrics labels(m_y->labelsFont());
     const QFontMetrics titles(m_y->titleFont());
+    // Qt Charts gives the axis under the plot at most 2/5 of the chart's height and shortens to "..."
+    // every text of an axis squeezed below its size: the value's title gives way to its numbers. Each
+    // text there takes 4 pixels of margin above and below it, and the axis' ticks and paddings 12.
+    const QMargins margins = chart()->margins();
+    const int frames = 2 * m_view->frameWidth() + margins.top() + margins.bottom();
+    const int underPlot = labels.height() + titles.height() + 28;
+    // However the splitter shares the height, the numbers keep theirs.
+    m_view->setMinimumHeight(frames + (labels.height() + 16) * 5 / 2 + 2);
+    m_x->setTitleVisible(underPlot * 5 / 2 + 2 <= m_view->height() - frames);
     // The view less the chart's margins and the value axis' numbers and title under the plot.
     const int plot = m_view->height() - 8 - labels.height() - titles.height() - labels.height();
     // Numbers a line and a half apart at the least, on whole steps of the axis' whole top.
@@ -254,7 +273,13 @@ void StudyChart::fitRatioAxisToHeight() {
         }
     }
     m_y->setTickCount(ticks);
-    m_y->setTitleVisible(plot >= titles.horizontalAdvance(m_y->titleText()) + labels.height());
+}
+
+void StudyChart::fitRatioTitleToPlot(const QRectF& plot) {
+    // The ratio's title runs up the plot's side: shown only whole. Its place is beside the plot, so
+    // showing or hiding it leaves the plot's height, and this choice, as they are.
+    const QFontMetrics titles(m_y->titleFont());
+    m_y->setTitleVisible(titles.horizontalAdvance(m_y->titleText()) + 4 <= plot.height());
 }
 
 void StudyChart::render(QPainter& painter, const QRectF& target) {

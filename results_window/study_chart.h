@@ -40,12 +40,15 @@ public:
     void showReadoutAt(const QPointF& position);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // As many numbers and the title on the ratio axis as its height shows whole: a chart below the
-    // table on a small screen is too short for five numbers, which the chart would elide to "…".
-    void fitRatioAxisToHeight();
+    // Every number and title of the axes whole, as Qt Charts would elide them to "…" in a chart below
+    // the table on a small screen: as many numbers on the ratio axis as its height shows, the value
+    // axis' title only where it leaves its numbers room.
+    void fitAxesToHeight();
+    // The ratio axis' title only where the plot's side holds it whole.
+    void fitRatioTitleToPlot(const QRectF& plot);
 
     QChartView* m_view;
     QLabel* m_readout;

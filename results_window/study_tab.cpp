@@ -288,6 +288,7 @@ StudyTab::StudyTab(QTabWidget& tabs, QWidget* dataWindow, QLineEdit& tadm)
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setTabKeyNavigation(false);  // Tab passes on to the chart and the buttons; arrows move in it
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(20);
     m_table->horizontalHeader()->setStretchLastSection(true);

@@ -11,7 +11,7 @@ namespace {
 
 CheckResult Result(CheckKey key, std::optional<Extended> value, CheckStatus status,
                    CheckNote note = CheckNote::None) {
-    return {key, value, Extended(100000), status, note, {}, {}};
+    return {key, value, Extended(100000), status, note, {}, {}, {}};
 }
 
 TEST(CheckEnvelopeTexts, RowsNameTheGoverningCaseAndTheCasesThatCannotCompute) {

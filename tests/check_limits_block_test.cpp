@@ -171,8 +171,16 @@ TEST_F(CheckLimitsBlock, CheckTextsInTheProgramsPatterns) {
     EXPECT_FALSE(mean.fails);
     EXPECT_EQ(RowOf(rows, CheckKey::CompressedBase).value.toStdString(), "50,00");
     EXPECT_EQ(RowOf(rows, CheckKey::CompressedBase).limit.toStdString(), "≥ 66,67");
-    EXPECT_EQ(RowOf(rows, CheckKey::ShaftTension).verdict.toStdString(),
-              "NÃO ATENDE: fuste tracionado, requer armadura");
+    // The shaft's tension said apart, with the section to reinforce: the largest moment's depth and
+    // value, and the normal force the tension is judged with.
+    const CheckRowTexts& tension = RowOf(rows, CheckKey::ShaftTension);
+    EXPECT_EQ(tension.verdict.toStdString(), "fuste tracionado: armar");
+    EXPECT_EQ(tension.hint.toStdString(), "armar em y = 3,00 m (M = -40000,00 kgm, N = 100000,00 kgf)");
+    EXPECT_TRUE(tension.fails);
+    // A case's verdict says it in one line.
+    const auto checks = RunDesignChecks({&state, ScanResult{-40000, 3}, Extended(12)}, CheckLimits{});
+    EXPECT_TRUE(CaseVerdictText(checks).endsWith(
+        QStringLiteral("; fuste tracionado: armar em y = 3,00 m (M = -40000,00 kgm, N = 100000,00 kgf)")));
     EXPECT_EQ(RowOf(rows, CheckKey::ShortCaisson).limit.toStdString(), "≤ 4,00");
     EXPECT_EQ(RowOf(rows, CheckKey::SafetyFactor).verdict.toStdString(), "NÃO ATENDE");
 

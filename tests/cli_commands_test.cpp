@@ -754,20 +754,31 @@ TEST_F(CommandFormsTest, ReportOfACaseIsItsOneCaseReportThenEveryCaseAndTheEnvel
             // compute by their short names, the shaft's tension said apart.
             const auto shapes = CheckRows(RunDesignChecks({}, CheckLimits{}), nullptr);
             QStringList failing;
-            bool tension = false;
+            QString tension;
             for (std::size_t k = 0; k < kCheckCount; ++k) {
                 const QString line = WordsAfter(its, shapes[k].what).join(QLatin1Char(' '));
                 const bool fails = line.contains(QStringLiteral("NÃO ATENDE")) ||
                                    line.contains(QStringLiteral("Não calculada"));
                 if (CheckKey(k) == CheckKey::ShaftTension) {
-                    tension = fails;
+                    // Its own report says where to reinforce on the line under the check's, as the
+                    // page's verdict does in one line.
+                    if (line.contains(QStringLiteral("fuste tracionado: armar"))) {
+                        const QString hint = QStringLiteral("Para atender: ");
+                        for (const QString& under : its) {
+                            if (under.trimmed().startsWith(hint + QStringLiteral("armar "))) {
+                                tension = QStringLiteral("fuste tracionado: ") +
+                                          under.trimmed().mid(hint.size()).simplified();
+                            }
+                        }
+                        EXPECT_FALSE(tension.isEmpty()) << "no section to reinforce";
+                    }
                 } else if (fails) {
                     failing.append(CheckShortName(CheckKey(k)));
                 }
             }
             QString verdict = failing.isEmpty() ? QStringLiteral("OK") : failing.join(QStringLiteral(", "));
-            if (tension) {
-                verdict += QStringLiteral("; ") + ShaftTensionNote();
+            if (!tension.isEmpty()) {
+                verdict += QStringLiteral("; ") + tension;
             }
             EXPECT_EQ(row.mid(9).join(QLatin1Char(' ')), verdict) << name.toStdString();
         }

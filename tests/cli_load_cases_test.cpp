@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 
+#include "document/project/project_fields.h"
 #include "document/project/project_reading.h"
 #include "support/program_run.h"
 
@@ -25,7 +26,6 @@ namespace {
 const QStringList kFields = {"0,333", "3",   "1800",    "1000", "2100000000", "770000", "6000000", "1740000",
                              "2500",  "2",   "6",       "2",    "1",          "5000",   "2000",    "100000",
                              "0,2",   "0,8", "Empresa", "Obra", "T1",         "4",      "3"};
-constexpr int kHLine = 13;  // the first case's H, M and N are the lines 14, 15 and 16
 
 struct Case {
     QString name, h, m, n;
@@ -297,6 +297,71 @@ TEST_F(LoadCasesCommandTest, CasesImportOfTheExampleReportConvertsExactlyAndKeep
                 << index;
         }
         EXPECT_EQ(reading.contents.texts.mid(kHLine, 3), (QStringList{r.first.h, r.first.m, r.first.n}));
+    }
+}
+
+// The units the report's heading names in brackets are taken as the windows' mapping proposes them; a
+// unit typed wins, and a heading that names none asks for it before anything is written.
+TEST_F(LoadCasesCommandTest, UnitsComeFromTheHeadingUnlessTyped) {
+    const QByteArray original = ProjectBytes({{"", "5000", "2000", "100000"}});
+    const QString example = QStringLiteral(TUBULAO_TEST_DATA "/relatorio-cargas.csv");
+    const QString tonnes =
+        write(QStringLiteral("t.csv"), "nome;N (tf);H (tf);M (tf.m)\r\nA;12,5;1,25;-0,5\r\n");
+    const QString bare = write(QStringLiteral("b.csv"), "nome;N;H;M\r\nA;12,5;1,25;-0,5\r\n");
+    const QString forces = write(QStringLiteral("f.csv"), "nome;N (kN);H (kN);M\r\nA;12,5;1,25;-0,5\r\n");
+    const QStringList nameNHM = {"--columns", "name,N,H,M"};
+    const struct {
+        QString report;
+        QStringList options;
+        int status;
+        Case first;
+        QString error;
+    } runs[] = {
+        // "N (kN)" and "Mx (kN.m)": as the example's import with the units typed.
+        {example,
+         {"--columns", "name,name,N,Mx,My,Hx,Hy", "--directions", "resultant"},
+         0,
+         {"P1 ELU1 - Permanente+Sobrecarga", "3494,6", "6791,1", "120622,2"},
+         {}},
+        {tonnes, nameNHM, 0, {"A", "1250", "-500", "12500"}, {}},
+        {tonnes, nameNHM + QStringList{"--force-unit", "kgf"}, 0, {"A", "1,25", "-500", "12,5"}, {}},
+        {bare,
+         nameNHM + QStringList{"--force-unit", "tf", "--moment-unit", "tf.m"},
+         0,
+         {"A", "1250", "-500", "12500"},
+         {}},
+        {bare,
+         nameNHM,
+         2,
+         {},
+         QStringLiteral(
+             "falta --force-unit kgf, tf ou kN: o cabeçalho de \"%1\" não diz a unidade das forças")
+             .arg(bare)},
+        {forces,
+         nameNHM,
+         2,
+         {},
+         QStringLiteral(
+             "falta --moment-unit kgf.m, tf.m ou kN.m: o cabeçalho de \"%1\" não diz a unidade dos "
+             "momentos")
+             .arg(forces)},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.options.join(' ').toStdString());
+        const QString project = write(QStringLiteral("P.vrd"), original);
+        const ProgramRun run =
+            RunProgram(QStringList{"cases", "import", r.report, "--into", project} + r.options);
+        EXPECT_EQ(run.exitCode, r.status) << run.err.toStdString();
+        if (r.status != 0) {
+            EXPECT_TRUE(QString::fromUtf8(run.err).contains(r.error)) << run.err.toStdString();
+            EXPECT_EQ(ReadAll(project), original);
+            continue;
+        }
+        const ProjectReading reading = ReadProjectFile(project);
+        ASSERT_FALSE(reading.contents.cases.empty()) << reading.error.toStdString();
+        const LoadCase& first = reading.contents.cases.front();
+        EXPECT_EQ((QStringList{first.name, first.h, first.m, first.n}),
+                  (QStringList{r.first.name, r.first.h, r.first.m, r.first.n}));
     }
 }
 

@@ -190,7 +190,7 @@ TEST_F(StudyCommandTest, JsonRowsEqualSingleSolvesWithTheirVerdictsAndTheSmalles
                                       c.field == 12 ? decimal : 1);
                 EXPECT_EQ(row[QStringLiteral("s")].toDouble(), double(*bell));
             } else {
-                EXPECT_FALSE(row.contains(QStringLiteral("s")));
+                EXPECT_EQ(row[QStringLiteral("s")].toDouble(), 0.8);  // the typed s, which the row used
             }
             const Single single = SolveWith(c.field, Extended(value), bell);
             if (!single.solved) {
@@ -292,9 +292,9 @@ TEST_F(StudyCommandTest, ValuesAreTheDecimalsCheckedAndAnEndRecommendationSaysSo
     }
 }
 
-// A study of L never moves s, so it is written as before whichever way the bell is asked to go; a study
-// of a diameter gives s its own column only when s follows it.
-TEST_F(StudyCommandTest, TheBellHeightColumnAppearsOnlyWhenItFollowsTheDiameter) {
+// Every row says the s it used: the typed one when a study of L or --fixed-s leaves it, the one that keeps
+// the bell's angle when it follows the diameter.
+TEST_F(StudyCommandTest, EveryRowCarriesTheBellHeightItUsed) {
     const auto run = [&](const char* vary, const char* bell) {
         QStringList arguments = {QStringLiteral("study"), m_file, QStringLiteral("--vary"),
                                  QString::fromLatin1(vary)};
@@ -308,20 +308,21 @@ TEST_F(StudyCommandTest, TheBellHeightColumnAppearsOnlyWhenItFollowsTheDiameter)
     const QByteArray length = run("L=3:6:1", "");
     EXPECT_EQ(run("L=3:6:1", "--keep-angle"), length);
     EXPECT_EQ(run("L=3:6:1", "--fixed-s"), length);
-    EXPECT_TRUE(length.startsWith("value;Z;"));
+    EXPECT_TRUE(length.startsWith("value;s;Z;"));
+    EXPECT_TRUE(length.split('\n').value(1).startsWith("3;0,8;")) << length.toStdString();
 
     struct Case {
         const char* bell;
-        QByteArray start;  // the header and the row of Db 2,25
+        QByteArray db225;  // the row of Db 2,25 starts with its value and its s
     };
+    // Df 1 and Db 2,25 at 60°: 1,0825… m up to the centimetre; fixed, the typed 0,8.
     for (const Case& c :
-         {Case{"", "value;s;Z;"}, Case{"--keep-angle", "value;s;Z;"}, Case{"--fixed-s", "value;Z;"}}) {
+         {Case{"", "2,25;1,09;"}, Case{"--keep-angle", "2,25;1,09;"}, Case{"--fixed-s", "2,25;0,8;"}}) {
         SCOPED_TRACE(c.bell);
         const QList<QByteArray> lines = run("Db=2:2,5:0,25", c.bell).split('\n');
         ASSERT_EQ(lines.size(), 5);
-        EXPECT_TRUE(lines[0].startsWith(c.start));
-        // Df 1 and Db 2,25 at 60°: 1,0825… m up to the centimetre.
-        EXPECT_EQ(lines[2].startsWith("2,25;1,09;"), c.start.contains(";s;")) << lines[2].toStdString();
+        EXPECT_TRUE(lines[0].startsWith("value;s;Z;"));
+        EXPECT_TRUE(lines[2].startsWith(c.db225)) << lines[2].toStdString();
     }
 }
 
@@ -342,10 +343,11 @@ TEST_F(StudyCommandTest, CsvHoldsTheSameRowsWithTheSeparatorsOfTheDecimalPoint) 
         ASSERT_EQ(lines.takeLast(), QByteArray());
         ASSERT_EQ(lines.size(), 5);
         const QList<QByteArray> header = lines[0].chopped(1).split(separator);
-        ASSERT_EQ(header.size(), 15);
+        ASSERT_EQ(header.size(), 16);
         EXPECT_EQ(header[0], "value");
-        EXPECT_EQ(header[13], "error");
-        EXPECT_EQ(header[14], "recommended");
+        EXPECT_EQ(header[1], "s");
+        EXPECT_EQ(header[14], "error");
+        EXPECT_EQ(header[15], "recommended");
         for (int r = 0; r < 4; ++r) {
             const QByteArray line = lines[r + 1];
             ASSERT_TRUE(line.endsWith('\r'));
@@ -356,10 +358,11 @@ TEST_F(StudyCommandTest, CsvHoldsTheSameRowsWithTheSeparatorsOfTheDecimalPoint) 
                 return text.toDouble();
             };
             EXPECT_EQ(number(fields[0]), row[QStringLiteral("value")].toDouble());
-            EXPECT_EQ(number(fields[2]), row[QStringLiteral("SafetyFactor")].toDouble());
-            EXPECT_EQ(number(fields[9]), row[QStringLiteral("Volume")].toDouble());
-            EXPECT_EQ(number(fields[10]), row[QStringLiteral("cost")].toDouble());
-            EXPECT_EQ(fields[11], row[QStringLiteral("passes")].toBool() ? "true" : "false");
+            EXPECT_EQ(number(fields[1]), row[QStringLiteral("s")].toDouble());
+            EXPECT_EQ(number(fields[3]), row[QStringLiteral("SafetyFactor")].toDouble());
+            EXPECT_EQ(number(fields[10]), row[QStringLiteral("Volume")].toDouble());
+            EXPECT_EQ(number(fields[11]), row[QStringLiteral("cost")].toDouble());
+            EXPECT_EQ(fields[12], row[QStringLiteral("passes")].toBool() ? "true" : "false");
         }
     }
 }
@@ -468,13 +471,13 @@ TEST_F(StudyCommandTest, EveryLoadCaseIsStudiedAndTheGoverningCasesAreNamed) {
     ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
     const QList<QByteArray> lines = csv.out.split('\n');
     const QList<QByteArray> header = lines[0].chopped(1).split(';');
-    ASSERT_EQ(header.size(), 21);
-    EXPECT_EQ(header[15], "SafetyFactor_case");
-    EXPECT_EQ(header[20], "max_moment_case");
+    ASSERT_EQ(header.size(), 22);
+    EXPECT_EQ(header[16], "SafetyFactor_case");
+    EXPECT_EQ(header[21], "max_moment_case");
     const QList<QByteArray> fields = lines[3].chopped(1).split(';');  // L = 4 m
-    ASSERT_EQ(fields.size(), 21);
-    EXPECT_EQ(fields[12], "Tensão na base em ELU-3");
-    EXPECT_EQ(fields[16], rows[2]
+    ASSERT_EQ(fields.size(), 22);
+    EXPECT_EQ(fields[13], "Tensão na base em ELU-3");
+    EXPECT_EQ(fields[17], rows[2]
                               .toObject()[QStringLiteral("governing")]
                               .toObject()[QStringLiteral("MaxBaseStress")]
                               .toString()
@@ -577,9 +580,9 @@ TEST_F(StudyCommandTest, DefaultGeometricChecksKeepAFlatBellOutAndNameIt) {
                     QStringLiteral("--tadm"), QStringLiteral("6")},
                    QStringLiteral("C.UTF-8"));
     const QList<QByteArray> fields = csv.out.split('\n')[1].chopped(1).split(';');
-    ASSERT_EQ(fields.size(), 15);
-    EXPECT_EQ(fields[11], "false");
-    EXPECT_EQ(QString::fromUtf8(fields[12]), QStringLiteral("Ângulo da base"));
+    ASSERT_EQ(fields.size(), 16);
+    EXPECT_EQ(fields[12], "false");
+    EXPECT_EQ(QString::fromUtf8(fields[13]), QStringLiteral("Ângulo da base"));
 
     QFile limits(m_dir.filePath(QStringLiteral("limites.vrd")));
     ASSERT_TRUE(limits.open(QIODevice::WriteOnly));

@@ -209,6 +209,8 @@ TEST(DesignChecks, ShaftStressesAtTheLargestMoment) {
     const auto tensioned = RunDesignChecks({&state, ScanResult{-20000, 2}, {}}, CheckLimits{});
     EXPECT_EQ(Row(tensioned, CheckKey::ShaftTension).status, CheckStatus::Fails);
     EXPECT_EQ(Row(tensioned, CheckKey::ShaftTension).note, CheckNote::ShaftInTension);
+    // The section to reinforce: the largest moment where it lies, and the normal force alone.
+    EXPECT_EQ(Row(tensioned, CheckKey::ShaftTension).section, (ShaftSection{2, -20000, 100000}));
 }
 
 TEST(DesignChecks, MeanBaseStressIsTheSolversLoadOverTheBase) {
@@ -250,7 +252,7 @@ struct Placed {
 std::array<CheckResult, kCheckCount> CaseResults(std::initializer_list<Placed> placed) {
     std::array<CheckResult, kCheckCount> results;
     for (std::size_t i = 0; i < kCheckCount; ++i) {
-        results[i] = {CheckKey(i), Extended(1), Extended(0), CheckStatus::Passes, CheckNote::None, {}, {}};
+        results[i] = {CheckKey(i), Extended(1), Extended(0), CheckStatus::Passes, CheckNote::None, {}, {}, {}};
     }
     for (const Placed& p : placed) {
         CheckResult& r = results[std::size_t(p.key)];

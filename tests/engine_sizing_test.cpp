@@ -135,7 +135,7 @@ TEST(Sizing, FixedCaissonsAreCheckedAndHopelessOnesNameWhatFails) {
         SizePillar(Pillar({{5000, 2000, 100000, CaseKind::Ultimate}}), settings);
     EXPECT_EQ(ultimateOnly.status, SizingStatus::NoSolution);
     ASSERT_FALSE(ultimateOnly.failing.empty());
-    EXPECT_EQ(ultimateOnly.failing.front().key, CheckKey::MeanBaseStress);
+    EXPECT_EQ(ultimateOnly.failing.front(), (FailingCheck{CheckKey::MeanBaseStress, std::nullopt}));
     EXPECT_EQ(ultimateOnly.envelope[std::size_t(CheckKey::MeanBaseStress)].result.note,
               CheckNote::NoServiceCase);
     // Unless the soil's checks are not asked.
@@ -173,7 +173,8 @@ TEST(Sizing, PillarsOnSeveralCoresMatchOneAtATimeAndCancellingKeepsNone) {
         EXPECT_EQ(spread[i].geometry, SizePillar(pillars[i], settings).geometry);
     }
     const std::atomic<bool> cancelled{true};
-    for (const PillarSizing& none : SizePillars(pillars, settings, {.threads = 2, .cancel = &cancelled, .finished = {}})) {
+    for (const PillarSizing& none :
+         SizePillars(pillars, settings, {.threads = 2, .cancel = &cancelled, .finished = {}})) {
         EXPECT_EQ(none.status, SizingStatus::Cancelled);
     }
 }

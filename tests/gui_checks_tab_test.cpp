@@ -86,6 +86,19 @@ TEST_F(ChecksTabTest, AfterAnAnalysisShowsEveryCheckOfTheSolutionWithFailuresInR
     EXPECT_EQ(cell(CheckKey::BellAngle, 4), QString());
 }
 
+TEST_F(ChecksTabTest, VerdictsTakeTheTablesNewSizeAtOnceKeepingTheirBold) {
+    FormDados->BitBtnAvancarClick();
+    ASSERT_EQ(cell(CheckKey::BellAngle, 3), QStringLiteral("NÃO ATENDE"));
+    QFont larger = tab->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    tab->setFont(larger);  // as the window's fit scales its texts
+    for (const CheckKey key : {CheckKey::BellAngle, CheckKey::ShaftDiameter}) {
+        const QFont verdict = table().item(int(key), 3)->font();
+        EXPECT_EQ(verdict.pointSizeF(), table().font().pointSizeF());
+        EXPECT_EQ(verdict.bold(), key == CheckKey::BellAngle);
+    }
+}
+
 TEST_F(ChecksTabTest, WhatCannotBeComputedSaysSo) {
     FormDados->BitBtnAvancarClick();
     ResultsField("EditTadm")->clear();
@@ -130,15 +143,18 @@ TEST_F(ChecksTabTest, LimitsEditedInTheDialogAreTheProjectsAndRefreshTheTable) {
     EXPECT_FALSE(DataChanged);
 
     Find(dialog, "EditLimite_gama_c")->setText(QStringLiteral("1,5"));
+    EXPECT_EQ(Find(dialog, "EditLimite_fator_longa_duracao")->text(), QStringLiteral("0,85"));
+    Find(dialog, "EditLimite_fator_longa_duracao")->setText(QStringLiteral("0,7"));
     Find<QPushButton>(dialog, "BtnLimitesOk")->click();
     CheckLimits wanted;
     wanted.minBellAngle = 55;
     wanted.gammaC = 1.5L;
+    wanted.longDurationFactor = 0.7L;
     EXPECT_EQ(FormDados->checkLimits(), wanted);
     EXPECT_TRUE(DataChanged);
     EXPECT_EQ(cell(CheckKey::BellAngle, 2), QStringLiteral("≥ 55,00"));
     EXPECT_EQ(cell(CheckKey::BellAngle, 3), QStringLiteral("Atende"));
-    EXPECT_EQ(cell(CheckKey::ShaftCompression, 2), QStringLiteral("≤ 80,95"));  // 0,85 · 200 / (1,4 · 1,5)
+    EXPECT_EQ(cell(CheckKey::ShaftCompression, 2), QStringLiteral("≤ 66,67"));  // 0,7 · 200 / (1,4 · 1,5)
 
     // Saved with the project and read back; "Padrões" restores the defaults.
     const QString path = folder.filePath(QStringLiteral("limites.vrd"));

@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -130,6 +132,7 @@ protected:
         auto* field = qobject_cast<QLineEdit*>(table->indexWidget(cell));
         ASSERT_NE(field, nullptr);
         field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);  // so an empty text is typed too
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Return);
         QCoreApplication::processEvents();  // the view commits the text after the key
@@ -292,6 +295,94 @@ TEST_F(LoadCasesEditorTest, SaveRefusesACaseTheFileCannotHoldAndNamesIt) {
         EXPECT_FALSE(QFile::exists(path));
         EXPECT_TRUE(DataChanged);
     }
+}
+
+// A load is a number, as the fields' are when the analysis reads them: typed otherwise it is refused and
+// the cell keeps its number; one that came in another way is marked with its reason, and Save names it.
+TEST_F(LoadCasesEditorTest, ALoadThatIsNoNumberIsRefusedMarkedAndNamedBySave) {
+    FormDados->setLoadCases(
+        {{QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+         {QStringLiteral("B"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}});
+    OpenEditor();
+    const struct {
+        int row, column;
+        const char* typed;
+        const char* message;
+    } refused[] = {
+        {1, LoadCasesModel::HColumn, "", "A carga H do caso de carga \"B\" está vazia: informe um número."},
+        {1, LoadCasesModel::MColumn, "dez",
+         "A carga M do caso de carga \"B\" precisa ser um número com o separador decimal \",\", e \"dez\" "
+         "não é."},
+        {0, LoadCasesModel::NColumn, "1.5",
+         "A carga N do caso de carga \"A\" precisa ser um número com o separador decimal \",\", e \"1.5\" "
+         "não é."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.typed);
+        const QString before = Cell(r.row, r.column);
+        DataChanged = false;
+        dialogs->expectMessage(QString::fromUtf8(r.message));
+        TypeInCell(r.row, r.column, QString::fromUtf8(r.typed));
+        dialogs->verifyDone();
+        EXPECT_EQ(Cell(r.row, r.column), before);
+        EXPECT_FALSE(DataChanged);
+    }
+    EXPECT_EQ(Show(FormDados->loadCases()), "A|1|2|3\nB|4|5|6\n");
+
+    // A new row is empty until typed: its loads are marked, the numbers beside them are not.
+    SelectRows({1});
+    Click("BtnAdicionar");
+    const QModelIndex emptyH = table->model()->index(2, LoadCasesModel::HColumn);
+    const QModelIndex number = table->model()->index(1, LoadCasesModel::HColumn);
+    EXPECT_EQ(emptyH.data(Qt::BackgroundRole).value<QBrush>().color(), kUnreadableLoadColour);
+    EXPECT_EQ(emptyH.data(Qt::ToolTipRole).toString(),
+              QStringLiteral("A carga H do caso de carga \"Caso 3\" está vazia: informe um número."));
+    EXPECT_FALSE(number.data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(number.data(Qt::ToolTipRole).isValid());
+
+    const QString path = folder.filePath(QStringLiteral("cargas.vrd"));
+    dialogs->expectSave(path);
+    dialogs->expectError();
+    EXPECT_FALSE(FormDados->BitBtnSaveClick());
+    ASSERT_EQ(dialogs->errors().size(), 1);
+    EXPECT_EQ(dialogs->errors().last(),
+              QStringLiteral("A carga H do caso de carga \"Caso 3\" está vazia: informe um número. Nada foi "
+                             "gravado."));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(DataChanged);
+
+    // Typed, the marks go; the first case's loads are the fields H, M and N, saved as typed as every
+    // field is, even empty.
+    for (int column : {LoadCasesModel::HColumn, LoadCasesModel::MColumn, LoadCasesModel::NColumn}) {
+        TypeInCell(2, column, QStringLiteral("7"));
+    }
+    EXPECT_FALSE(emptyH.data(Qt::BackgroundRole).isValid());
+    DataField("EditH")->clear();
+    EXPECT_TRUE(table->model()->index(0, LoadCasesModel::HColumn).data(Qt::BackgroundRole).isValid());
+    dialogs->expectSave(path);
+    EXPECT_TRUE(FormDados->BitBtnSaveClick());
+    EXPECT_FALSE(DataChanged);
+}
+
+// The project's open and save dialogs and the load report's start in the open project's folder; an
+// unnamed project leaves the choice to the dialog.
+TEST_F(LoadCasesEditorTest, FileDialogsStartInTheOpenProjectsFolder) {
+    OpenEditor();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("obra")));
+    const QString project = folder.filePath(QStringLiteral("obra/P1.vrd"));
+    dialogs->expectOpenImport(QString());
+    Click("BtnImportarCsv");
+    dialogs->expectSave(project);
+    ASSERT_TRUE(FormDados->BitBtnSaveClick());
+
+    dialogs->expectSave(QString());
+    FormDados->BitBtnSaveClick();
+    dialogs->expectOpen(QString());
+    FormDados->BitBtnOpenClick();
+    dialogs->expectOpenImport(QString());
+    Click("BtnImportarCsv");
+    const QString obra = QFileInfo(project).absolutePath();
+    EXPECT_EQ(dialogs->startFolders(), QStringList({QString(), QString(), obra, obra, obra}));
 }
 
 TEST_F(LoadCasesEditorTest, NewOpenAndTheirPromptsTreatTheCasesAsTheProject) {

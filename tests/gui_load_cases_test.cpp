@@ -248,17 +248,22 @@ TEST_F(LoadCasesWindowTest, EnvelopeDiagramsAndTheirReadoutNameTheCase) {
         ASSERT_TRUE(FormRes->PaintBoxMPaint(*box, painter));
     }
     const int row = box->height() / 4;
-    EXPECT_EQ(image.pixelColor(g.columns[std::size_t(row)], row), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(g.upperColumns[std::size_t(row)], row), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(g.lowerColumns[std::size_t(row)], row), QColor(Qt::blue));
 
+    // The pointer at the left edge reads the lower envelope, at the right edge the upper.
     for (int r : {row, box->height() - 3}) {
-        FormRes->PaintBoxMMouseMove(box, QPoint(10, r));
         const Extended y = RowDepth(results[0].state, r, box->height());
-        const std::optional<EnvelopePoint> point = EnvelopeAt(results, Profile::Moment, y);
-        ASSERT_TRUE(point);
-        EXPECT_EQ(Find<QLabel>(FormRes, "LabelCasoLeitura")->text(),
-                  ReadoutCaseText(kCases, point->caseIndex));
-        EXPECT_EQ(ResultsField("EditMy")->text(), FormatDiagram(point->value));
-        EXPECT_EQ(ResultsField("EditYm")->text(), FormatDiagram(y));
+        const std::optional<EnvelopeBounds> bounds = EnvelopeAt(results, Profile::Moment, y);
+        ASSERT_TRUE(bounds);
+        for (const auto& [x, point] :
+             {std::pair{1, bounds->lower}, std::pair{box->width() - 2, bounds->upper}}) {
+            FormRes->PaintBoxMMouseMove(box, QPoint(x, r));
+            EXPECT_EQ(Find<QLabel>(FormRes, "LabelCasoLeitura")->text(),
+                      ReadoutCaseText(kCases, point.caseIndex));
+            EXPECT_EQ(ResultsField("EditMy")->text(), FormatDiagram(point.value));
+            EXPECT_EQ(ResultsField("EditYm")->text(), FormatDiagram(y));
+        }
     }
     // A case chosen reads as before, without a case named.
     Choose(0);

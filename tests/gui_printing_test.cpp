@@ -491,11 +491,14 @@ TEST_F(PrintingTest, WithLoadCasesTheReportIsTheSelectedCasesThenEveryCaseFollow
         EXPECT_EQ(row[c], notable.cell(2, notableRowOfColumn[c - 4])) << c;
     }
     EXPECT_EQ(texts.casesPage.rows[1][0], QStringLiteral("Vento"));
-    // Its checks' verdict, the shaft's tension said apart.
-    EXPECT_EQ(
-        texts.casesPage.rows[1][10],
+    // Its checks' verdict, the shaft's tension said apart with the section to reinforce (the texts
+    // themselves are tested with the checks' rows).
+    const QString verdict = texts.casesPage.rows[1][10];
+    EXPECT_TRUE(verdict.startsWith(
         QStringLiteral("Ângulo da base, Tensão na borda da base, Compressão no fuste, Fator de segurança; "
-                       "fuste tracionado: armar"));
+                       "fuste tracionado: armar em y = ")))
+        << verdict.toStdString();
+    EXPECT_TRUE(verdict.endsWith(QStringLiteral(" kgm, N = 40000,00 kgf)"))) << verdict.toStdString();
     EXPECT_EQ(texts.casesPage.rows[2][0], QStringLiteral("Caso 3"));
     EXPECT_EQ(texts.casesPage.rows[2][10], QStringLiteral("Falha no cálculo"));
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,8 +158,8 @@ SaveDialogRun TypeNameInSaveDialog(const QTemporaryDir& folder, const QString& t
 TEST(QtDialogs, SaveDialogFiltersProjectsAndAppendsTheirSuffix) {
     QTemporaryDir folder;
     QtDialogs dialogs;
-    const SaveDialogRun run =
-        TypeNameInSaveDialog(folder, QStringLiteral("obra"), [&] { return dialogs.saveFileName(nullptr); });
+    const SaveDialogRun run = TypeNameInSaveDialog(folder, QStringLiteral("obra"),
+                                                   [&] { return dialogs.saveFileName(nullptr, {}); });
     EXPECT_EQ(run.filters, QStringList{QStringLiteral("files .vrd (*.vrd)")});
     EXPECT_TRUE(run.proposed.endsWith(QStringLiteral("SemNome.vrd"))) << run.proposed.toStdString();
     EXPECT_EQ(run.chosen, folder.filePath(QStringLiteral("obra.vrd")));
@@ -173,6 +174,31 @@ TEST(QtDialogs, CsvSaveDialogFiltersCsvAndAppendsItsSuffix) {
     EXPECT_EQ(run.filters, QStringList{QStringLiteral("files .csv (*.csv)")});
     EXPECT_TRUE(run.proposed.endsWith(QStringLiteral("obra.csv"))) << run.proposed.toStdString();
     EXPECT_EQ(run.chosen, folder.filePath(QStringLiteral("secoes.csv")));
+}
+
+// The project's and the load report's dialogs start in the folder they are given.
+TEST(QtDialogs, FileDialogsStartInTheFolderGiven) {
+    QTemporaryDir folder;
+    QtDialogs dialogs;
+    const struct {
+        const char* dialog;
+        std::function<QString(const QString&)> ask;
+    } cases[] = {
+        {"open", [&](const QString& start) { return dialogs.openFileName(nullptr, start); }},
+        {"save", [&](const QString& start) { return dialogs.saveFileName(nullptr, start); }},
+        {"import", [&](const QString& start) { return dialogs.openImportFileName(nullptr, start); }},
+    };
+    for (const auto& c : cases) {
+        QString shown;
+        WhenModal([&shown](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        EXPECT_TRUE(c.ask(folder.path()).isEmpty()) << c.dialog;
+        EXPECT_EQ(shown, QDir(folder.path()).absolutePath()) << c.dialog;
+    }
 }
 
 // A message belongs to the window the user works in, so closing it leaves that window in front.

@@ -7,21 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include "document/diagrams/diagram_geometry.h"
 #include "platform/screen_fit.h"
 #include "support/forms_fixture.h"
+#include "support/screen_children.h"
 
 namespace {
 
@@ -144,14 +142,6 @@ TEST(ScreenFit, FollowsTheClientAreaWithoutAccumulatingRounding) {
 
 constexpr char kChildVariable[] = "TUBULAO_FIT_ONE_SCREEN";
 
-bool Contains(const QRect& outer, const QRect& inner) {
-    return inner.isEmpty() || outer.contains(inner);
-}
-
-QRect InWindow(const QWidget& widget) {
-    return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
-}
-
 // Whether the control lies in the scrolled content of a scroll area (not one of its own parts, such as
 // a grid's fixed rows laid over it).
 bool InsideAScrolledArea(const QWidget& control, const QWidget& window) {
@@ -186,12 +176,9 @@ void ExpectEveryControlInside(QWidget& window, const QWidget& topBar, const QWid
         }
         const std::string what = (name + QStringLiteral(" on ") + where).toStdString();
         const QRect r = InWindow(*control);
-        EXPECT_TRUE(Contains(client, r)) << what;
+        ExpectInsideWindowAndContainers(*control, what);
         EXPECT_FALSE(r.intersects(top)) << what;
         EXPECT_FALSE(r.intersects(bottom)) << what;
-        for (QWidget* up = control->parentWidget(); up != &window; up = up->parentWidget()) {
-            EXPECT_TRUE(Contains(InWindow(*up), r)) << what << " cut by " << up->objectName().toStdString();
-        }
         if (auto* label = qobject_cast<QLabel*>(control);
             label != nullptr && label->frameShape() == QFrame::NoFrame && !label->text().isEmpty()) {
             EXPECT_LE(label->sizeHint().width(), label->width()) << what << " caption cut";
@@ -231,7 +218,7 @@ void GiveBothWindows(const QRect& area) {
 
 // Runs only as a child of the table below, on the screen the parent chose.
 TEST(ScreenFitOnOneScreen, EveryControlOfBothWindowsInside) {
-    if (qEnvironmentVariableIsEmpty(kChildVariable)) {
+    if (!IsScreenChild(kChildVariable)) {
         GTEST_SKIP() << "run by ScreenFitScreens.EveryControlInsideOnEveryScreen";
     }
     EnsureForms();
@@ -282,46 +269,13 @@ TEST(ScreenFitOnOneScreen, EveryControlOfBothWindowsInside) {
     ExpectBothWindowsFit(size + QStringLiteral(" restored to half the screen"));
 }
 
-struct Screen {
-    int width, height;
-    double dpr;
-};
-
 TEST(ScreenFitScreens, EveryControlInsideOnEveryScreen) {
-    const Screen screens[] = {
-        {800, 600, 1},   {1024, 768, 1},  {1600, 1200, 1}, {1280, 1024, 1}, {1280, 800, 1},
-        {1920, 1200, 1}, {2560, 1600, 1}, {1366, 768, 1},  {1920, 1080, 1}, {2560, 1440, 1},
-        {3840, 2160, 1}, {2560, 1080, 1}, {3440, 1440, 1}, {3840, 2160, 2},
+    const ChildScreen screens[] = {
+        {800, 600},  {1024, 768},  {1600, 1200}, {1280, 1024}, {1280, 800},  {1920, 1200}, {2560, 1600},
+        {1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}, {2560, 1080}, {3440, 1440}, {3840, 2160, 2},
     };
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    for (const Screen& s : screens) {
-        const QString config =
-            folder.filePath(QStringLiteral("screen-%1x%2@%3.json").arg(s.width).arg(s.height).arg(s.dpr));
-        QFile file(config);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral(R"({"screens":[{"name":"s","x":0,"y":0,"width":%1,"height":%2,)"
-                                  R"("logicalDpi":96,"dpr":%3}]})")
-                       .arg(s.width)
-                       .arg(s.height)
-                       .arg(s.dpr)
-                       .toUtf8());
-        file.close();
-
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                           QStringLiteral("offscreen:configfile=") + config);
-        environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=ScreenFitOnOneScreen.*")});
-        ASSERT_TRUE(child.waitForFinished(120000)) << config.toStdString();
-        const QByteArray output = child.readAll();
-        EXPECT_EQ(child.exitCode(), 0) << s.width << "x" << s.height << " dpr " << s.dpr << "\n"
-                                       << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    for (const ChildScreen& screen : screens) {
+        RunOnScreen(screen, kChildVariable, "ScreenFitOnOneScreen.*", 120000);
     }
 }
 

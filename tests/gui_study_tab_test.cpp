@@ -814,8 +814,9 @@ TEST_F(StudyTabTest, ChartAxisTextsAreWholeAtEveryHeight) {
         texts.removeAll(QString());
         return texts;
     };
-    // 170: the chart under the table at 800 x 600.
-    for (const int height : {170, 230, 420}) {
+    // 170: the chart under the table at 800 x 600; 110: there with forty cases, whose governing cases
+    // take three lines under it.
+    for (const int height : {110, 130, 170, 230, 420}) {
         SCOPED_TRACE(height);
         chart.resize(760, height);
         QApplication::processEvents();

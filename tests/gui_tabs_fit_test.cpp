@@ -1,8 +1,8 @@
 // Every tab of the results window whole on every kind of screen, with the example load report's forty
 // cases: each visible control inside the window and inside each of its containers (a page that would
 // have to be scrolled sideways fails), the tables' columns in sight, and every text that a column cuts
-// held whole in its tip. Each screen needs a process of its own (the offscreen platform reads its
-// screens at start), so the table runs this test program again once per screen.
+// held whole in its tip, the study chart's numbers whole, and every control reached with Tab. Each screen
+// needs a process of its own (see support/screen_children.h).
 
 #include <gtest/gtest.h>
 
@@ -11,20 +11,22 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
+#include <QTest>
 
 #include "document/import/import_rows.h"
 #include "document/import/load_import.h"
 #include "results_window/study_tab.h"
 #include "support/forms_fixture.h"
+#include "support/screen_children.h"
 
 namespace {
 
@@ -36,22 +38,12 @@ std::vector<LoadCase> ExampleCases() {
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const SplitImport split = SplitImportText(DecodeImportBytes(file.readAll()));
     using Col = ImportColumn;
-    const ImportMapping mapping{{Col::Name, Col::Name, Col::N, Col::Mx, Col::My, Col::Hx, Col::Hy},
-                                ForceUnit::KN,
-                                MomentUnit::KNM,
-                                ImportDirections::Resultant,
-                                ','};
+    ImportMapping mapping;
+    mapping.columns = {Col::Name, Col::Name, Col::N, Col::Mx, Col::My, Col::Hx, Col::Hy};
+    mapping.forceUnit = ForceUnit::KN;
+    mapping.momentUnit = MomentUnit::KNM;
+    mapping.directions = ImportDirections::Resultant;
     return ImportLoadCases(split.rows, mapping, ',').cases;
-}
-
-QRect InWindow(const QWidget& widget) {
-    return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
-}
-
-QString NameOf(const QWidget& widget) {
-    const QString name = widget.objectName();
-    return QString::fromLatin1(widget.metaObject()->className()) +
-           (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
 }
 
 // The widest word of a text: a column narrower than that breaks a word over two lines.
@@ -98,23 +90,12 @@ void ExpectTableWhole(const QTableView& table, const std::string& where) {
 // Every visible control inside the window and inside each of its containers, captions and button texts
 // whole, and the tables as above.
 void ExpectTabWhole(QWidget& window, const QString& where) {
-    const QRect client = window.rect();
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->isWindow() || !control->isVisibleTo(&window)) {
+        if (control->isWindow() || !control->isVisibleTo(&window) || InWindow(*control).isEmpty()) {
             continue;
         }
         const std::string what = (NameOf(*control) + QStringLiteral(" on ") + where).toStdString();
-        const QRect r = InWindow(*control);
-        if (r.isEmpty()) {
-            continue;
-        }
-        EXPECT_TRUE(client.contains(r)) << what << " at " << r.x() << "," << r.y() << " " << r.width() << "×"
-                                        << r.height() << " outside the window";
-        for (QWidget* up = control->parentWidget(); up != &window; up = up->parentWidget()) {
-            EXPECT_TRUE(InWindow(*up).contains(r))
-                << what << " at " << r.x() << "," << r.y() << " " << r.width() << "×" << r.height()
-                << " cut by " << NameOf(*up).toStdString();
-        }
+        ExpectInsideWindowAndContainers(*control, what);
         if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && !label->wordWrap() &&
                                                           label->frameShape() == QFrame::NoFrame &&
                                                           !label->text().isEmpty()) {
@@ -135,6 +116,56 @@ void ExpectTabWhole(QWidget& window, const QString& where) {
             }
         }
     }
+}
+
+// Every control of the view that Tab stops at is reached by pressing Tab from the first, and Tab comes
+// back round to it: no table or field keeps the focus.
+void ExpectEveryControlReachedByTab(QWidget& window, const QString& where) {
+    QList<QWidget*> stops;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isWindow() && control->isVisibleTo(&window) && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && control->focusProxy() == nullptr) {
+            stops.append(control);
+        }
+    }
+    ASSERT_FALSE(stops.isEmpty()) << where.toStdString();
+    QApplication::setActiveWindow(&window);
+    stops.front()->setFocus(Qt::TabFocusReason);
+    QWidget* const start = QApplication::focusWidget();
+    ASSERT_NE(start, nullptr) << where.toStdString();
+    QSet<QWidget*> reached;
+    for (qsizetype press = 0; press < 3 * stops.size() + 10 && !reached.contains(start); ++press) {
+        QWidget* from = QApplication::focusWidget();
+        QTest::keyClick(from, Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << where.toStdString() << ": the focus went nowhere from "
+                                  << NameOf(*from).toStdString() << " in "
+                                  << NameOf(*from->parentWidget()).toStdString();
+        reached.insert(focus);
+    }
+    EXPECT_TRUE(reached.contains(start)) << where.toStdString() << ": Tab does not come back round";
+    for (QWidget* stop : stops) {
+        EXPECT_TRUE(reached.contains(stop))
+            << NameOf(*stop).toStdString() << " on " << where.toStdString() << " not reached with Tab";
+    }
+}
+
+// The study chart's numbers and titles whole: Qt Charts shortens with "..." a text it has no room for.
+void ExpectChartTextsWhole(QWidget& window, const QString& where) {
+    auto* view = Find<QGraphicsView>(&window, "ChartStudy");
+    ASSERT_NE(view, nullptr);
+    int texts = 0;
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text == nullptr || !text->isVisible()) {
+            continue;
+        }
+        ++texts;
+        const QString shown = text->toPlainText();
+        EXPECT_FALSE(shown.contains(QStringLiteral("...")) || shown.contains(QChar(0x2026)))
+            << "\"" << shown.toStdString() << "\" cut on " << where.toStdString();
+    }
+    EXPECT_GT(texts, 4) << where.toStdString();  // numbers on both axes at the least
 }
 
 QComboBox* CaseChoice() {
@@ -161,7 +192,7 @@ class TabsFitOnOneScreen : public FormsTest {};
 
 // Runs only as a child of the table below, on the screen the parent chose.
 TEST_F(TabsFitOnOneScreen, EveryTabWholeWithFortyCases) {
-    if (qEnvironmentVariableIsEmpty(kChildVariable)) {
+    if (!IsScreenChild(kChildVariable)) {
         GTEST_SKIP() << "run by TabsFitScreens.EveryTabWholeOnEveryScreen";
     }
     TypeBelledCaisson();
@@ -178,7 +209,9 @@ TEST_F(TabsFitOnOneScreen, EveryTabWholeWithFortyCases) {
     study.refreshNow();
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+    const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()) +
+                         (dpr != 1 ? QStringLiteral("@%1").arg(dpr) : QString());
     auto* tabs = Find<QTabWidget>(FormRes, "PageControlRes");
     const struct {
         const char* name;
@@ -199,6 +232,13 @@ TEST_F(TabsFitOnOneScreen, EveryTabWholeWithFortyCases) {
             const QString where =
                 QStringLiteral("%1 %2 %3").arg(QLatin1String(view.name), size, QLatin1String(area.name));
             ExpectTabWhole(*FormRes, where);
+            if (view.tab == 2) {
+                ExpectChartTextsWhole(*FormRes, where);
+            }
+            if (view.tab >= 2) {
+                // The tabs added to the window's own (whose Tab order has a test of its own).
+                ExpectEveryControlReachedByTab(*FormRes, where);
+            }
             // For a person to look at: build/…/tests/tabs_<size>_<area>_<view>.png
             FormRes->grab().save(
                 QDir::current().filePath(QStringLiteral("tabs_%1_%2_%3.png")
@@ -208,39 +248,13 @@ TEST_F(TabsFitOnOneScreen, EveryTabWholeWithFortyCases) {
     FormRes->hide();
 }
 
-struct Screen {
-    int width, height;
-};
-
 TEST(TabsFitScreens, EveryTabWholeOnEveryScreen) {
-    const Screen screens[] = {{800, 600}, {1024, 768}, {1366, 768}, {1920, 1080}, {2560, 1080}};
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    for (const Screen& s : screens) {
-        const QString config =
-            folder.filePath(QStringLiteral("screen-%1x%2.json").arg(s.width).arg(s.height));
-        QFile file(config);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral(R"({"screens":[{"name":"s","x":0,"y":0,"width":%1,"height":%2,)"
-                                  R"("logicalDpi":96,"dpr":1}]})")
-                       .arg(s.width)
-                       .arg(s.height)
-                       .toUtf8());
-        file.close();
-
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                           QStringLiteral("offscreen:configfile=") + config);
-        environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=TabsFitOnOneScreen.*")});
-        ASSERT_TRUE(child.waitForFinished(300000)) << config.toStdString();
-        const QByteArray output = child.readAll();
-        EXPECT_EQ(child.exitCode(), 0) << s.width << "x" << s.height << "\n" << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    // The last two as a user who scales every window twice (QT_SCALE_FACTOR=2) sees them: 800 × 600 and
+    // 1366 × 768 of the program's pixels, each drawn with four device pixels.
+    const ChildScreen screens[] = {{800, 600},   {1024, 768},        {1366, 768},       {1920, 1080},
+                                   {2560, 1080}, {1600, 1200, 1, 2}, {2732, 1536, 1, 2}};
+    for (const ChildScreen& screen : screens) {
+        RunOnScreen(screen, kChildVariable, "TabsFitOnOneScreen.*", 300000);
     }
 }
 

@@ -109,7 +109,7 @@ TEST(LoadUnits, SignificantDigitsOfTypedNumbers) {
         int digits;
     } cases[] = {{"1182,9", 5}, {"0,050", 2}, {"1000", 4}, {"0", 1}, {"-0,0", 1}, {"12e3", 2}, {" 7 ", 1}};
     for (const Case& c : cases) {
-        EXPECT_EQ(ReadTypedNumber(c.typed, ',').value_or(TypedNumber{0, -1}).digits, c.digits) << c.typed;
+        EXPECT_EQ(ReadTypedNumber(c.typed, ',').value_or(NumberAsTyped{0, -1}).digits, c.digits) << c.typed;
     }
 }
 
@@ -636,6 +636,29 @@ TEST(DerivedServiceCases, LoadsDividedByTheLoadFactorAfterEachUltimateCase) {
     EXPECT_EQ(Show(LoadFactorText(1.4L, ',')), "1,4");
     EXPECT_TRUE(AnyServiceCaseWithHorizontalLoad(all, '.'));
     EXPECT_FALSE(AnyServiceCaseWithHorizontalLoad({cases[0], {"ELS", "0", "5", "1"}}, '.'));
+    // Derived cases are known by their name: what the project file keeps of them.
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(IsDerivedServiceCase(all[i]), i == 1 || i == 4) << i;
+    }
+}
+
+TEST(DerivedServiceCases, KnownByAServiceCaseNamedAfterTheLoadFactor) {
+    const struct {
+        LoadCase loadCase;
+        bool derived;
+    } table[] = {
+        {{"ELU1 - Vento 0° ÷ 1,4", "1", "2", "3", CaseKind::Service}, true},
+        {{"P1 ELU2 ÷ 1.35", "1", "2", "3", CaseKind::Service}, true},
+        {{"Caso 3 ÷ 2", "1", "2", "3", CaseKind::Service}, true},
+        {{"ELU1 ÷ 1,4", "1", "2", "3", CaseKind::Ultimate}, false},  // an ultimate case derives nothing
+        {{"ELU1 ÷ γf", "1", "2", "3", CaseKind::Service}, false},
+        {{"÷ 1,4", "1", "2", "3", CaseKind::Service}, false},  // no case's name before the factor
+        {{"Vento 1,4", "1", "2", "3", CaseKind::Service}, false},
+        {{"", "1", "2", "3", CaseKind::Service}, false},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(IsDerivedServiceCase(row.loadCase), row.derived) << row.loadCase.name.toStdString();
+    }
 }
 
 }  // namespace

@@ -315,6 +315,12 @@ TEST(LoadCasesBlock, MalformedLinesRefuseTheFileNamingTheLineAndNothingIsLoaded)
                         "arquivo de projeto não pode guardar.")},
         {CaseLines(1001),
          QStringLiteral("Linha 1025: mais de 1 000 casos de carga; um projeto guarda até 1 000.")},
+        // A name is one case's, so the envelope and a case asked for by name each find one.
+        {"[casos de carga]\r\nELU1\r\nELU2;1;2;3\r\n;4;5;6\r\nELU1;1;2;3;ELU\r\n",
+         QStringLiteral(
+             "Linha 28: já há um caso de carga \"ELU1\" na linha 25: cada caso tem um nome só seu.")},
+        {"[casos de carga]\r\nA\r\nB;1;2;3\r\nB;1;2;3\r\n",
+         QStringLiteral("Linha 27: já há um caso de carga \"B\" na linha 26: cada caso tem um nome só seu.")},
         {"[casos]\r\n", QStringLiteral("Linha 24: o bloco \"[casos]\" é desconhecido.")},
     };
     for (const Case& c : cases) {
@@ -368,6 +374,10 @@ TEST(LoadCasesBlock, SavingRefusesTextsTheBlockCannotHoldNamingTheCase) {
                         "arquivo de projeto não pode guardar. Nada foi gravado.")},
         {std::vector<LoadCase>(1001),
          QStringLiteral("Um projeto guarda até 1 000 casos de carga, e este tem 1001. Nada foi gravado.")},
+        // What the reader would refuse; unnamed cases are told apart by their numbers.
+        {{{"", "1", "2", "3"}, {"B", "1", "2", "3"}, {"", "1", "2", "3"}, {"B", "4", "5", "6"}},
+         QStringLiteral("Os casos de carga 2 e 4 se chamam \"B\": cada caso tem um nome só seu. Nada foi "
+                        "gravado.")},
     };
     for (const Case& c : cases) {
         const EncodedProjectContents encoded = EncodeProjectContents({FieldTexts(), c.cases, CheckLimits{}});

@@ -398,6 +398,24 @@ TEST_F(CasesPageTextsTest, EachGoverningLineIsTheGoverningCasesOwnNotableLine) {
     }
 }
 
+TEST_F(CasesPageTextsTest, ADerivedServiceCaseIsMarkedAndTheTitleSaysWhatTheMarkMeans) {
+    const QStringList project = BelledProject();
+    const std::vector<LoadCase> cases = {
+        {QStringLiteral("ELU1"), QStringLiteral("7000"), QStringLiteral("2800"), QStringLiteral("140000"),
+         CaseKind::Ultimate},
+        {QStringLiteral("ELU1 ÷ 1,4"), QStringLiteral("5000"), QStringLiteral("2000"),
+         QStringLiteral("100000"), CaseKind::Service},
+        {QStringLiteral("ELS2 ÷ 1,4"), QStringLiteral("5000"), QStringLiteral("2000"),
+         QStringLiteral("100000"), CaseKind::Ultimate},
+    };
+    const CasesPageTexts page = SolveCasesPage(project, cases, 0, ',', 3, CheckLimits{}, 1000);
+    EXPECT_EQ(page.title, QStringLiteral("CASOS DE CARGA (* caso de serviço derivado: cargas ÷ γf)"));
+    ASSERT_EQ(page.rows.size(), 3u);
+    EXPECT_EQ(page.rows[0][0], QStringLiteral("ELU1"));
+    EXPECT_EQ(page.rows[1][0], QStringLiteral("* ELU1 ÷ 1,4"));
+    EXPECT_EQ(page.rows[2][0], QStringLiteral("ELS2 ÷ 1,4"));  // an ultimate case is no derived one
+}
+
 TEST_F(CasesPageTextsTest, OneCaseGivesNoPageAndNoCaseSolvedGivesNoGoverningValue) {
     const QStringList project = BelledProject();
     EXPECT_TRUE(SolveCasesPage(project, {kCases[0]}, 0, ',', 3, CheckLimits{}, 1000).rows.empty());

@@ -10,11 +10,10 @@
 #include "document/number_format.h"
 #include "document/report/check_texts.h"
 #include "engine/checked.h"
+#include "engine/constants.h"
 #include "engine/worker_threads.h"
 
 namespace {
-
-constexpr Extended kKgfPerSquareCentimetre = 10000;  // kgf/m² in a kgf/cm²
 
 std::optional<Extended> Number(const QString& text) {
     if (text.trimmed().isEmpty()) {
@@ -83,26 +82,25 @@ void FillServiceFigures(SchedulePillar& row, const SizingPillar& pillar) {
         const CheckResult& mean = evaluation.checks[std::size_t(CheckKey::MeanBaseStress)];
         const CheckResult& edge = evaluation.checks[std::size_t(CheckKey::EdgeBaseStress)];
         if (mean.value) {
-            larger(row.meanStress, *mean.value / kKgfPerSquareCentimetre);
+            larger(row.meanStress, *mean.value / kSquareCentimetresPerSquareMetre);
         }
         if (edge.value) {
-            larger(row.edgeStress, *edge.value / kKgfPerSquareCentimetre);
+            larger(row.edgeStress, *edge.value / kSquareCentimetresPerSquareMetre);
         }
         larger(row.settlement, evaluation.state.solution.Settlement);
     }
 }
 
-void FillTension(SchedulePillar& row, const SizingPillar& pillar) {
+void FillTension(SchedulePillar& row) {
     if (!row.sizing.tensionCase) {
         return;
     }
     const std::size_t k = *row.sizing.tensionCase;
-    const CaseEvaluation& evaluation = row.sizing.cases[k];
-    if (!evaluation.maxMoment) {
-        return;
+    const CheckResult& tension = row.sizing.cases[k].checks[std::size_t(CheckKey::ShaftTension)];
+    if (tension.section) {
+        row.tension =
+            ScheduleTension{k, tension.section->depth, tension.section->moment, tension.section->normal};
     }
-    row.tension =
-        ScheduleTension{k, evaluation.maxMoment->depth, evaluation.maxMoment->value, pillar.cases[k].N};
 }
 
 // Two bases closer than the clear distance: both are flagged, each naming the other.
@@ -208,7 +206,7 @@ Schedule BuildSchedule(const Building& building, const BuildingSizingInputs& inp
         }
         row.tadm = sized.tadm;
         FillServiceFigures(row, sized);
-        FillTension(row, sized);
+        FillTension(row);
         schedule.pillars.push_back(std::move(row));
     }
     std::vector<PillarSizing> withCaisson;

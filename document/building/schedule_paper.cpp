@@ -50,7 +50,14 @@ public:
         const std::vector<qreal> widths = ColumnWidths(table);
         const qreal headingHeight = rowHeight(table.headings, widths, true);
         const auto drawHeading = [&] { row(table.headings, widths, headingHeight, true); };
-        ensure(headingHeight + (table.rows.empty() ? 0 : rowHeight(table.rows.front(), widths, false)));
+        // A table that fits on a page is kept whole; a longer one starts with its heading and a row.
+        qreal whole = headingHeight;
+        for (const QStringList& cells : table.rows) {
+            whole += rowHeight(cells, widths, false);
+        }
+        ensure(whole <= bottom() - kMargin - kGap * 3
+                   ? whole
+                   : headingHeight + (table.rows.empty() ? 0 : rowHeight(table.rows.front(), widths, false)));
         drawHeading();
         for (const QStringList& cells : table.rows) {
             const qreal height = rowHeight(cells, widths, false);

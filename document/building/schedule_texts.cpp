@@ -28,7 +28,9 @@ QString Volume(Extended value) {
 QString PillarVerdictText(const SchedulePillar& row, const Building& building) {
     QStringList failing;
     for (const FailingCheck& f : row.sizing.failing) {
-        failing << QStringLiteral("%1 (%2)").arg(CheckShortName(f.key), CaseName(building, row, f.caseIndex));
+        failing << QStringLiteral("%1 (%2)").arg(
+            CheckShortName(f.key),
+            f.caseIndex ? CaseName(building, row, *f.caseIndex) : QStringLiteral("sem caso de serviço"));
     }
     QString verdict;
     switch (row.standing) {
@@ -62,12 +64,13 @@ QString PillarVerdictText(const SchedulePillar& row, const Building& building) {
 }
 
 QString PillarTensionText(const SchedulePillar& row, const Building& building) {
-    if (!row.tension) {
+    if (!row.sizing.tensionCase) {
         return {};
     }
-    return QStringLiteral("%1 (%2, y = %3 m, M = %4 kgf·m, N = %5 kgf)")
-        .arg(ShaftTensionNote(), CaseName(building, row, row.tension->caseIndex), Metres(row.tension->depth),
-             FormatTable(row.tension->moment).trimmed(), FormatTable(row.tension->normal).trimmed());
+    const std::size_t k = *row.sizing.tensionCase;
+    return QStringLiteral("%1 (%2)").arg(
+        ShaftTensionText(row.sizing.cases[k].checks[std::size_t(CheckKey::ShaftTension)]),
+        CaseName(building, row, k));
 }
 
 ScheduleTable TypesTable(const Schedule& schedule, const Building& building) {

@@ -23,7 +23,7 @@ ScheduleTable TotalsTable(const Schedule& schedule);
 // A pillar's verdict: "Atende", "Não atende: …", "Sem solução: …" or "Não dimensionado", each failing
 // check named with the case that fails it worst, then bases too close and uplift.
 QString PillarVerdictText(const SchedulePillar& row, const Building& building);
-// "armar: CASO, y = 2,35 m, M = 1.234,00 kgf·m, N = 5.000,00 kgf", or empty.
+// "fuste tracionado: armar em y = 2,35 m (M = …, N = …) (CASO)", or empty.
 QString PillarTensionText(const SchedulePillar& row, const Building& building);
 // The title above every page and sheet: "Quadro de tubulões — OBRA".
 QString ScheduleTitle(const Building& building);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "document/number_format.h"
+#include "engine/constants.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const char* ValuePrefix(Profile profile, bool maximum) {
 
 // Stresses are computed in kgf/m² and read in kgf/cm².
 Extended Displayed(Profile profile, Extended value) {
-    return profile == Profile::Stress ? value / 10000 : value;
+    return profile == Profile::Stress ? value / kSquareCentimetresPerSquareMetre : value;
 }
 
 // The value label and the depth label of one extreme: the maximum's value along the top edge, the

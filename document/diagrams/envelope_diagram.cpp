@@ -4,6 +4,7 @@
 #include <QPoint>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "document/diagrams/diagram_geometry.h"
 #include "document/diagrams/diagram_painter.h"
@@ -22,13 +23,27 @@ const std::optional<ScanResult>& ScanOf(const CaseResult& result, Profile profil
     return result.maxStress;
 }
 
+bool Solved(const CaseResult& result) {
+    return result.failure == CaseFailure::None;
+}
+
 const CaseResult* FirstSolved(std::span<const CaseResult> results) {
     for (const CaseResult& r : results) {
-        if (r.failure == CaseFailure::None) {
+        if (Solved(r)) {
             return &r;
         }
     }
     return nullptr;
+}
+
+// Takes case i's value into the bounds; the first case among equals keeps a bound.
+void Include(EnvelopeBounds& bounds, bool first, Extended value, std::size_t i) {
+    if (first || value > bounds.upper.value) {
+        bounds.upper = EnvelopePoint{value, i};
+    }
+    if (first || value < bounds.lower.value) {
+        bounds.lower = EnvelopePoint{value, i};
+    }
 }
 
 // The case's own colour, faded toward the background, for the thin curves under the envelope.
@@ -38,20 +53,29 @@ QColor Faded(const QColor& colour, const QColor& background) {
                   mix(colour.blue(), background.blue()));
 }
 
+// A curve drawn two pixels wide: its column and the one to its left, as the axis is drawn.
+void AddBold(std::vector<QPoint>& points, const std::vector<int>& columns, QSize box) {
+    for (const QPoint& p : CurvePoints(columns, box)) {
+        points.push_back(p);
+        points.emplace_back(p.x() - 1, p.y());
+    }
+}
+
 }  // namespace
 
-std::optional<EnvelopePoint> EnvelopeAt(std::span<const CaseResult> results, Profile profile, Extended y) {
-    std::optional<EnvelopePoint> point;
+std::optional<EnvelopeBounds> EnvelopeAt(std::span<const CaseResult> results, Profile profile, Extended y) {
+    std::optional<EnvelopeBounds> bounds;
     for (std::size_t i = 0; i < results.size(); ++i) {
-        if (results[i].failure != CaseFailure::None) {
+        if (!Solved(results[i])) {
             continue;
         }
-        const Extended value = ProfileAt(results[i].state, profile, y);
-        if (!point || std::fabs(value) > std::fabs(point->value)) {
-            point = EnvelopePoint{value, i};
+        const bool first = !bounds;
+        if (first) {
+            bounds.emplace();
         }
+        Include(*bounds, first, ProfileAt(results[i].state, profile, y), i);
     }
-    return point;
+    return bounds;
 }
 
 std::optional<Extended> EnvelopeRowDepth(std::span<const CaseResult> results, int r, int h) {
@@ -63,6 +87,16 @@ std::optional<Extended> EnvelopeRowDepth(std::span<const CaseResult> results, in
     return RowDepth(first->state, r, h);
 }
 
+Extended EnvelopeScale(std::span<const CaseResult> results, Profile profile) {
+    Extended scale = 0;
+    for (const CaseResult& r : results) {
+        if (Solved(r)) {
+            scale = std::max(scale, std::fabs(ScanOf(r, profile)->value));
+        }
+    }
+    return scale;
+}
+
 EnvelopeDiagramGeometry ComputeEnvelopeDiagram(std::span<const CaseResult> results, Profile profile,
                                                QSize box, QSize momentBox) {
     EnvelopeDiagramGeometry g;
@@ -72,34 +106,49 @@ EnvelopeDiagramGeometry ComputeEnvelopeDiagram(std::span<const CaseResult> resul
     if (FirstSolved(results) == nullptr) {
         return g;
     }
-    for (const CaseResult& r : results) {
-        if (r.failure == CaseFailure::None) {
-            g.scale = std::max(g.scale, std::fabs(ScanOf(r, profile)->value));
-        }
-    }
+    g.scale = EnvelopeScale(results, profile);
     const int rows = momentBox.height();
     const auto count = static_cast<std::size_t>(rows) + 1;
-    g.columns.resize(count);
-    g.governing.resize(count);
-    std::vector<Extended> largest(count);
+    std::vector<EnvelopeBounds> bounds(count);
     for (std::size_t i = 0; i < results.size(); ++i) {
-        if (results[i].failure != CaseFailure::None) {
+        if (!Solved(results[i])) {
             continue;
         }
         std::vector<int>& columns = g.caseColumns.emplace_back(count);
-        const bool firstCase = g.caseColumns.size() == 1;
+        const bool first = g.caseColumns.size() == 1;
         for (std::size_t r = 0; r < count; ++r) {
             const Extended y = RowDepth(results[i].state, static_cast<int>(r), rows);
             const Extended value = ProfileAt(results[i].state, profile, y);
             columns[r] = ValueColumn(g.axis, value, g.scale);
-            if (firstCase || std::fabs(value) > std::fabs(largest[r])) {
-                largest[r] = value;
-                g.columns[r] = columns[r];
-                g.governing[r] = i;
-            }
+            Include(bounds[r], first, value, i);
         }
     }
+    g.upperColumns.resize(count);
+    g.lowerColumns.resize(count);
+    g.upperCase.resize(count);
+    g.lowerCase.resize(count);
+    for (std::size_t r = 0; r < count; ++r) {
+        g.upperColumns[r] = ValueColumn(g.axis, bounds[r].upper.value, g.scale);
+        g.lowerColumns[r] = ValueColumn(g.axis, bounds[r].lower.value, g.scale);
+        g.upperCase[r] = bounds[r].upper.caseIndex;
+        g.lowerCase[r] = bounds[r].lower.caseIndex;
+    }
     return g;
+}
+
+std::optional<EnvelopeReading> ReadEnvelope(std::span<const CaseResult> results, Profile profile, int x,
+                                            int r, int h, int momentBoxWidth) {
+    const std::optional<Extended> y = EnvelopeRowDepth(results, r, h);
+    if (!y) {
+        return std::nullopt;
+    }
+    const EnvelopeBounds bounds = *EnvelopeAt(results, profile, *y);
+    const int axis = AxisColumn(momentBoxWidth);
+    const Extended scale = EnvelopeScale(results, profile);
+    const int upper = ValueColumn(axis, bounds.upper.value, scale);
+    const int lower = ValueColumn(axis, bounds.lower.value, scale);
+    const bool nearerLower = std::abs(x - lower) < std::abs(x - upper);
+    return EnvelopeReading{*y, nearerLower ? bounds.lower : bounds.upper};
 }
 
 void PaintEnvelopeDiagram(QPainter& painter, const EnvelopeDiagramGeometry& g, Profile profile,
@@ -114,12 +163,9 @@ void PaintEnvelopeDiagram(QPainter& painter, const EnvelopeDiagramGeometry& g, P
         const std::vector<QPoint> shown = CurvePoints(columns, g.box);
         painter.drawPoints(shown.data(), int(shown.size()));
     }
-    // The envelope: the governing column and the one beside it, as the axis is drawn two pixels wide.
-    std::vector<QPoint> bold = CurvePoints(g.columns, g.box);
-    const std::size_t thin = bold.size();
-    for (std::size_t i = 0; i < thin; ++i) {
-        bold.emplace_back(bold[i].x() - 1, bold[i].y());
-    }
+    std::vector<QPoint> bold;
+    AddBold(bold, g.upperColumns, g.box);
+    AddBold(bold, g.lowerColumns, g.box);
     painter.setPen(QPen(colour, 1));
     painter.drawPoints(bold.data(), int(bold.size()));
     painter.restore();

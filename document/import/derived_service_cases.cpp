@@ -1,5 +1,7 @@
 #include "document/import/derived_service_cases.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <string>
 
@@ -8,7 +10,7 @@
 namespace {
 
 QString Divided(const QString& typed, Extended gammaF, char decimalSeparator) {
-    const std::optional<TypedNumber> number = ReadTypedNumber(typed.toStdString(), decimalSeparator);
+    const std::optional<NumberAsTyped> number = ReadTypedNumber(typed.toStdString(), decimalSeparator);
     if (!number) {
         return typed;
     }
@@ -16,7 +18,7 @@ QString Divided(const QString& typed, Extended gammaF, char decimalSeparator) {
 }
 
 bool IsNonZero(const QString& typed, char decimalSeparator) {
-    const std::optional<TypedNumber> number = ReadTypedNumber(typed.toStdString(), decimalSeparator);
+    const std::optional<NumberAsTyped> number = ReadTypedNumber(typed.toStdString(), decimalSeparator);
     return number && number->value != 0;
 }
 
@@ -42,6 +44,11 @@ std::vector<LoadCase> WithDerivedServiceCases(const std::vector<LoadCase>& cases
                        Divided(c.n, gammaF, decimalSeparator), CaseKind::Service});
     }
     return all;
+}
+
+bool IsDerivedServiceCase(const LoadCase& loadCase) {
+    static const QRegularExpression kDerivedName(QStringLiteral(".\\s÷\\s\\d+([.,]\\d+)?$"));
+    return loadCase.kind == CaseKind::Service && kDerivedName.match(loadCase.name).hasMatch();
 }
 
 bool AnyServiceCaseWithHorizontalLoad(const std::vector<LoadCase>& cases, char decimalSeparator) {

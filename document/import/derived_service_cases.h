@@ -18,6 +18,11 @@ QString LoadFactorText(Extended gammaF, char decimalSeparator);
 std::vector<LoadCase> WithDerivedServiceCases(const std::vector<LoadCase>& cases, Extended gammaF,
                                               char decimalSeparator);
 
+// Whether a case is a service case derived from an ultimate one, known by the name it was given: a service
+// case named "NOME ÷ 1,4" (the load factor's digits, either separator). The name is what the project file
+// keeps, so a project without derived cases is saved as before and one with them reads back marked.
+bool IsDerivedServiceCase(const LoadCase& loadCase);
+
 // Whether any service case carries a horizontal load: without one, wind never meets the soil in the
 // checks.
 bool AnyServiceCaseWithHorizontalLoad(const std::vector<LoadCase>& cases, char decimalSeparator);

@@ -278,9 +278,9 @@ private:
 
     // √(a² + b²) of the converted values, to two significant digits more than the more precise of the two.
     std::optional<QString> resultant(const ImportRow& row, ImportColumn a, ImportColumn b) const {
-        const TypedNumber x = *ReadTypedNumber(
+        const NumberAsTyped x = *ReadTypedNumber(
             NumberText(row.fields[m_places.at(a)], m_mapping.decimalSeparator), m_mapping.decimalSeparator);
-        const TypedNumber y = *ReadTypedNumber(
+        const NumberAsTyped y = *ReadTypedNumber(
             NumberText(row.fields[m_places.at(b)], m_mapping.decimalSeparator), m_mapping.decimalSeparator);
         const Extended value = std::hypot(x.value * factor(a), y.value * factor(b));
         if (!(value <= std::numeric_limits<Extended>::max())) {

@@ -127,13 +127,13 @@ Extended KgfMPer(MomentUnit unit) {
     return 1;
 }
 
-std::optional<TypedNumber> ReadTypedNumber(std::string_view text, char decimalSeparator) {
+std::optional<NumberAsTyped> ReadTypedNumber(std::string_view text, char decimalSeparator) {
     const std::optional<Extended> value = ParseNumber(text, decimalSeparator);
     if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     const DecimalDigits d = DigitsOf(text, decimalSeparator);
-    return TypedNumber{*value, int(std::min<std::size_t>(d.digits.size(), 1000))};
+    return NumberAsTyped{*value, int(std::min<std::size_t>(d.digits.size(), 1000))};
 }
 
 QString SignificantText(Extended value, int digits, char projectSeparator) {
@@ -165,7 +165,7 @@ QString SignificantText(Extended value, int digits, char projectSeparator) {
 
 std::optional<QString> ConvertedLoadText(std::string_view typed, char decimalSeparator, Extended factor,
                                          char projectSeparator) {
-    const std::optional<TypedNumber> number = ReadTypedNumber(typed, decimalSeparator);
+    const std::optional<NumberAsTyped> number = ReadTypedNumber(typed, decimalSeparator);
     if (!number) {
         return std::nullopt;
     }

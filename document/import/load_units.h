@@ -20,12 +20,12 @@ Extended KgfMPer(MomentUnit unit);
 
 // A number as typed: its value and the significant digits it was typed with ("1182,9": 5, "0,050": 2,
 // "1000": 4, "0": 1).
-struct TypedNumber {
+struct NumberAsTyped {
     Extended value = 0;
     int digits = 1;
 };
 // Read by the one parsing rule; nothing when it does not read.
-std::optional<TypedNumber> ReadTypedNumber(std::string_view text, char decimalSeparator);
+std::optional<NumberAsTyped> ReadTypedNumber(std::string_view text, char decimalSeparator);
 
 // The text of `typed` (read with `decimalSeparator`) times `factor` in the project's separator. A factor
 // of 1 or 1000 is applied exactly to the decimal digits (kgf, tf); any other factor gives the product

@@ -138,26 +138,13 @@ namespace {
 // Larger files are not worth the memory their old bytes would take: they are refused in such a folder.
 constexpr off_t kLargestInPlaceBytes = 64 * 1024 * 1024;
 
-bool ReadAll(int fd, QByteArray& bytes, off_t size) {
-    bytes.resize(qsizetype(size));
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + got, std::size_t(bytes.size() - got), got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        got += n;
-    }
-    return true;
-}
-
-bool WriteAllAt(int fd, const QByteArray& bytes) {
+// The whole of `size` bytes from the file's start, read (pread) or written (pwrite), past interruptions;
+// false on a failure or a file that ends first.
+template <typename Bytes, typename Transfer>
+bool TransferWhole(int fd, Bytes* data, qsizetype size, Transfer transfer) {
     qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, std::size_t(bytes.size() - done), done);
+    while (done < size) {
+        const ssize_t n = transfer(fd, data + done, std::size_t(size - done), off_t(done));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -167,6 +154,15 @@ bool WriteAllAt(int fd, const QByteArray& bytes) {
         done += n;
     }
     return true;
+}
+
+bool ReadAll(int fd, QByteArray& bytes, off_t size) {
+    bytes.resize(qsizetype(size));
+    return TransferWhole(fd, bytes.data(), bytes.size(), ::pread);
+}
+
+bool WriteAllAt(int fd, const QByteArray& bytes) {
+    return TransferWhole(fd, bytes.constData(), bytes.size(), ::pwrite);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ const CheckLimitField kFields[] = {
     {"fator_tensao_borda", &CheckLimits::edgeStressFactor, "Maior tensão na borda da base: múltiplo de Tadm"},
     {"parte_comprimida_minima", &CheckLimits::minCompressedShare, "Parte comprimida mínima da base (0 a 1)"},
     {"fck", &CheckLimits::fck, "fck do concreto do fuste (kgf/cm²)"},
+    {"fator_longa_duracao", &CheckLimits::longDurationFactor, "Fator de longa duração do fck (0 a 1)"},
     {"gama_f", &CheckLimits::gammaF, "γf, coeficiente das ações"},
     {"gama_c", &CheckLimits::gammaC, "γc, coeficiente do concreto"},
     {"tensao_fuste_minima", &CheckLimits::minShaftStress, "Menor tensão admitida no fuste (kgf/cm²)"},

@@ -1,11 +1,12 @@
 #include "document/project/load_cases_block.h"
 
+#include <QHash>
+
 #include "document/project/case_name.h"
+#include "document/project/project_fields.h"
 #include "document/project/project_file.h"
 
 namespace {
-
-constexpr int kHLine = 13, kMLine = 14, kNLine = 15;  // the project's lines 14–16, counted from 0
 
 const QString kSeparator = QStringLiteral(";");
 
@@ -126,6 +127,7 @@ LoadCasesReading ReadLoadCases(const QStringList& projectTexts, const std::vecto
     }
     reading.cases[0].name = first[0];
     reading.cases[0].kind = *firstKind;
+    QHash<QString, qsizetype> named;  // each name read, at its block line
     for (qsizetype i = 0; i < block->lines.size(); ++i) {
         if (i > 0) {
             if (i >= kLargestCaseCount) {
@@ -143,6 +145,21 @@ LoadCasesReading ReadLoadCases(const QStringList& projectTexts, const std::vecto
                               .arg(block->fileLine(i))
                               .arg(CaseNameFaultText(check)));
         }
+        // A name is one case's, so the envelope and a case chosen by name each point at one; a file
+        // edited by hand is refused as the editor refuses the name, not renamed behind the user's back.
+        const QString& name = reading.cases.back().name;
+        if (name.isEmpty()) {
+            continue;
+        }
+        if (const auto earlier = named.constFind(name); earlier != named.cend()) {
+            return refuse(
+                QStringLiteral(
+                    "Linha %1: já há um caso de carga \"%2\" na linha %3: cada caso tem um nome só seu.")
+                    .arg(block->fileLine(i))
+                    .arg(name)
+                    .arg(block->fileLine(*earlier)));
+        }
+        named.insert(name, i);
     }
     return reading;
 }
@@ -161,10 +178,24 @@ LoadCasesBlock WriteLoadCasesBlock(const std::vector<LoadCase>& cases) {
         return written;
     }
     ProjectBlock block{LoadCasesHeader(), 0, {}};
+    QHash<QString, std::size_t> named;  // each name written, at its case's number
     for (std::size_t i = 0; i < cases.size(); ++i) {
         if (QString why = UnwritableCase(cases, i); !why.isEmpty()) {
             written.error = std::move(why);
             return written;
+        }
+        // What the reader would refuse is not written.
+        if (const QString& name = cases[i].name; !name.isEmpty()) {
+            if (const auto earlier = named.constFind(name); earlier != named.cend()) {
+                written.error = QStringLiteral(
+                                    "Os casos de carga %1 e %2 se chamam \"%3\": cada caso tem um nome só "
+                                    "seu. Nada foi gravado.")
+                                    .arg(*earlier + 1)
+                                    .arg(i + 1)
+                                    .arg(name);
+                return written;
+            }
+            named.insert(name, i);
         }
         block.lines.append(CaseLine(cases, i));
     }

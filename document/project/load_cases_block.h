@@ -34,7 +34,8 @@ struct LoadCasesReading {
 };
 
 // The cases of a project: its kProjectFieldCount texts and the blocks read after them. Without the block,
-// one unnamed case with the loads of lines 14–16.
+// one unnamed case with the loads of lines 14–16. A name two cases have refuses the block, naming both
+// lines.
 LoadCasesReading ReadLoadCases(const QStringList& projectTexts, const std::vector<ProjectBlock>& blocks);
 
 struct LoadCasesBlock {
@@ -43,8 +44,9 @@ struct LoadCasesBlock {
 };
 
 // The block for these cases (the first case's loads go to lines 14–16, see WithFirstCaseLoads). Refuses
-// a name or load text holding ';' or a line break, or a character Windows-1252 cannot store, and more
-// than kLargestCaseCount cases. Nothing is checked when no block is needed, as today's saving did not.
+// a name or load text holding ';' or a line break, or a character Windows-1252 cannot store, a name two
+// cases have (which the reader refuses too), and more than kLargestCaseCount cases. Nothing is checked when
+// no block is needed, as today's saving did not.
 LoadCasesBlock WriteLoadCasesBlock(const std::vector<LoadCase>& cases);
 
 // The cases as the engine solves them: their loads as typed (UTF-8) and their kinds.

@@ -18,6 +18,10 @@ inline constexpr int kWorkLine = 19;
 inline constexpr int kCaissonLine = 20;
 inline constexpr int kSectionCountLine = 21;
 inline constexpr int kAllowableStressLine = 22;
+// Lines (from 0) of the first load case's H, M and N: the project's lines 14–16.
+inline constexpr int kHLine = 13;
+inline constexpr int kMLine = 14;
+inline constexpr int kNLine = 15;
 
 // The line of each solver input, in CaissonInput order: the file keeps the order in which the fields
 // were created, the solver the order of the model (Pv before E, d and s before the loads).

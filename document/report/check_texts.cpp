@@ -1,6 +1,7 @@
 #include "document/report/check_texts.h"
 
 #include "document/number_format.h"
+#include "engine/constants.h"
 
 #include <cmath>
 
@@ -33,7 +34,9 @@ constexpr RowShape kShapes[kCheckCount] = {
 };
 
 Extended Scaled(Extended value, Shown shown) {
-    return shown == Shown::Stress ? value / 10000 : shown == Shown::Percent ? value * 100 : value;
+    return shown == Shown::Stress    ? value / kSquareCentimetresPerSquareMetre
+           : shown == Shown::Percent ? value * 100
+                                     : value;
 }
 
 QString ShownText(Extended value, Shown shown) {
@@ -70,7 +73,7 @@ QString Verdict(const CheckResult& r) {
                 return QStringLiteral("NÃO ATENDE: base menor que o fuste");
             }
             if (r.note == CheckNote::ShaftInTension) {
-                return QStringLiteral("NÃO ATENDE: fuste tracionado, requer armadura");
+                return ShaftTensionNote();  // asks for reinforcement, not a larger caisson
             }
             if (r.note == CheckNote::NoServiceCase) {
                 return QStringLiteral("NÃO ATENDE: sem caso de serviço");
@@ -87,7 +90,13 @@ QString Verdict(const CheckResult& r) {
                : QStringLiteral("Não calculada: sem solução");
 }
 
+const QString kInTension = QStringLiteral("fuste tracionado: ");
+const QString kReinforce = QStringLiteral("armar");
+
 QString Hint(const CheckResult& r, const CaissonInput* input) {
+    if (r.key == CheckKey::ShaftTension) {
+        return r.status == CheckStatus::Fails ? ReinforcementHint(r) : QString();
+    }
     if (!r.limit || input == nullptr) {
         return {};
     }
@@ -204,12 +213,28 @@ QStringList FailingCheckNames(const std::array<CheckResult, kCheckCount>& checks
 QString CaseVerdictText(const std::array<CheckResult, kCheckCount>& checks) {
     QString verdict =
         PassesChecks(checks) ? QStringLiteral("OK") : FailingCheckNames(checks).join(QStringLiteral(", "));
-    if (checks[std::size_t(CheckKey::ShaftTension)].status == CheckStatus::Fails) {
-        verdict += QStringLiteral("; ") + ShaftTensionNote();
+    const CheckResult& tension = checks[std::size_t(CheckKey::ShaftTension)];
+    if (tension.status == CheckStatus::Fails) {
+        verdict += QStringLiteral("; ") + ShaftTensionText(tension);
     }
     return verdict;
 }
 
 QString ShaftTensionNote() {
-    return QStringLiteral("fuste tracionado: armar");
+    return kInTension + kReinforce;
+}
+
+QString ReinforcementHint(const CheckResult& tension) {
+    if (!tension.section) {
+        return {};
+    }
+    return kReinforce + QStringLiteral(" em y = %1 m (M = %2 kgm, N = %3 kgf)")
+                            .arg(FormatDiagram(tension.section->depth),
+                                 FormatDiagram(tension.section->moment),
+                                 FormatDiagram(tension.section->normal));
+}
+
+QString ShaftTensionText(const CheckResult& tension) {
+    const QString hint = ReinforcementHint(tension);
+    return hint.isEmpty() ? ShaftTensionNote() : kInTension + hint;
 }

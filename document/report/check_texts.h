@@ -45,5 +45,10 @@ QStringList FailingCheckNames(const std::array<CheckResult, kCheckCount>& checks
 // A case's verdict in a row of cases: "OK", or the checks it fails, with the shaft's tension said apart
 // since it asks for reinforcement, not a larger caisson.
 QString CaseVerdictText(const std::array<CheckResult, kCheckCount>& checks);
-// "fuste tracionado: armar".
+// A shaft in tension, said apart from the failures: the checks' row says "fuste tracionado: armar" and,
+// for what to do, the section to reinforce ("armar em y = 2,88 m (M = 72455,15 kgm, N = 40000,00 kgf)":
+// its depth, M and N; empty when not known); a case's verdict, in one line, "fuste tracionado: armar em
+// y = …".
 QString ShaftTensionNote();
+QString ReinforcementHint(const CheckResult& tension);
+QString ShaftTensionText(const CheckResult& tension);

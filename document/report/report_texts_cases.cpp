@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/import/derived_service_cases.h"
 #include "document/project/project_fields.h"
 #include "document/report/check_texts.h"
 #include "document/report/load_case_texts.h"
@@ -14,6 +15,11 @@ constexpr int kRotationRow = 2, kTopDisplacementRow = 3, kStressARow = 5, kStres
 constexpr int kValueColumn = 2;
 
 const QString kOk = QStringLiteral("OK");
+
+// Before a derived service case's name, and explained in the page's title.
+QString DerivedCaseMark() {
+    return QStringLiteral("* ");
+}
 // Short enough for the end of a row: the windows' messages would run off the page.
 QString FailureText(CaseFailure failure) {
     switch (failure) {
@@ -46,7 +52,8 @@ void FillSolvedRow(CaseRowTexts& row, const CaseResult& result, Extended tadm, u
 CaseRowTexts CaseRow(const std::vector<LoadCase>& cases, std::size_t i, const CaseResult& result,
                      Extended tadm, unsigned scanSteps) {
     CaseRowTexts row;
-    row[0] = CaseDisplayName(cases, i);
+    // The mark goes before the name: a name too long for its column is shortened at its end.
+    row[0] = (IsDerivedServiceCase(cases[i]) ? DerivedCaseMark() : QString()) + CaseDisplayName(cases, i);
     row[1] = cases[i].h;
     row[2] = cases[i].m;
     row[3] = cases[i].n;
@@ -69,6 +76,10 @@ CasesPageTexts ComputeCasesPageTexts(const std::vector<LoadCase>& cases, std::sp
                                      std::size_t reportCase, Extended tadm, unsigned scanSteps) {
     CasesPageTexts page;
     page.title = QStringLiteral("CASOS DE CARGA");
+    if (std::any_of(cases.begin(), cases.end(), IsDerivedServiceCase)) {
+        page.title += QStringLiteral(" (") + DerivedCaseMark() +
+                      QStringLiteral("caso de serviço derivado: cargas ÷ γf)");
+    }
     if (reportCase < cases.size()) {
         page.reportCase = QStringLiteral("Caso do relatório acima: ") + CaseDisplayName(cases, reportCase);
     }

@@ -2,13 +2,14 @@
 
 #include "document/number_format.h"
 #include "engine/checked.h"
+#include "engine/constants.h"
 #include "engine/sweep_criteria.h"
 
 QString StressText(Extended kgfPerSquareMetre) {
     if (!IsApplicable(kgfPerSquareMetre)) {
         return FormatTable(kgfPerSquareMetre);
     }
-    return FormatTable((Checked(kgfPerSquareMetre) / 10000).value());
+    return FormatTable((Checked(kgfPerSquareMetre) / kSquareCentimetresPerSquareMetre).value());
 }
 QString MillimetreText(Extended metres) {
     return FormatTable((Checked(metres) * 1000).value());

@@ -7,6 +7,7 @@
 #include "document/messages.h"
 #include "document/number_format.h"
 #include "document/report/check_texts.h"
+#include "engine/constants.h"
 #include "engine/sweep_range.h"
 
 namespace {
@@ -295,9 +296,9 @@ QString StudyCellText(const SweepRow& row, StudyColumn column, unsigned valueDec
         case kStudySafetyFactor:
             return Number(row.SafetyFactor);
         case kStudyMaxBaseStress:
-            return Number(row.MaxBaseStress.value / 10000);
+            return Number(row.MaxBaseStress.value / kSquareCentimetresPerSquareMetre);
         case kStudyMinBaseStress:
-            return Number(row.MinBaseStress.value / 10000);
+            return Number(row.MinBaseStress.value / kSquareCentimetresPerSquareMetre);
         case kStudyTopDisplacement:
             return Number(row.TopDisplacement * 1000);
         case kStudyRotation:
@@ -422,6 +423,7 @@ QString StudyReadoutText(const SweepRow& row, SweepQuantity quantity, unsigned v
         return value + QStringLiteral(" — ") + VerdictText(row, caseNames);
     }
     return QStringLiteral("%1 — Coef. Seg. %2 — Tensão máx. %3 kgf/cm² — Desl. Topo %4 mm — %5")
-        .arg(value, Number(row.SafetyFactor), Number(row.MaxBaseStress.value / 10000),
+        .arg(value, Number(row.SafetyFactor),
+             Number(row.MaxBaseStress.value / kSquareCentimetresPerSquareMetre),
              Number(row.TopDisplacement * 1000), VerdictText(row, caseNames));
 }

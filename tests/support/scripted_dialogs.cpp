@@ -109,11 +109,13 @@ QMessageBox::StandardButton ScriptedDialogs::confirm(const QString& text,
     return step.kind == Kind::Confirm ? step.answer : QMessageBox::Cancel;
 }
 
-QString ScriptedDialogs::openFileName(QWidget*) {
+QString ScriptedDialogs::openFileName(QWidget*, const QString& folder) {
+    m_startFolders.append(folder);
     return next(Kind::Open, "open dialog").text;
 }
 
-QString ScriptedDialogs::saveFileName(QWidget*) {
+QString ScriptedDialogs::saveFileName(QWidget*, const QString& folder) {
+    m_startFolders.append(folder);
     return next(Kind::Save, "save dialog").text;
 }
 
@@ -132,7 +134,8 @@ void ScriptedDialogs::error(const QString& text) {
     next(Kind::Error, text.toUtf8().constData());
 }
 
-QString ScriptedDialogs::openImportFileName(QWidget*) {
+QString ScriptedDialogs::openImportFileName(QWidget*, const QString& folder) {
+    m_startFolders.append(folder);
     return next(Kind::OpenImport, "import open dialog").text;
 }
 
@@ -141,11 +144,13 @@ bool ScriptedDialogs::runDialog(QDialog& dialog) {
     return step.answerDialog ? step.answerDialog(dialog) : false;
 }
 
-QString ScriptedDialogs::openBuildingFileName(QWidget*) {
+QString ScriptedDialogs::openBuildingFileName(QWidget*, const QString& folder) {
+    m_startFolders.append(folder);
     return next(Kind::OpenBuilding, "building open dialog").text;
 }
 
-QStringList ScriptedDialogs::openProjectFileNames(QWidget*) {
+QStringList ScriptedDialogs::openProjectFileNames(QWidget*, const QString& folder) {
+    m_startFolders.append(folder);
     return next(Kind::OpenProjects, "projects open dialog").paths;
 }
 

@@ -43,17 +43,19 @@ public:
 
     void message(const QString& text) override;
     QMessageBox::StandardButton confirm(const QString& text, QMessageBox::StandardButtons buttons) override;
-    QString openFileName(QWidget* parent) override;
-    QString saveFileName(QWidget* parent) override;
+    QString openFileName(QWidget* parent, const QString& folder) override;
+    QString saveFileName(QWidget* parent, const QString& folder) override;
     QString saveCsvFileName(QWidget* parent, const QString& proposed) override;
     // The names the CSV save dialogs proposed, in order.
     const QStringList& proposedCsvNames() const { return m_proposedCsvNames; }
     bool choosePrinter(QPrinter& printer, QWidget* parent) override;
     void error(const QString& text) override;
-    QString openImportFileName(QWidget* parent) override;
+    QString openImportFileName(QWidget* parent, const QString& folder) override;
+    // The folders the open, save and import dialogs were asked to start in, in order.
+    const QStringList& startFolders() const { return m_startFolders; }
     bool runDialog(QDialog& dialog) override;
-    QString openBuildingFileName(QWidget* parent) override;
-    QStringList openProjectFileNames(QWidget* parent) override;
+    QString openBuildingFileName(QWidget* parent, const QString& folder) override;
+    QStringList openProjectFileNames(QWidget* parent, const QString& folder) override;
     QString saveFileNameOfKind(QWidget* parent, const FileKind& kind, const QString& proposed) override;
 
 private:
@@ -88,5 +90,6 @@ private:
     QStringList m_proposedCsvNames;
     QStringList m_savedSuffixes;
     QStringList m_proposedNames;
+    QStringList m_startFolders;
     QList<QMessageBox::StandardButtons> m_confirmButtons;
 };
