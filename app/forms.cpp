@@ -37,6 +37,15 @@ bool OpenBuildingWindow(const QString& path) {
     return FormObra->openBuilding(QFileInfo(path).absoluteFilePath());
 }
 
+bool CloseBuildingWindow() {
+    // Asked also when the window is hidden: its building may still hold changes.
+    if (FormObra == nullptr || !FormObra->mayClose(false)) {
+        return FormObra == nullptr;
+    }
+    FormObra->hide();
+    return true;
+}
+
 void StartBuildingWindow() {
     FormObra->show();
     FormObra->raise();

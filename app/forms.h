@@ -23,6 +23,8 @@ bool OpenBuildingWindow(const QString& path);
 // A file given without a dialog (a drop on either window, the command line): a building opens in the
 // building window, a project in the data window.
 void OpenDocumentFile(const QString& path);
+// Closes the building window, past its save prompt; false when the user kept it open.
+bool CloseBuildingWindow();
 // "Nova obra..." of the data window: the building window shown, starting a building on the site of the
 // data window's project (its save prompt first).
 void StartBuildingWindow();

@@ -40,6 +40,7 @@
 #include "document/building/building_check.h"
 #include "document/building/building_file.h"
 #include "document/building/building_import.h"
+#include "document/building/decimal_swap.h"
 #include "document/building/pillar_project.h"
 #include "document/building/schedule_paper.h"
 #include "document/import/derived_service_cases.h"
@@ -114,11 +115,23 @@ BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
     m_pillarsView->setSortingEnabled(true);
     m_pillarsView->sortByColumn(-1, Qt::AscendingOrder);  // the building's order until a heading is clicked
     m_pillarsView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pillarsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A double-click and Enter open the pillar; typing or F2 edits L, Tadm, the level or the caisson.
+    m_pillarsView->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     m_pillarsView->verticalHeader()->hide();
     m_pillarsView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pillarsView->installEventFilter(this);
     pillarsLayout->addWidget(m_pillarsView);
+    connect(m_pillars, &PillarsModel::cellTyped, this,
+            [this](std::size_t pillar, int column, const QString& text) {
+                // Shown after the edit returns to the view, which still holds the editor's index now.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, pillar, column, text] {
+                        setBuilding(WithPillarCell(m_building, pillar, column,
+                                                   SwappedDecimal(text, DecimalSeparator())));
+                    },
+                    Qt::QueuedConnection);
+            });
     connect(m_onlyFailing, &QCheckBox::toggled, m_filter, &FailingPillarsFilter::setOnlyFailing);
     connect(m_pillarsView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         emit pillarOpened(std::size_t(m_filter->mapToSource(index).row()));
@@ -611,11 +624,39 @@ void BuildingWindow::BtnExportarClick() {
 }
 
 void BuildingWindow::closeEvent(QCloseEvent* event) {
-    if (m_job || !saveChangesIfWanted()) {
+    if (mayClose()) {
+        event->accept();
+    } else {
         event->ignore();
-        return;
     }
-    event->accept();
+}
+
+bool BuildingWindow::mayClose(bool askForPillar) {
+    if (m_job) {
+        return false;  // Cancelar first: the pillars done are kept
+    }
+    // A pillar of this building open in the data window goes with it: one question for both.
+    const bool pillarOpen = FormDados != nullptr && FormDados->holdsPillar();
+    if (askForPillar && pillarOpen && DataChanged) {
+        switch (ConfirmDialog(SaveBuildingQuestion(m_path), DialogKind::Custom,
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, 0)) {
+            case QMessageBox::Yes:
+                if (!FormDados->returnPillar() || !BtnSalvarClick()) {
+                    return false;
+                }
+                break;
+            case QMessageBox::No:
+                break;
+            default:
+                return false;
+        }
+    } else if (!saveChangesIfWanted()) {
+        return false;
+    }
+    if (pillarOpen) {
+        FormDados->ClearProject();
+    }
+    return true;
 }
 
 bool BuildingWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -42,6 +42,9 @@ public:
     // Opens a building file given without the open dialog (the command line, a drop, the data window's
     // "Abrir"), the save prompt first; false when it was not opened.
     bool openBuilding(const QString& path);
+    // The building's save prompt (with a pillar of it changed in the data window, one question for both);
+    // false when the user keeps the window open. `askForPillar` false: the data window has asked already.
+    bool mayClose(bool askForPillar = true);
     // Starts a building, the save prompt first: on the data window's project, or on nothing.
     bool startBuilding(const Building& building);
     // The building with an edit made elsewhere (a pillar returned from the data window): unsaved changes.

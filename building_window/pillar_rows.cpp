@@ -13,15 +13,37 @@ QString Cell(const std::optional<Extended>& value, unsigned decimals) {
     return value ? FormatDecimals(*value, decimals) : QString();
 }
 
+// The text an editable cell holds in the building; empty for the others.
+QString PillarCellText(const Building& building, const Pillar& pillar, int column) {
+    switch (column) {
+        case kPillarLevel:
+            return pillar.level;
+        case kPillarL:
+            return PillarValue(building, pillar, QStringLiteral("L"));
+        case kPillarTadm:
+            return PillarValue(building, pillar, QStringLiteral("Tadm"));
+        case kPillarDf:
+            return pillar.geometry.Df;
+        case kPillarDb:
+            return pillar.geometry.Db;
+        case kPillarS:
+            return pillar.geometry.s;
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 QStringList PillarHeadings() {
     return {QStringLiteral("Pilar"),
             QStringLiteral("X (m)"),
             QStringLiteral("Y (m)"),
+            QStringLiteral("Cota de arrasamento (m)"),
             QStringLiteral("Casos"),
             QStringLiteral("N máx. ELS (kgf)"),
             QStringLiteral("L (m)"),
+            QStringLiteral("Tadm (kgf/cm²)"),
             QStringLiteral("Df (m)"),
             QStringLiteral("Db (m)"),
             QStringLiteral("s (m)"),
@@ -49,16 +71,18 @@ std::vector<PillarRow> PillarRows(const Building& building, const Schedule& sche
         const std::optional<Extended> values[] = {
             s.x,
             s.y,
+            s.cutoff,
             Extended(pillar.cases.size()),
             s.largestServiceN,
             s.L,
+            s.tadm,
             geometry(s.sizing.geometry.Df),
             geometry(s.sizing.geometry.Db),
             geometry(s.sizing.geometry.s),
             s.d,
             geometry(s.sizing.volume),
         };
-        const unsigned decimals[] = {2, 2, 0, 2, 2, 2, 2, 2, 2, 3};
+        const unsigned decimals[] = {2, 2, 2, 0, 2, 2, 2, 2, 2, 2, 2, 3};
         PillarRow row;
         row.standing = s.standing;
         row.cells << pillar.name;
@@ -79,7 +103,52 @@ std::vector<PillarRow> PillarRows(const Building& building, const Schedule& sche
         for (const QString& text : {governing, verdict, tension}) {
             row.keys.emplace_back(text);
         }
+        for (int column = 0; column < kPillarColumnCount; ++column) {
+            row.typed << PillarCellText(building, pillar, column);
+        }
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+bool IsEditablePillarColumn(int column) {
+    return column == kPillarLevel || column == kPillarL || column == kPillarTadm || column == kPillarDf ||
+           column == kPillarDb || column == kPillarS;
+}
+
+Building WithPillarCell(Building building, std::size_t index, int column, const QString& text) {
+    Pillar& pillar = building.pillars[index];
+    const auto own = [&](const QString& key) {
+        const auto site = building.site.find(key);
+        if (site != building.site.end() && site->second == text) {
+            pillar.own.erase(key);  // the site's value again: it follows the site
+        } else {
+            pillar.own[key] = text;
+        }
+    };
+    switch (column) {
+        case kPillarLevel:
+            pillar.level = text;
+            break;
+        case kPillarL:
+            own(QStringLiteral("L"));
+            break;
+        case kPillarTadm:
+            own(QStringLiteral("Tadm"));
+            break;
+        case kPillarDf:
+        case kPillarDb:
+        case kPillarS: {
+            QString PillarGeometry::*field = column == kPillarDf   ? &PillarGeometry::Df
+                                             : column == kPillarDb ? &PillarGeometry::Db
+                                                                   : &PillarGeometry::s;
+            pillar.geometry.*field = text;
+            pillar.geometry.fixed = true;
+            pillar.sized.reset();
+            break;
+        }
+        default:
+            break;
+    }
+    return building;
 }

@@ -3,6 +3,9 @@
 #include <QBrush>
 #include <QColor>
 
+#include "document/building/decimal_swap.h"
+#include "document/number_format.h"
+
 namespace {
 
 // Dark enough to read in a grey copy, apart by hue on the screen.
@@ -41,6 +44,8 @@ QVariant PillarsModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return row.cells.value(index.column());
+        case Qt::EditRole:
+            return SwappedDecimal(row.typed.value(index.column()), DecimalSeparator());
         case kSortRole:
             return std::size_t(index.column()) < row.keys.size() ? row.keys[std::size_t(index.column())]
                                                                  : QVariant();
@@ -59,6 +64,21 @@ QVariant PillarsModel::data(const QModelIndex& index, int role) const {
         default:
             return {};
     }
+}
+
+Qt::ItemFlags PillarsModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return IsEditablePillarColumn(index.column()) ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool PillarsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || !IsEditablePillarColumn(index.column())) {
+        return false;
+    }
+    if (value.toString() != data(index, Qt::EditRole).toString()) {
+        emit cellTyped(std::size_t(index.row()), index.column(), value.toString());
+    }
+    return true;
 }
 
 QVariant PillarsModel::headerData(int section, Qt::Orientation orientation, int role) const {

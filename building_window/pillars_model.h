@@ -24,6 +24,12 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // An edit is announced, not kept: the window puts it into the building and shows the rows again.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+signals:
+    void cellTyped(std::size_t pillar, int column, const QString& text);  // text as typed
 
 private:
     std::vector<PillarRow> m_rows;

@@ -414,7 +414,8 @@ void TFormDados::BitBtnNovoClick() {
 
 void TFormDados::closeEvent(QCloseEvent* event) {
     // FormClose: the main window closes only past the save prompt, and its closing ends the program.
-    if (!SaveChangesIfWanted(kAskSaveOnClose)) {
+    // The building window's changes are asked for too: its closing ends with the program's.
+    if (!SaveChangesIfWanted(kAskSaveOnClose) || !CloseBuildingWindow()) {
         event->ignore();
         return;
     }

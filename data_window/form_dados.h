@@ -55,6 +55,8 @@ public:
     bool ShowPillar(const ProjectContents& contents, const QString& name, const QString& title,
                     std::function<bool(const ProjectContents&)> returnPillar);
     bool holdsPillar() const { return bool(m_returnPillar); }
+    // The shown pillar back to its building, as "Salvar" answered "Sim" does; false when it was not taken.
+    bool returnPillar();
 
     // The results window's recalculation writes these before it runs the analysis again.
     void setDimensionTexts(const QString& df, const QString& db, const QString& l);
@@ -85,7 +87,6 @@ private:
     void addBuildingButton();                           // "Nova obra...": a building on this project's site
     bool SaveChangesIfWanted(const QString& question);  // false: the pending command stops
     bool SaveBeforeDiscard();
-    bool returnPillar();  // the shown pillar back to its building
     void openChosenFile(const QString& path);
     void setCaptions(const QString& caption);
     void focusNextField(QWidget* from);

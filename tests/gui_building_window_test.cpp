@@ -21,7 +21,9 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+
 #include <QUrl>
+#include <functional>
 
 #include "building_window/building_texts.h"
 #include "building_window/building_window.h"
@@ -177,6 +179,44 @@ TEST(BuildingWindowRows, OneRowAPillarWithItsCaissonTypeAndVerdict) {
     EXPECT_EQ(rows[1].keys[kPillarX].toDouble(), 10.0);
 }
 
+TEST(BuildingWindowRows, ACellTypedInPlaceChangesThatPillarOnly) {
+    const Building building = ThreePillars();
+    const struct {
+        int column;
+        QString text;
+        std::function<void(Pillar&)> expect;
+    } cases[] = {
+        {kPillarL, "7.5", [](Pillar& p) { p.own["L"] = "7.5"; }},
+        {kPillarTadm, "", [](Pillar& p) { p.own["Tadm"] = ""; }},  // this boring gave none: not judged
+        {kPillarLevel, "-2.10", [](Pillar& p) { p.level = "-2.10"; }},
+        {kPillarDf, "1.20",
+         [](Pillar& p) {
+             p.geometry = {"1.20", "1.80", "0.70", true};
+         }},
+    };
+    for (const auto& c : cases) {
+        Building expected = building;
+        expected.pillars[0].geometry.fixed = true;
+        c.expect(expected.pillars[0]);
+        EXPECT_EQ(WithPillarCell(building, 0, c.column, c.text), expected) << "column " << c.column;
+    }
+    // Typed as the site has it: the pillar follows the site again.
+    Building own = building;
+    own.pillars[0].own["L"] = "7";
+    EXPECT_EQ(WithPillarCell(own, 0, kPillarL, "6"), building);
+    // A caisson typed into a pillar not sized: the engineer's, fixed.
+    const Building typed = WithPillarCell(building, 1, kPillarDb, "2.00");
+    EXPECT_EQ(typed.pillars[1].geometry, (PillarGeometry{"", "2.00", "", true}));
+    std::vector<int> editable;
+    for (int column = 0; column < kPillarColumnCount; ++column) {
+        if (IsEditablePillarColumn(column)) {
+            editable.push_back(column);
+        }
+    }
+    EXPECT_EQ(editable,
+              (std::vector<int>{kPillarLevel, kPillarL, kPillarTadm, kPillarDf, kPillarDb, kPillarS}));
+}
+
 TEST(BuildingWindowRows, TheSheetHoldsThePdfTablesInItsOrder) {
     const Building building = ThreePillars();
     const Schedule schedule = CheckedScheduleOf(building);
@@ -285,6 +325,36 @@ TEST_F(BuildingWindowTest, ChangesAskBeforeNovaAbrirAndClose) {
     EXPECT_TRUE(FormObra->close());
 }
 
+TEST_F(BuildingWindowTest, ClosingAsksOnceForThePillarOpenAndTheBuilding) {
+    const QString path = writeBuilding("predio.obra", ThreePillars());
+    ASSERT_TRUE(FormObra->openBuilding(path));
+    auto* view = InObra<QTableView>("GridPilares");
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    DataField("EditL")->setText("9");
+    DataChanged = true;
+    FormObra->show();
+    // Sim: the pillar goes back and the building is saved with it; the data window lets the pillar go.
+    dialogs->expectConfirm("Deseja Salvar Modificações?...\r\rObra: predio.obra", QMessageBox::Yes);
+    EXPECT_TRUE(FormObra->close());
+    EXPECT_EQ(ReadBuildingFile(path).building.pillars[1].own.at("L"), "9");
+    EXPECT_FALSE(FormDados->holdsPillar());
+    EXPECT_FALSE(DataChanged);
+}
+
+TEST_F(BuildingWindowTest, ClosingTheDataWindowAsksForTheBuildingToo) {
+    FormObra->setBuilding(ThreePillars());
+    FormDados->show();
+    const QString ask = "Deseja Salvar Modificações?...\r\rObra: SemNome.obra";
+    dialogs->expectConfirm(ask, QMessageBox::Cancel);
+    FormDados->BitBtnFimClick();
+    EXPECT_TRUE(FormDados->isVisible());
+    EXPECT_TRUE(FormObra->changed());
+    dialogs->expectConfirm(ask, QMessageBox::No);
+    FormDados->BitBtnFimClick();
+    EXPECT_FALSE(FormDados->isVisible());
+}
+
 TEST_F(BuildingWindowTest, NovaTakesTheSiteOfTheDataWindowsProject) {
     ASSERT_TRUE(FormDados->LoadProjectFile(QStringLiteral(TUBULAO_TEST_DATA "/terreno.vrd")));
     // From either window: the building window's Nova, or the data window's "Nova obra...".
@@ -377,6 +447,31 @@ TEST_F(BuildingWindowTest, PillarsSortByValueAndFilterTheFailing) {
     QObject::disconnect(c);
     EXPECT_EQ(opened, std::vector<std::size_t>{2});
     view->sortByColumn(-1, Qt::AscendingOrder);
+}
+
+TEST_F(BuildingWindowTest, TypingInACellRechecksThePillarAtOnce) {
+    FormObra->showBuilding(ThreePillars(), QString());
+    FormObra->show();
+    auto* view = InObra<QTableView>("GridPilares");
+    const QModelIndex length = view->model()->index(0, kPillarL);
+    EXPECT_EQ(length.data(Qt::EditRole).toString(), "6");
+    view->setCurrentIndex(length);
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* editor = view->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "7,5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits the editor once the key is handled, and the window shows the edit after that.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(FormObra->building().pillars[0].own.at("L"), "7.5");
+    EXPECT_EQ(FormObra->schedule().pillars[0].L, Extended(7.5L));
+    EXPECT_EQ(view->model()->index(0, kPillarL).data().toString(), "7,50");
+    EXPECT_TRUE(FormObra->changed());
+    // Not editable: the pillar's name.
+    EXPECT_FALSE(view->model()->flags(view->model()->index(0, kPillarName)) & Qt::ItemIsEditable);
+    FormObra->hide();
 }
 
 TEST_F(BuildingWindowTest, DimensionarSizesTheUnfixedPillarsOffTheWindowsThread) {
