@@ -5,13 +5,14 @@ file(GLOB TUBULAO_UI_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/data_window/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/data_window/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/results_window/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/results_window/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/building_window/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/building_window/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/resources/*.ui)
 add_library(tubulao_ui STATIC
   ${TUBULAO_UI_SOURCES}
   ${CMAKE_CURRENT_SOURCE_DIR}/app/forms.h ${CMAKE_CURRENT_SOURCE_DIR}/app/forms.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/resources/tubulao.qrc)
 target_include_directories(tubulao_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(tubulao_ui PUBLIC tubulao_document tubulao_engine Qt6::Widgets Qt6::PrintSupport Qt6::Svg
+target_link_libraries(tubulao_ui PUBLIC tubulao_document tubulao_cli tubulao_engine Qt6::Widgets Qt6::PrintSupport Qt6::Svg
   Qt6::Concurrent Qt6::Charts)
 target_compile_options(tubulao_ui PRIVATE ${TUBULAO_WARNINGS})
 set_target_properties(tubulao_ui PROPERTIES AUTORCC ON AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/resources)

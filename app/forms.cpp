@@ -1,6 +1,10 @@
 #include "app/forms.h"
 
+#include <QFileInfo>
 #include <QtGlobal>
+
+#include "building_window/building_window.h"
+#include "building_window/pillar_session.h"
 
 #include "data_window/form_dados.h"
 #include "data_window/project_drop.h"
@@ -8,10 +12,51 @@
 
 TFormDados* FormDados = nullptr;
 TFormRes* FormRes = nullptr;
+BuildingWindow* FormObra = nullptr;
 
 void CreateForms() {
     Q_INIT_RESOURCE(tubulao);  // the resources live in a static library
     FormDados = new TFormDados;
-    new ProjectDrop(*FormDados);
+    new ProjectDrop(*FormDados, &OpenDocumentFile);
     FormRes = new TFormRes;
+    FormObra = new BuildingWindow;
+    new ProjectDrop(*FormObra, &OpenDocumentFile);
+    QObject::connect(FormObra, &BuildingWindow::pillarOpened,
+                     [](std::size_t pillar) { OpenPillarInDataWindow(*FormObra, *FormDados, pillar); });
+}
+
+bool IsBuildingPath(const QString& path) {
+    return path.endsWith(QLatin1String(".obra"), Qt::CaseInsensitive);
+}
+
+bool OpenBuildingWindow(const QString& path) {
+    FormObra->show();
+    FormObra->raise();
+    FormObra->activateWindow();
+    // The building keeps its full path, so later saves do not depend on the folder the program started in.
+    return FormObra->openBuilding(QFileInfo(path).absoluteFilePath());
+}
+
+bool CloseBuildingWindow() {
+    // Asked also when the window is hidden: its building may still hold changes.
+    if (FormObra == nullptr || !FormObra->mayClose(false)) {
+        return FormObra == nullptr;
+    }
+    FormObra->hide();
+    return true;
+}
+
+void StartBuildingWindow() {
+    FormObra->show();
+    FormObra->raise();
+    FormObra->activateWindow();
+    FormObra->BtnNovaClick();
+}
+
+void OpenDocumentFile(const QString& path) {
+    if (IsBuildingPath(path)) {
+        OpenBuildingWindow(path);
+    } else {
+        FormDados->OpenProject(path);
+    }
 }

@@ -44,8 +44,11 @@ extern "C" Q_DECL_EXPORT int TubulaoWindowMain(int argc, char* argv[], const Sta
     CreateForms();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));
     FormDados->showMaximized();
-    // "tubulao FILE.vrd": the file opened as "Abrir..." would open it.
-    if (!request.project.isEmpty()) {
+    // "tubulao FILE.vrd": the file opened as "Abrir..." would open it; "tubulao FILE.obra" in the building
+    // window, beside the data window.
+    if (IsBuildingPath(request.project)) {
+        OpenBuildingWindow(request.project);
+    } else if (!request.project.isEmpty()) {
         OpenProjectArgument(*FormDados, {QApplication::arguments().value(0), request.project});
     }
     return QApplication::exec();

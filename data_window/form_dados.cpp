@@ -51,6 +51,9 @@ const QString kStartupWarning = QStringLiteral(
 
 const QString kAskSaveChanges = QStringLiteral("Deseja Salvar As Modificações?...");
 const QString kAskSaveOnClose = QStringLiteral("Deseja Salvar Modificações?...");
+// "Salvar" while a building's pillar is shown: Sim returns it, Não saves a project of its own.
+const QString kAskReturnPillar =
+    QStringLiteral("Devolver o pilar %1 à obra?...\r\r(Não: salvar como projeto)");
 
 struct FieldGroup {
     QWidget* container;
@@ -88,6 +91,7 @@ TFormDados::TFormDados(QWidget* parent) : QWidget(parent), m_ui(std::make_unique
     setGeometry(228, 148, 492, 363);
     setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));
     m_ui->RichEditVal->setPlainText(ReferenceValuesText());
+    addBuildingButton();
     FormCreate();
 
     for (QLineEdit* edit : dataFields()) {
@@ -121,6 +125,19 @@ TFormDados::TFormDados(QWidget* parent) : QWidget(parent), m_ui(std::make_unique
 }
 
 TFormDados::~TFormDados() = default;
+
+void TFormDados::addBuildingButton() {
+    // Under "Salvar", in the look of the project's buttons, before the window is fitted to the screen.
+    const QPushButton* save = m_ui->BitBtnSave;
+    auto* button = new QPushButton(QStringLiteral("Nova &obra..."), save->parentWidget());
+    button->setObjectName(QStringLiteral("BitBtnNovaObra"));
+    button->setFont(save->font());
+    button->setPalette(save->palette());
+    button->setFocusPolicy(save->focusPolicy());
+    button->setGeometry(save->geometry().translated(0, save->y() - m_ui->BitBtnNovo->y()));
+    button->setToolTip(QStringLiteral("Uma obra no terreno deste projeto, na janela da obra"));
+    connect(button, &QPushButton::clicked, this, [] { StartBuildingWindow(); });
+}
 
 void TFormDados::FormCreate() {
     CurrentDialogs().message(kStartupWarning);
@@ -194,6 +211,28 @@ bool TFormDados::SaveProjectFile(const QString& path) {
     CurrentFileName = path;
     setCaptions(kTitle + QStringLiteral(" - ") + path);
     DataChanged = false;
+    m_returnPillar = nullptr;  // a project of its own now
+    return true;
+}
+
+bool TFormDados::ShowPillar(const ProjectContents& contents, const QString& name, const QString& title,
+                            std::function<bool(const ProjectContents&)> returnPillar) {
+    if (!SaveChangesIfWanted(kAskSaveChanges)) {
+        return false;
+    }
+    ShowProject(contents, QString());
+    CurrentFileName.clear();
+    m_pillarName = name;
+    m_returnPillar = std::move(returnPillar);
+    setCaptions(title);
+    return true;
+}
+
+bool TFormDados::returnPillar() {
+    if (!m_returnPillar(projectContents())) {
+        return false;
+    }
+    DataChanged = false;
     return true;
 }
 
@@ -204,6 +243,7 @@ bool TFormDados::LoadProjectFile(const QString& path) {
         return false;
     }
     ShowProject(reading.contents, path);
+    m_returnPillar = nullptr;
     return true;
 }
 
@@ -278,6 +318,7 @@ void TFormDados::ClearProject() {
     }
     m_loadCases = {LoadCase{}};
     m_checkLimits = {};
+    m_returnPillar = nullptr;
     emit checkLimitsChanged();
     setWindowTitle(kTitle + QStringLiteral(" - SemNome.vrd"));
     CurrentFileName.clear();
@@ -306,6 +347,9 @@ bool TFormDados::SaveChangesIfWanted(const QString& question) {
 
 bool TFormDados::SaveBeforeDiscard() {
     // The user asked to keep the changes: a cancelled or failed save stops the pending command.
+    if (m_returnPillar) {
+        return returnPillar();
+    }
     if (!CurrentFileName.isEmpty()) {
         return SaveProjectFile(CurrentFileName);
     }
@@ -313,6 +357,17 @@ bool TFormDados::SaveBeforeDiscard() {
 }
 
 bool TFormDados::BitBtnSaveClick() {
+    if (m_returnPillar) {
+        switch (ConfirmDialog(kAskReturnPillar.arg(m_pillarName), DialogKind::Custom,
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, 0)) {
+            case QMessageBox::Yes:
+                return returnPillar();
+            case QMessageBox::No:
+                break;  // saved as a project of its own
+            default:
+                return false;
+        }
+    }
     const QString path = CurrentDialogs().saveFileName(this, CurrentProjectFolder());
     if (path.isEmpty()) {
         return false;
@@ -328,6 +383,10 @@ void TFormDados::BitBtnOpenClick() {
 }
 
 void TFormDados::OpenProject(const QString& path) {
+    if (IsBuildingPath(path)) {
+        OpenBuildingWindow(path);  // the project stays as it is: no question about it
+        return;
+    }
     if (!SaveChangesIfWanted(kAskSaveChanges)) {
         return;
     }
@@ -336,6 +395,10 @@ void TFormDados::OpenProject(const QString& path) {
 
 void TFormDados::openChosenFile(const QString& path) {
     if (path.isEmpty()) {
+        return;
+    }
+    if (IsBuildingPath(path)) {
+        OpenBuildingWindow(path);
         return;
     }
     LoadProjectFile(path);
@@ -351,7 +414,8 @@ void TFormDados::BitBtnNovoClick() {
 
 void TFormDados::closeEvent(QCloseEvent* event) {
     // FormClose: the main window closes only past the save prompt, and its closing ends the program.
-    if (!SaveChangesIfWanted(kAskSaveOnClose)) {
+    // The building window's changes are asked for too: its closing ends with the program's.
+    if (!SaveChangesIfWanted(kAskSaveOnClose) || !CloseBuildingWindow()) {
         event->ignore();
         return;
     }

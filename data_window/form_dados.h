@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,6 +48,16 @@ public:
     // opens the one chosen in it, the save prompt first.
     void OpenProject(const QString& path);
 
+    // A building's pillar `name` shown as a project under `title` ("P12 — predio.obra"), the save prompt
+    // first; false when the user kept the project shown. While it is shown, "Salvar" asks whether to return
+    // it to the building through `returnPillar` (which says whether it took it) or to save it as a project of
+    // its own; a project saved, opened or started ends it.
+    bool ShowPillar(const ProjectContents& contents, const QString& name, const QString& title,
+                    std::function<bool(const ProjectContents&)> returnPillar);
+    bool holdsPillar() const { return bool(m_returnPillar); }
+    // The shown pillar back to its building, as "Salvar" answered "Sim" does; false when it was not taken.
+    bool returnPillar();
+
     // The results window's recalculation writes these before it runs the analysis again.
     void setDimensionTexts(const QString& df, const QString& db, const QString& l);
 
@@ -73,6 +84,7 @@ protected:
 
 private:
     void FormCreate();
+    void addBuildingButton();                           // "Nova obra...": a building on this project's site
     bool SaveChangesIfWanted(const QString& question);  // false: the pending command stops
     bool SaveBeforeDiscard();
     void openChosenFile(const QString& path);
@@ -88,4 +100,6 @@ private:
     CheckLimits m_checkLimits;                // the design checks' limits of the project
     QPointer<LoadCasesEditor> m_casesEditor;  // made when first asked for
     bool m_settingCases = false;              // the fields H, M and N are being set from the cases
+    QString m_pillarName;                     // the building's pillar shown
+    std::function<bool(const ProjectContents&)> m_returnPillar;  // set while a building's pillar is shown
 };

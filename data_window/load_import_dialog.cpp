@@ -32,15 +32,28 @@ struct ColumnChoice {
 };
 // A load may be taken with the other sign, for reports of another convention than the program's axes.
 const ColumnChoice kColumnChoices[] = {
-    {ImportColumn::Skip, false, "ignorar"}, {ImportColumn::Name, false, "nome"},
-    {ImportColumn::Pillar, false, "pilar"}, {ImportColumn::Kind, false, "tipo"},
-    {ImportColumn::N, false, "N"},          {ImportColumn::H, false, "H"},
-    {ImportColumn::M, false, "M"},          {ImportColumn::Hx, false, "Hx"},
-    {ImportColumn::Hy, false, "Hy"},        {ImportColumn::Mx, false, "Mx"},
-    {ImportColumn::My, false, "My"},        {ImportColumn::N, true, "−N"},
-    {ImportColumn::H, true, "−H"},          {ImportColumn::M, true, "−M"},
-    {ImportColumn::Hx, true, "−Hx"},        {ImportColumn::Hy, true, "−Hy"},
-    {ImportColumn::Mx, true, "−Mx"},        {ImportColumn::My, true, "−My"},
+    {ImportColumn::Skip, false, "ignorar"},
+    {ImportColumn::Name, false, "nome"},
+    {ImportColumn::Pillar, false, "pilar"},
+    {ImportColumn::Kind, false, "tipo"},
+    {ImportColumn::N, false, "N"},
+    {ImportColumn::H, false, "H"},
+    {ImportColumn::M, false, "M"},
+    {ImportColumn::Hx, false, "Hx"},
+    {ImportColumn::Hy, false, "Hy"},
+    {ImportColumn::Mx, false, "Mx"},
+    {ImportColumn::My, false, "My"},
+    {ImportColumn::N, true, "−N"},
+    {ImportColumn::H, true, "−H"},
+    {ImportColumn::M, true, "−M"},
+    {ImportColumn::Hx, true, "−Hx"},
+    {ImportColumn::Hy, true, "−Hy"},
+    {ImportColumn::Mx, true, "−Mx"},
+    {ImportColumn::My, true, "−My"},
+    // A building's import places its pillars; a project's passes these over.
+    {ImportColumn::X, false, "x"},
+    {ImportColumn::Y, false, "y"},
+    {ImportColumn::Level, false, "cota"},
 };
 
 // A column combo's data: the role, plus kNegated when the values are taken with the other sign.

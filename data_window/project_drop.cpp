@@ -5,18 +5,19 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "data_window/form_dados.h"
-
 QString DroppedProjectPath(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
         return {};
     }
     const QUrl url = data->urls().constFirst();
     const QString path = url.toLocalFile();
-    return url.isLocalFile() && path.endsWith(QLatin1String(".vrd"), Qt::CaseInsensitive) ? path : QString();
+    const bool known = path.endsWith(QLatin1String(".vrd"), Qt::CaseInsensitive) ||
+                       path.endsWith(QLatin1String(".obra"), Qt::CaseInsensitive);
+    return url.isLocalFile() && known ? path : QString();
 }
 
-ProjectDrop::ProjectDrop(TFormDados& window) : QObject(&window), m_window(window) {
+ProjectDrop::ProjectDrop(QWidget& window, std::function<void(const QString&)> open)
+    : QObject(&window), m_window(window), m_open(std::move(open)) {
     window.setAcceptDrops(true);
     window.installEventFilter(this);
     for (QWidget* child : window.findChildren<QWidget*>()) {
@@ -47,7 +48,7 @@ bool ProjectDrop::eventFilter(QObject*, QEvent* event) {
             // Opened once the drop is over: the save prompt must not hold the application the file
             // was dragged from.
             QMetaObject::invokeMethod(
-                &m_window, [window = &m_window, path] { window->OpenProject(path); }, Qt::QueuedConnection);
+                &m_window, [open = m_open, path] { open(path); }, Qt::QueuedConnection);
             return true;
         }
         default:

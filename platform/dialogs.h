@@ -4,10 +4,18 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QPrinter;
 class QWidget;
+
+// What a file dialog shows and adds: "obras (*.obra)" and "obra".
+struct FileKind {
+    QString filter;
+    QString suffix;
+};
+inline const FileKind kBuildingFileKind{QStringLiteral("obras .obra (*.obra)"), QStringLiteral("obra")};
 
 class Dialogs {
 public:
@@ -32,6 +40,14 @@ public:
     virtual QString openImportFileName(QWidget* parent, const QString& folder) = 0;
     // A dialog of the program's own run modally: true when the user accepted it.
     virtual bool runDialog(QDialog& dialog) = 0;
+    // A building file (.obra) to open, starting in `folder`: empty when cancelled.
+    virtual QString openBuildingFileName(QWidget* parent, const QString& folder) = 0;
+    // Projects (.vrd) to take in at once, starting in `folder`: empty when cancelled.
+    virtual QStringList openProjectFileNames(QWidget* parent, const QString& folder) = 0;
+    // A file of `kind` to write (a building, a PDF, CSV or JSON): empty when cancelled; the kind's suffix
+    // appended to a name typed without one; `proposed` is the name first shown, in its folder when it
+    // has one.
+    virtual QString saveFileNameOfKind(QWidget* parent, const FileKind& kind, const QString& proposed) = 0;
 };
 
 void SetDialogs(Dialogs* dialogs);  // nullptr restores the real Qt dialogs

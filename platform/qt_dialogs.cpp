@@ -105,7 +105,9 @@ QString QtDialogs::openFileName(QWidget* parent, const QString& folder) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(
         QFileDialog::AnyFile);  // the file need not exist; a missing one is reported on reading
-    dialog.setNameFilter(QString::fromLatin1(kFilter));
+    // "Abrir" opens projects and buildings alike.
+    dialog.setNameFilters({QStringLiteral("projetos e obras (*.vrd *.obra)"), QString::fromLatin1(kFilter),
+                           kBuildingFileKind.filter});
     dialog.setDefaultSuffix(QString::fromLatin1(kSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
@@ -162,4 +164,32 @@ QString QtDialogs::openImportFileName(QWidget* parent, const QString& folder) {
 
 bool QtDialogs::runDialog(QDialog& dialog) {
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString QtDialogs::openBuildingFileName(QWidget* parent, const QString& folder) {
+    QFileDialog dialog(parent);
+    StartIn(dialog, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(kBuildingFileKind.filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+QStringList QtDialogs::openProjectFileNames(QWidget* parent, const QString& folder) {
+    QFileDialog dialog(parent);
+    StartIn(dialog, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilter(QString::fromLatin1(kFilter));
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.selectedFiles();
+}
+
+QString QtDialogs::saveFileNameOfKind(QWidget* parent, const FileKind& kind, const QString& proposed) {
+    return AskSaveFileName(parent, kind.filter, kind.suffix, proposed);
 }

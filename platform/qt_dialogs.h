@@ -16,6 +16,9 @@ public:
     void error(const QString& text) override;
     QString openImportFileName(QWidget* parent, const QString& folder) override;
     bool runDialog(QDialog& dialog) override;
+    QString openBuildingFileName(QWidget* parent, const QString& folder) override;
+    QStringList openProjectFileNames(QWidget* parent, const QString& folder) override;
+    QString saveFileNameOfKind(QWidget* parent, const FileKind& kind, const QString& proposed) override;
 };
 
 // Message texts separate their lines with a lone carriage return; Qt's boxes break lines on "\n".

@@ -20,6 +20,9 @@ public:
     void error(const QString& text) override { errors.append(text); }
     QString openImportFileName(QWidget*, const QString&) override { return {}; }
     bool runDialog(QDialog&) override { return false; }
+    QString openBuildingFileName(QWidget*, const QString&) override { return {}; }
+    QStringList openProjectFileNames(QWidget*, const QString&) override { return {}; }
+    QString saveFileNameOfKind(QWidget*, const FileKind&, const QString&) override { return {}; }
 
     QStringList errors;
 };

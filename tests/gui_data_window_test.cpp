@@ -198,7 +198,7 @@ TEST_F(DataWindowTest, EveryButtonHasItsOwnAltKey) {
     } groups[] = {
         {FormDados,
          {"Valores", "Abrir...", "Novo", "Salvar...", "Avançar", "Fechar", "Imprime Figura",
-          "Casos de carga..."}},
+          "Casos de carga...", "Nova obra..."}},
         {Find<QWidget>(FormRes, "TabSheetRes"),
          {"Exibir Valores", "RECALCULE", "CALCULE", "Volta", "Fechar", "Imprimir"}},
         {Find<QWidget>(FormRes, "TabSheetGraf"), {"Volta", "Fim"}},

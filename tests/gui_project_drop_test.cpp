@@ -53,6 +53,7 @@ TEST(ProjectDropPath, OnlyOneLocalProjectFile) {
     } cases[] = {
         {{QUrl::fromLocalFile(QStringLiteral("/tmp/obra.vrd"))}, QStringLiteral("/tmp/obra.vrd")},
         {{QUrl::fromLocalFile(QStringLiteral("/tmp/OBRA.VRD"))}, QStringLiteral("/tmp/OBRA.VRD")},
+        {{QUrl::fromLocalFile(QStringLiteral("/tmp/predio.obra"))}, QStringLiteral("/tmp/predio.obra")},
         {{QUrl::fromLocalFile(QStringLiteral("/tmp/obra.txt"))}, QString()},
         {{QUrl(QStringLiteral("https://example.com/obra.vrd"))}, QString()},
         {{QUrl::fromLocalFile(QStringLiteral("/tmp/a.vrd")),

@@ -1,7 +1,8 @@
 // Renders the windows of a typed project into PNG files for the documentation: the data entry
 // window, with the reference tables shown, every tab of the results window, and the load cases' editor
-// and envelope of the same project with three cases. Every box is answered
-// at once. Run it on the screen size the pictures are for (under xvfb-run).
+// and envelope of the same project with three cases, and, given a building file, every tab of the
+// building window. Every box is answered at once. Run it on the screen size the pictures are for (under
+// xvfb-run).
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include "app/forms.h"
+#include "building_window/building_window.h"
 #include "data_window/form_dados.h"
 #include "platform/dialogs.h"
 #include "platform/look.h"
@@ -105,5 +107,18 @@ int main(int argc, char* argv[]) {
     pages->setCurrentIndex(1);
     Settle();
     FormRes->grab().save(out.filePath(QStringLiteral("envelope-diagrams%1.png").arg(suffix)));
+
+    if (argc > 3 && FormObra->openBuilding(QString::fromLocal8Bit(argv[3]))) {
+        FormObra->show();
+        FormObra->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        auto* tabs = FormObra->findChild<QTabWidget*>(QStringLiteral("TabsObra"));
+        const char* names[] = {"building-pillars", "building-schedule", "building-site"};
+        for (int tab = 0; tab < tabs->count() && tab < 3; ++tab) {
+            tabs->setCurrentIndex(tab);
+            Settle();
+            FormObra->grab().save(
+                out.filePath(QStringLiteral("%1%2.png").arg(QLatin1String(names[tab]), suffix)));
+        }
+    }
     return 0;
 }

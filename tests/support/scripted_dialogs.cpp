@@ -7,9 +7,18 @@
 namespace {
 
 const char* KindName(int kind) {
-    static const char* names[] = {"message",         "question",           "open dialog",
-                                  "save dialog",     "print dialog",       "error box",
-                                  "CSV save dialog", "import open dialog", "program dialog"};
+    static const char* names[] = {"message",
+                                  "question",
+                                  "open dialog",
+                                  "save dialog",
+                                  "print dialog",
+                                  "error box",
+                                  "CSV save dialog",
+                                  "import open dialog",
+                                  "program dialog",
+                                  "building open dialog",
+                                  "projects open dialog",
+                                  "save dialog of a kind"};
     return names[kind];
 }
 
@@ -50,6 +59,17 @@ void ScriptedDialogs::expectOpenImport(const QString& path) {
 }
 void ScriptedDialogs::expectDialog(std::function<bool(QDialog&)> answer) {
     m_steps.push_back({Kind::Dialog, {}, QMessageBox::NoButton, {}, std::move(answer)});
+}
+
+void ScriptedDialogs::expectOpenBuilding(const QString& path) {
+    m_steps.push_back({Kind::OpenBuilding, path});
+}
+void ScriptedDialogs::expectOpenProjects(const QStringList& paths) {
+    m_steps.push_back(
+        {Kind::OpenProjects, paths.join(QLatin1Char(' ')), QMessageBox::NoButton, {}, {}, paths});
+}
+void ScriptedDialogs::expectSaveOfKind(const QString& path) {
+    m_steps.push_back({Kind::SaveOfKind, path});
 }
 
 void ScriptedDialogs::verifyDone() {
@@ -122,4 +142,20 @@ QString ScriptedDialogs::openImportFileName(QWidget*, const QString& folder) {
 bool ScriptedDialogs::runDialog(QDialog& dialog) {
     const Step step = next(Kind::Dialog, dialog.objectName().toUtf8().constData());
     return step.answerDialog ? step.answerDialog(dialog) : false;
+}
+
+QString ScriptedDialogs::openBuildingFileName(QWidget*, const QString& folder) {
+    m_startFolders.append(folder);
+    return next(Kind::OpenBuilding, "building open dialog").text;
+}
+
+QStringList ScriptedDialogs::openProjectFileNames(QWidget*, const QString& folder) {
+    m_startFolders.append(folder);
+    return next(Kind::OpenProjects, "projects open dialog").paths;
+}
+
+QString ScriptedDialogs::saveFileNameOfKind(QWidget*, const FileKind& kind, const QString& proposed) {
+    m_savedSuffixes.append(kind.suffix);
+    m_proposedNames.append(proposed);
+    return next(Kind::SaveOfKind, kind.suffix.toUtf8().constData()).text;
 }

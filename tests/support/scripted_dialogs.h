@@ -26,6 +26,12 @@ public:
     // The program's own modal dialog: `answer` does what the user would in it and says whether the user
     // accepted it.
     void expectDialog(std::function<bool(QDialog&)> answer);
+    void expectOpenBuilding(const QString& path);       // empty: the user cancels
+    void expectOpenProjects(const QStringList& paths);  // empty: the user cancels
+    void expectSaveOfKind(const QString& path);         // empty: the user cancels
+    // The suffixes and proposed names the save dialogs of a kind were asked with, in order.
+    const QStringList& savedSuffixes() const { return m_savedSuffixes; }
+    const QStringList& proposedNames() const { return m_proposedNames; }
 
     // Every message and error shown, in order.
     const QStringList& messages() const { return m_messages; }
@@ -48,15 +54,32 @@ public:
     // The folders the open, save and import dialogs were asked to start in, in order.
     const QStringList& startFolders() const { return m_startFolders; }
     bool runDialog(QDialog& dialog) override;
+    QString openBuildingFileName(QWidget* parent, const QString& folder) override;
+    QStringList openProjectFileNames(QWidget* parent, const QString& folder) override;
+    QString saveFileNameOfKind(QWidget* parent, const FileKind& kind, const QString& proposed) override;
 
 private:
-    enum class Kind { Message, Confirm, Open, Save, Printer, Error, SaveCsv, OpenImport, Dialog };
+    enum class Kind {
+        Message,
+        Confirm,
+        Open,
+        Save,
+        Printer,
+        Error,
+        SaveCsv,
+        OpenImport,
+        Dialog,
+        OpenBuilding,
+        OpenProjects,
+        SaveOfKind
+    };
     struct Step {
         Kind kind;
         QString text;
         QMessageBox::StandardButton answer = QMessageBox::NoButton;
         std::function<bool(QPrinter&)> choosePrinter;
         std::function<bool(QDialog&)> answerDialog;
+        QStringList paths;
     };
     Step next(Kind kind, const char* what);
 
@@ -65,6 +88,8 @@ private:
     QStringList m_errors;
     QStringList m_confirms;
     QStringList m_proposedCsvNames;
+    QStringList m_savedSuffixes;
+    QStringList m_proposedNames;
     QStringList m_startFolders;
     QList<QMessageBox::StandardButtons> m_confirmButtons;
 };
