@@ -44,10 +44,18 @@ package: deps
 # Pictures of the windows at 800 × 600, 1024 × 768 and 1920 × 1080 into docs/.
 screenshots: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTUBULAO_TESTS=OFF
-	cmake --build build/release -j $(JOBS) --target screenshots
-	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" ./build/release/screenshots docs
-	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" ./build/release/screenshots docs -1024x768
-	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" ./build/release/screenshots docs -1920x1080
+	cmake --build build/release -j $(JOBS) --target screenshots tubulao
+	# The example building, sized, for the building window's pictures.
+	rm -rf build/release/example && mkdir -p build/release/example
+	./build/release/tubulao building new tests/data/terreno.vrd -o build/release/example/predio.obra
+	./build/release/tubulao building import tests/data/relatorio-cargas.csv --into build/release/example/predio.obra \
+		--columns pillar,name,N,Mx,My,Hx,Hy --service-from-ultimate
+	./build/release/tubulao building import tests/data/locacao.csv --into build/release/example/predio.obra \
+		--columns pillar,x,y,level
+	./build/release/tubulao building size build/release/example/predio.obra
+	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" ./build/release/screenshots docs "" build/release/example/predio.obra
+	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" ./build/release/screenshots docs -1024x768 build/release/example/predio.obra
+	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" ./build/release/screenshots docs -1920x1080 build/release/example/predio.obra
 
 clean:
 	rm -rf build

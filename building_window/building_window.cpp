@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -66,7 +67,8 @@ BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
     setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));
     auto* layout = new QVBoxLayout(this);
 
-    auto* buttons = new QHBoxLayout;
+    // Two rows of five: the window fits an 800-pixel-wide screen with every command in sight.
+    auto* buttons = new QGridLayout;
     layout->addLayout(buttons);
     const struct {
         const char* caption;
@@ -86,7 +88,8 @@ BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
     };
     for (const auto& command : commands) {
         QPushButton* button = addButton(QString::fromUtf8(command.caption), command.name);
-        buttons->addWidget(button);
+        const int place = int(m_commands.size()) - 1;
+        buttons->addWidget(button, place / 5, place % 5);
         if (command.click != nullptr) {
             connect(button, &QPushButton::clicked, this, command.click);
         }
@@ -95,7 +98,7 @@ BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
             &BuildingWindow::BtnSalvarClick);
     connect(findChild<QPushButton*>(QStringLiteral("BtnObraSalvarComo")), &QPushButton::clicked, this,
             &BuildingWindow::BtnSalvarComoClick);
-    buttons->addStretch();
+    buttons->setColumnStretch(5, 1);
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("TabsObra"));

@@ -39,7 +39,7 @@ QStringList PillarHeadings() {
     return {QStringLiteral("Pilar"),
             QStringLiteral("X (m)"),
             QStringLiteral("Y (m)"),
-            QStringLiteral("Cota de arrasamento (m)"),
+            QStringLiteral("Arrasamento (m)"),
             QStringLiteral("Casos"),
             QStringLiteral("N máx. ELS (kgf)"),
             QStringLiteral("L (m)"),

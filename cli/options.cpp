@@ -472,7 +472,8 @@ StartRequest ClassifyStart(const QStringList& words, const std::function<bool(co
             }
             continue;
         }
-        if (!isFile(word) && !word.endsWith(QLatin1String(".vrd"), Qt::CaseInsensitive)) {
+        if (!isFile(word) && !word.endsWith(QLatin1String(".vrd"), Qt::CaseInsensitive) &&
+            !word.endsWith(QLatin1String(".obra"), Qt::CaseInsensitive)) {  // a building: its window says
             return usage(projects.isEmpty() ? QStringLiteral("comando desconhecido: %1").arg(word)
                                             : QStringLiteral("não é um projeto (.vrd): %1").arg(word));
         }

@@ -23,6 +23,7 @@ TEST(StartWords, EachWordListIsAFormTheWindowsOrAUsageError) {
         {{}, Kind::Windows, {}, {}},
         {{"a.vrd"}, Kind::Windows, "a.vrd", {}},
         {{"NOVO.VRD"}, Kind::Windows, "NOVO.VRD", {}},                // not there yet: the windows say so
+        {{"predio.obra"}, Kind::Windows, "predio.obra", {}},          // a building, for its window
         {{"notes"}, Kind::Windows, "notes", {}},                      // an existing file of any name
         {{"a.vrd", "a.vrd", "./a.vrd"}, Kind::Windows, "a.vrd", {}},  // one file, named thrice
         {{"a.vrd", "b.vrd", "c.vrd"}, Kind::Windows, "a.vrd", {"b.vrd", "c.vrd"}},
