@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -521,6 +522,17 @@ void BuildingWindow::BtnCancelarClick() {
     }
 }
 
+void BuildingWindow::stopSizing() {
+    if (!m_job) {
+        return;
+    }
+    // Each pillar finished is delivered before the end is, so the loop ends with all of them taken.
+    QEventLoop untilDone;
+    connect(this, &BuildingWindow::sizingFinished, &untilDone, &QEventLoop::quit);
+    m_job->cancel();
+    untilDone.exec();
+}
+
 void BuildingWindow::setSizingState(bool running) {
     // While the cores size, the building holds still: only Cancelar answers.
     for (QPushButton* button : m_commands) {
@@ -636,7 +648,11 @@ void BuildingWindow::closeEvent(QCloseEvent* event) {
 
 bool BuildingWindow::mayClose(bool askForPillar) {
     if (m_job) {
-        return false;  // Cancelar first: the pillars done are kept
+        if (CurrentDialogs().confirm(StopSizingQuestion(), QMessageBox::Yes | QMessageBox::No) !=
+            QMessageBox::Yes) {
+            return false;
+        }
+        stopSizing();  // the pillars done are kept, and the save question below covers them
     }
     // A pillar of this building open in the data window goes with it: one question for both.
     const bool pillarOpen = FormDados != nullptr && FormDados->holdsPillar();

@@ -516,6 +516,31 @@ TEST_F(BuildingWindowTest, CancelarKeepsThePillarsDone) {
     EXPECT_TRUE(InObra<QPushButton>("BtnObraDimensionar")->isEnabled());
 }
 
+// Closing while the cores size asks first; stopping keeps the pillars done, and the building then asks to
+// be saved as any changed building does.
+TEST_F(BuildingWindowTest, ClosingWhileSizingAsksToStopAndKeepsThePillarsDone) {
+    Building building = Site();
+    for (const char* name : {"A", "B", "C", "D", "E", "F"}) {
+        building.pillars.push_back(MakePillar(name, "", {}, kLight));
+    }
+    FormObra->setBuilding(building);  // changed, so the save question comes however many are done
+    Click("BtnObraDimensionar");
+    dialogs->expectConfirm(StopSizingQuestion(), QMessageBox::No);
+    EXPECT_FALSE(FormObra->mayClose());
+    EXPECT_TRUE(FormObra->sizing());
+
+    dialogs->expectConfirm(StopSizingQuestion(), QMessageBox::Yes);
+    dialogs->expectConfirm(SaveBuildingQuestion(QString()), QMessageBox::Cancel);
+    EXPECT_FALSE(FormObra->mayClose());  // the save question was cancelled: the building stays open
+    EXPECT_FALSE(FormObra->sizing());
+    int done = 0;
+    for (const Pillar& pillar : FormObra->building().pillars) {
+        done += pillar.geometry.Df.isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(InObra<QProgressBar>("ProgressObra")->value(), done);
+    EXPECT_TRUE(InObra<QPushButton>("BtnObraDimensionar")->isEnabled());
+}
+
 TEST_F(BuildingWindowTest, UniformizarAsksForTheTypes) {
     Building building = Site();
     building.pillars = {MakePillar("P1", "", {"1.00", "1.80", "0.70", false}, kLight),
