@@ -2,10 +2,16 @@
 // under the windows' own captions, the model's assumptions and the command forms.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 
+#include "building_window/building_texts.h"
+#include "building_window/building_window.h"
+#include "building_window/pillar_rows.h"
 #include "platform/help_window.h"
 #include "support/forms_fixture.h"
 
@@ -93,6 +99,32 @@ TEST_F(HelpWindowTest, GuideGivesEveryCommandFormAndOption) {
                              "tubulao pdf ARQUIVO.vrd -o SAIDA.pdf [--no-diagrams] [--figure]", "--help",
                              "--version", "--sections N", "--tadm X", "--decimal-separator ,|."}) {
         EXPECT_TRUE(guide.contains(QString::fromUtf8(text))) << text;
+    }
+}
+
+// The guide's building window is the program's: its commands, tabs, columns and titles as they are shown,
+// read from the window itself, so a renamed button leaves the guide behind only with this test failing.
+TEST_F(HelpWindowTest, GuideDescribesTheBuildingWindowInItsOwnWords) {
+    const QString guide = ShowUserGuide().toPlainText();
+    const auto shown = [](QString caption) { return caption.remove(QLatin1Char('&')); };
+    QStringList texts;
+    for (const QPushButton* button : FormObra->findChildren<QPushButton*>()) {
+        if (button->objectName().startsWith(QStringLiteral("BtnObra"))) {
+            texts << shown(button->text());
+        }
+    }
+    EXPECT_GE(texts.size(), 12) << "the ten commands, Cancelar and Limites...";
+    const auto* tabs = Find<QTabWidget>(FormObra, "TabsObra");
+    for (int t = 0; t < tabs->count(); ++t) {
+        texts << shown(tabs->tabText(t));
+    }
+    texts << PillarHeadings() << shown(Find<QCheckBox>(FormObra, "CheckObraFalhas")->text())
+          << shown(Find<QPushButton>(FormDados, "BitBtnNovaObra")->text())
+          << BuildingWindowTitle(QStringLiteral("predio.obra")).remove(QStringLiteral("[*]"))
+          << SizingProgressText(QStringLiteral("P12"), 12, 60)
+          << PillarWindowTitle(QStringLiteral("P12"), QStringLiteral("predio.obra"));
+    for (const QString& text : texts) {
+        EXPECT_TRUE(guide.contains(text)) << text.toStdString();
     }
 }
 
