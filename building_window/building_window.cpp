@@ -54,6 +54,7 @@
 #include "document/project/project_reading.h"
 #include "engine/sizing_types.h"
 #include "platform/dialogs.h"
+#include "platform/help_window.h"
 #include "results_window/printing.h"
 
 namespace {
@@ -171,6 +172,7 @@ BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
     bottom->addWidget(m_cancel);
     setSizingState(false);
 
+    InstallHelpKey(*this, QStringLiteral("janela-obra"));
     resize(1000, 700);
     showBuilding(Building{}, QString());
 }

@@ -1,4 +1,4 @@
-// F1 in either window opens the one user guide, and the guide documents what the windows ask for
+// F1 in every window opens the one user guide, and the guide documents what the windows ask for
 // under the windows' own captions, the model's assumptions and the command forms.
 
 #include <QApplication>
@@ -37,11 +37,14 @@ protected:
     }
 };
 
-TEST_F(HelpWindowTest, F1InEitherWindowShowsTheOneGuide) {
+// The building window opens it at its own section.
+TEST_F(HelpWindowTest, F1InEveryWindowShowsTheOneGuide) {
     struct Case {
         QWidget* window;
-        const char* field;
-    } cases[] = {{FormDados, "EditKh"}, {FormRes, "EditTadm"}};
+        const char* control;
+        const char* section;
+    } cases[] = {
+        {FormDados, "EditKh", ""}, {FormRes, "EditTadm", ""}, {FormObra, "GridPilares", "janela-obra"}};
     QTextBrowser* first = nullptr;
     for (const Case& c : cases) {
         if (QTextBrowser* guide = OpenGuide()) {
@@ -49,23 +52,30 @@ TEST_F(HelpWindowTest, F1InEitherWindowShowsTheOneGuide) {
         }
         c.window->show();
         QApplication::setActiveWindow(c.window);
-        QLineEdit* field = Find<QLineEdit>(c.window, c.field);
-        field->setFocus();
-        const QString typed = field->text();
-        QTest::keyClick(field, Qt::Key_F1);
+        QWidget* control = Find<QWidget>(c.window, c.control);
+        control->setFocus();
+        auto* field = qobject_cast<QLineEdit*>(control);
+        const QString typed = field != nullptr ? field->text() : QString();
+        QTest::keyClick(control, Qt::Key_F1);
 
         QTextBrowser* guide = OpenGuide();
-        ASSERT_NE(guide, nullptr) << c.field;
+        ASSERT_NE(guide, nullptr) << c.control;
         EXPECT_EQ(guide->windowTitle(), QStringLiteral("Tubulão Curto - Guia do Usuário"));
         EXPECT_TRUE(guide->toPlainText().contains(QStringLiteral("Tubulão Curto - Guia do Usuário")));
         EXPECT_TRUE(guide->toPlainText().contains(QStringLiteral("Z ≤ 4")));
-        EXPECT_EQ(field->text(), typed);  // the key went to the guide, not into the field
+        if (*c.section != 0) {
+            EXPECT_EQ(guide->source().fragment(), QString::fromLatin1(c.section));
+        }
+        if (field != nullptr) {
+            EXPECT_EQ(field->text(), typed);  // the key went to the guide, not into the field
+        }
         // An open guide never keeps the program running once its windows are closed.
         EXPECT_FALSE(guide->testAttribute(Qt::WA_QuitOnClose));
         if (first == nullptr) {
             first = guide;
         }
-        EXPECT_EQ(guide, first) << "one guide for both windows";
+        EXPECT_EQ(guide, first) << "one guide for every window";
+        c.window->hide();
     }
     // Esc closes the guide.
     QApplication::setActiveWindow(first);
