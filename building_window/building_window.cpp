@@ -378,6 +378,7 @@ void BuildingWindow::BtnImportarClick() {
     proposed.momentUnit = named.moment.value_or(proposed.momentUnit);
     proposed.directions = ImportDirections::Resultant;
     LoadImportDialog dialog(split, proposed, separator, {}, this);
+    dialog.acceptPlacesAlone(m_building);
     if (!CurrentDialogs().runDialog(dialog)) {
         return;
     }
@@ -399,8 +400,12 @@ void BuildingWindow::BtnImportarClick() {
     }
     setBuilding(imported.building);
     QStringList said;
-    said << QStringLiteral("Cargas de %1 pilares importadas.")
-                .arg(imported.created.size() + imported.replaced.size());
+    if (MapsPlacesAlone(dialog.mapping())) {
+        said << QStringLiteral("Posições de %1 pilares importadas.").arg(imported.placed.size());
+    } else {
+        said << QStringLiteral("Cargas de %1 pilares importadas.")
+                    .arg(imported.created.size() + imported.replaced.size());
+    }
     if (!imported.untouched.isEmpty()) {
         said << QStringLiteral("Fora do relatório, mantidos como estavam: %1.")
                     .arg(imported.untouched.join(QStringLiteral(", ")));

@@ -732,6 +732,40 @@ TEST_F(BuildingWindowTest, ImportarCargasMapsThePillarColumnAndOffersServiceCase
     EXPECT_EQ(InObra<QLabel>("LabelObraSituacao")->text(), "Cargas de 8 pilares importadas.");
 }
 
+// A location table (pillar, x, y, cota) and no loads: the dialog accepts it and the pillars are placed, their
+// cases kept.
+TEST_F(BuildingWindowTest, ImportarCargasTakesALocationTableAlone) {
+    Building building = ThreePillars();
+    building.pillars[0].name = QStringLiteral("P1");
+    FormObra->showBuilding(building, QString());
+    const QString table = QStringLiteral(TUBULAO_TEST_DATA "/locacao.csv");
+    const char* roles[] = {"pilar", "x", "y", "cota"};
+    ImportMapping chosen;
+    dialogs->expectOpenImport(table);
+    dialogs->expectDialog([&](QDialog& dialog) {
+        for (int c = 0; c < int(std::size(roles)); ++c) {
+            auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("ComboColuna%1").arg(c + 1));
+            combo->setCurrentIndex(combo->findText(QString::fromUtf8(roles[c])));
+        }
+        auto* accept = dialog.findChild<QPushButton*>(QStringLiteral("BtnOk"));
+        EXPECT_TRUE(accept != nullptr && accept->isEnabled());
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("LabelResumo"))->text(),
+                  "Posições de 8 pilares a importar.");
+        chosen = static_cast<LoadImportDialog&>(dialog).mapping();
+        return true;
+    });
+    Click("BtnObraImportar");
+    const SplitImport split = SplitImportText(ReadImportFile(table).text);
+    const BuildingImport expected = ImportIntoBuilding(building, split.rows, chosen, false);
+    ASSERT_EQ(expected.error, QString());
+    EXPECT_EQ(FormObra->building(), expected.building);
+    const Pillar& placed = FormObra->building().pillars[0];
+    EXPECT_EQ((QStringList{placed.x, placed.y, placed.level}), (QStringList{"0.00", "0.00", "-1.20"}));
+    EXPECT_EQ(placed.cases, building.pillars[0].cases);
+    EXPECT_TRUE(InObra<QLabel>("LabelObraSituacao")->text().startsWith("Posições de 8 pilares importadas."))
+        << InObra<QLabel>("LabelObraSituacao")->text().toStdString();
+}
+
 TEST_F(BuildingWindowTest, ImprimirToAFileWritesTheSchedulesPdf) {
     const QString path = writeBuilding("predio.obra", ThreePillars());
     ASSERT_TRUE(FormObra->openBuilding(path));
