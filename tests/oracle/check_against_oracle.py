@@ -11,6 +11,7 @@ value rounded as printed, except where the exact value lies within 1e-9 of a rou
 neighbour is right. Exits 77 (skipped) without mpmath, 1 with every disagreement listed, 0 otherwise.
 """
 
+import fnmatch
 import json
 import os
 import re
@@ -33,17 +34,27 @@ DATA = os.path.join(HERE, "..", "data")
 REL = mpf("1e-13")
 
 # Disagreements the oracle is right about and the program does not mend yet, each with why; matched by
-# (project, case, quantity) where "*" matches anything. They are reported as expected, not as failures;
-# one that no longer happens is reported too, so the list is trimmed when the fault is fixed.
-EXPECTED_FAILURES = {}
+# (project, case, quantity) patterns (fnmatch). They are reported as expected, not as failures; one that no
+# longer happens is reported as a failure, so the list is trimmed when the fault is fixed.
+EXPECTED_FAILURES = {
+    ("*", "envoltória", "shaft_compression.*"):
+        "envoltória da compressão no fuste: o programa toma o maior valor, não o caso mais perto do limite; "
+        "um caso ELU tem limite 0,85·fck/γc e um ELS 0,85·fck/(γf·γc)",
+    ("*", "envoltória impressa", "Aumente Base"):
+        "a observação \"Aumente Base\" da maior tensão na base julga um caso ELU contra 1,3 × Tadm; "
+        "o solo só é julgado pelos casos de serviço",
+    ("só ELU, estudo*", "*", "failing_checks"):
+        "o estudo de um projeto sem caso ELS não lista as verificações do solo entre as que falham "
+        "(\"sem caso de serviço\"), como o export e o relatório",
+}
 
 failures = []
 expected_seen = set()
 
 
 def expected(project, case, quantity):
-    for (p, c, q), reason in EXPECTED_FAILURES.items():
-        if p in ("*", project) and c in ("*", case) and q in ("*", quantity):
+    for (p, c, q) in EXPECTED_FAILURES:
+        if fnmatch.fnmatchcase(project, p) and fnmatch.fnmatchcase(case, c) and fnmatch.fnmatchcase(quantity, q):
             return (p, c, q)
     return None
 
@@ -129,10 +140,12 @@ TYPED = [
         ("Opostos, y0 no fuste", "-1500", "15000", "90000", oracle.ELS),
         ("Só gravidade", "0", "0", "120000", oracle.ELS),
         ("Translação", "5000", "-20000", "100000", oracle.ELS),
+        ("Base levanta pouco", "-8000", "-20000", "30000", oracle.ELS),
+        ("Base levanta muito", "20000", "60000", "0", oracle.ELS),
         ("ELU1 - vento", "7000", "2800", "140000", oracle.ELU),
         ("ELU2 - vento contrário", "-7000", "-2800", "150000", oracle.ELU),
     ], None),
-    ("limites", {"Db": "2,2", "s": "0,95", "Df": "1,1"}, [
+    ("limites", {"Db": "2,2", "s": "1", "Df": "1,1"}, [
         ("ELS vento", "-6000", "-4000", "80000", oracle.ELS),
         ("ELU vento", "-8400", "-5600", "10000", oracle.ELU),
         ("ELS leve", "3000", "500", "20000", oracle.ELS),
