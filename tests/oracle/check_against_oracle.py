@@ -46,6 +46,12 @@ EXPECTED_FAILURES = {
     ("só ELU, estudo*", "*", "failing_checks"):
         "o estudo de um projeto sem caso ELS não lista as verificações do solo entre as que falham "
         "(\"sem caso de serviço\"), como o export e o relatório",
+    ("só ELU, estudo*", "*", "governing.*"):
+        "sem caso ELS, o estudo dá um caso ELU como o que governa o coeficiente de segurança, as tensões na "
+        "base e o deslocamento, cujo valor é nulo",
+    ("só ELU, estudo*", "*", "failing_cases"):
+        "sem caso ELS, o estudo diz que o coeficiente de segurança e a tensão na base falham num caso ELU "
+        "(\"Coef. de segurança em ELU1\"), que o solo não julga",
 }
 
 failures = []
@@ -502,29 +508,44 @@ def check_study(tubulao, project, path, evaluation, vary, checks_option):
         inp = dict(inp0, **{quantity: value, "s": row["s"]})
         rs = [oracle.solve(inp, oracle.number(H), oracle.number(M), oracle.number(N), kind, limits, tadm)
               for _, H, M, N, kind in cases]
-        service = [r for r in rs if r["kind"] == oracle.ELS]
         compare(where, label, "Z", row["Z"], rs[0]["Z"])
         compare(where, label, "Volume", row["Volume"], rs[0]["Volume"])
-        sfs = [r["SafetyFactor"] for r in service if r["SafetyFactor"] is not None]
-        compare(where, label, "SafetyFactor", row["SafetyFactor"], min(sfs) if sfs else None)
-        hi = [max(r["StressA"], r["StressB"]) for r in service]
-        lo = [min(r["StressA"], r["StressB"]) for r in service]
-        compare(where, label, "MaxBaseStress", row["MaxBaseStress"], max(hi) if hi else None)
-        compare(where, label, "MinBaseStress", row["MinBaseStress"], min(lo) if lo else None)
-        tops = [r["TopDisplacement"] for r in service]
-        compare(where, label, "TopDisplacement", row["TopDisplacement"],
-                max(tops, key=abs) if tops else None)
-        compare(where, label, "RotationDegrees", row["RotationDegrees"],
-                max((r["rotation_degrees"] for r in rs), key=abs))
-        compare(where, label, "max_moment", row["max_moment"]["value"], max(r["max_moment"][0] for r in rs))
-        # the verdict: short, the soil's criteria by the service cases, the chosen checks by every case
-        failing = set()
+        # Each column the case worst for it, the first among equals: the soil's figures over the service
+        # cases (the soil is judged by them alone), the rotation and the moment over every case.
+        svc = [i for i, r in enumerate(rs) if r["kind"] == oracle.ELS]
+        every = list(range(len(rs)))
+        columns = [
+            ("SafetyFactor", svc, lambda r: r["SafetyFactor"], lambda v: v),
+            ("MaxBaseStress", svc, lambda r: max(r["StressA"], r["StressB"]), lambda v: -v),
+            ("MinBaseStress", svc, lambda r: min(r["StressA"], r["StressB"]), lambda v: v),
+            ("TopDisplacement", svc, lambda r: r["TopDisplacement"], lambda v: -abs(v)),
+            ("RotationDegrees", every, lambda r: r["rotation_degrees"], lambda v: -abs(v)),
+            ("max_moment", every, lambda r: r["max_moment"][0], lambda v: -v),
+        ]
+        worst = {}
+        for column, among, get, badness in columns:
+            found = [(get(rs[i]), i) for i in among if get(rs[i]) is not None]
+            w = min(found, key=lambda vi: (badness(vi[0]), vi[1])) if found else None
+            worst[column] = w
+            got = row[column]["value"] if column == "max_moment" else row[column]
+            compare(where, label, column, got, None if w is None else w[0])
+            tied = [names[i] for v, i in found if w is not None and near(v, w[0])]
+            got_case = row["governing"].get(column)
+            if (w is None and got_case is not None) or (w is not None and got_case not in tied):
+                disagree(where, label, "governing." + column, got_case, None if w is None else names[w[1]])
+        # the criteria: short, the soil's by the service cases (none of them: failing), then the checks
+        criteria = []
         if rs[0]["Z"] > limits["z_maximo"]:
-            failing.add("short")
-        if not service or not sfs or min(sfs) < limits["fs_minimo"]:
-            failing.add("safety_factor")
-        if tadm is not None and (not hi or max(hi) > limits["fator_tensao_borda"] * tadm * 10000):
-            failing.add("edge_base_stress")
+            criteria.append(("Tubulão curto", None))
+        sf = worst["SafetyFactor"]
+        if sf is None or sf[0] < limits["fs_minimo"]:
+            criteria.append(("Coef. de segurança", None if sf is None else names[sf[1]]))
+        hi = worst["MaxBaseStress"]
+        if tadm is not None and (hi is None or hi[0] > limits["fator_tensao_borda"] * tadm * 10000):
+            criteria.append(("Tensão na base", None if hi is None else names[hi[1]]))
+        same(where, label, "failing", row["failing"], [c for c, _ in criteria])
+        same(where, label, "failing_cases", row["failing_cases"], [c for _, c in criteria])
+        failing = [c for c, _ in criteria]
         rows = oracle.check_envelope(rs)
         want_checks = [k for k in selected if rows[k]["passes"] is False]
         got_checks = [k for k in row["failing_checks"]]
