@@ -132,20 +132,18 @@ def real_roots(coefficients):
     return [mp.re(r) for r in roots if abs(mp.im(r)) <= mpf("1e-30") * (1 + abs(r))]
 
 
-def signed_at(profile, y):
-    return profile(y)
-
-
-class CaseResult(dict):
-    """The numbers of one case: keys as the program's JSON names them, None for "—"."""
+def inputs(fields, separator=","):
+    """The eighteen typed texts, by the file's names, as exact numbers."""
+    return {name: number(text, separator) for name, text in fields.items()}
 
 
 def solve(inp, H, M, N, kind=ELS, limits=None, tadm=None, steps=1000, full_scans=False):
-    """Every result of one load case. `inp` maps the file's names to exact numbers (H, M, N ignored)."""
+    """Every result of one load case, keyed as the program's JSON names them, None where it shows "—".
+    `inp` maps the file's names to exact numbers (its H, M and N are not read: the case's are)."""
     limits = dict(DEFAULT_LIMITS, **(limits or {}))
     Ka, Kp, Pn, Ps, Pv, E, Nh, Kn, Kh, Ys, L, Db, Df, d, s = (
         inp[k] for k in ["Ka", "Kp", "Pn", "Ps", "Pv", "E", "Nh", "Kn", "Kh", "Ys", "L", "Db", "Df", "d", "s"])
-    r = CaseResult()
+    r = {}
     inertia = pi * Df**4 / 64
     r["Inertia"] = inertia
     T = exp(log(E * inertia / Nh) / 5)
@@ -293,7 +291,9 @@ def failing_checks(checks, include_outside=False):
 
 
 def margin(key, check):
-    """How far a value lies on the failing side of its limit (positive fails)."""
+    """How far a value lies on the failing side of its limit (positive fails), in the check's unit. Only the
+    shaft's compression has limits that differ between cases (ultimate and service): there the distance,
+    not the value, says which case is nearer to failing."""
     if BOUND[key] == "at_least":
         return check["limit"] - check["value"]
     return check["value"] - check["limit"]
@@ -307,11 +307,7 @@ def check_envelope(cases):
         applying = [(i, c["checks"][key]) for i, c in enumerate(cases) if c is not None and
                     c["checks"][key]["applies"]]
         computing = [(i, ch) for i, ch in applying if ch["value"] is not None and ch["limit"] is not None]
-        if key in SOIL_CHECKS and key != "safety_factor" and not any(c is not None and c["kind"] == ELS
-                                                                     for c in cases):
-            rows[key] = dict(case=None, check=None, passes=False, no_service=True)
-            continue
-        if key == "safety_factor" and not any(c is not None and c["kind"] == ELS for c in cases):
+        if key in SOIL_CHECKS and not any(c is not None and c["kind"] == ELS for c in cases):
             rows[key] = dict(case=None, check=None, passes=False, no_service=True)
             continue
         if not applying:

@@ -164,22 +164,52 @@ TYPED = [
 ]
 
 
-def import_report(tubulao, workdir, directions):
-    path = os.path.join(workdir, "P1-%s.vrd" % directions)
+# A report of our own beside the example: gravity-only rows, H and M of opposite senses, negative moments,
+# and a structural program of the other Mx convention, read with the role "-Mx".
+OWN_REPORT = """Combinação;N (kN);Mx (kN.m);My (kN.m);Fx (kN);Fy (kN)
+ELU1 - Permanente;1210,4;0,0;0,0;0,0;0,0
+ELU2 - Vento 0°;1104,0;-60,5;-150,0;40,0;-10,0
+ELU3 - Vento 90°;980,7;95,2;12,1;-8,3;31,6
+ELS1 - Permanente;864,6;0,0;0,0;0,0;0,0
+ELS2 - Vento 0°;812,9;-41,3;-104,7;-29,8;8,1
+ELS3 - Vento 90°;790,2;-45,0;20,0;-25,0;-30,0
+"""
+
+# (name, report file, its columns, directions, pillar)
+IMPORTS = [
+    ("relatorio-cargas P1 (separate)", os.path.join(DATA, "relatorio-cargas.csv"), "pillar,name,N,Mx,My,Hx,Hy",
+     "separate", "P1"),
+    ("relatorio-cargas P1 (resultant)", os.path.join(DATA, "relatorio-cargas.csv"), "pillar,name,N,Mx,My,Hx,Hy",
+     "resultant", "P1"),
+    ("relatório próprio (-Mx, separate)", None, "name,N,-Mx,My,Hx,Hy", "separate", None),
+]
+
+
+def import_report(tubulao, workdir, index, report, columns, directions, pillar):
+    path = os.path.join(workdir, "importado-%d.vrd" % index)
     shutil.copy(os.path.join(DATA, "terreno.vrd"), path)
-    run(tubulao, ["cases", "import", os.path.join(DATA, "relatorio-cargas.csv"), "--into", path, "--pillar", "P1",
-                  "--columns", "pillar,name,N,Mx,My,Hx,Hy", "--directions", directions])
-    return path
+    if report is None:
+        report = os.path.join(workdir, "relatorio-proprio.csv")
+        open(report, "w", encoding="utf-8").write(OWN_REPORT)
+    args = ["cases", "import", report, "--into", path, "--columns", columns, "--directions", directions]
+    run(tubulao, args + (["--pillar", pillar] if pillar else []))
+    return path, report
 
 
-def check_import(project, path, directions):
-    """The imported loads are the report's kN and kN·m in kgf and kgf·m, y taking −Mx."""
+def check_import(project, path, report, columns, directions, pillar):
+    """The imported loads are the report's kN and kN·m in kgf and kgf·m; "x" takes (Hx, My), "y" (Hy, −Mx)."""
     kgf = mpf(1000) / mpf("9.80665")
-    rows = [line.rstrip("\r\n").split(";") for line in open(os.path.join(DATA, "relatorio-cargas.csv"), encoding="utf-8")
-            if line.startswith("P1;")]
+    roles = columns.split(",")
     want = []
-    for _, name, N, Mx, My, Hx, Hy in rows:
-        N, Mx, My, Hx, Hy = (oracle.number(v) * kgf for v in (N, Mx, My, Hx, Hy))
+    for line in open(report, encoding="utf-8").read().splitlines()[1:]:
+        fields = line.split(";")
+        if len(fields) != len(roles) or (pillar and fields[roles.index("pillar")] != pillar):
+            continue
+        loads, name = {}, fields[roles.index("name")]
+        for role, text in zip(roles, fields):
+            if role not in ("name", "pillar"):
+                loads[role.lstrip("-")] = oracle.number(text) * kgf * (-1 if role.startswith("-") else 1)
+        N, Mx, My, Hx, Hy = (loads[k] for k in ("N", "Mx", "My", "Hx", "Hy"))
         kind = name.split()[0][:3]
         if directions == "separate":
             want += [(name + " x", Hx, My, N, kind), (name + " y", Hy, -Mx, N, kind)]
@@ -191,7 +221,7 @@ def check_import(project, path, directions):
         same(project, name, "nome importado", name, wname)
         same(project, name, "tipo importado", kind, wkind)
         for q, text, w in (("H importado", H, wH), ("M importado", M, wM), ("N importado", N, wN)):
-            # written to two digits more than the report's one decimal: a relative 1e-5 of the load at most
+            # written to two digits more than the report's one decimal: within half a unit of the last digit
             digits = len(text.split(",")[1]) if "," in text else 0
             if abs(oracle.number(text) - w) > mpf(10) ** (-digits) / 2 * (1 + mpf("1e-9")):
                 disagree(project, name, q, text, mp.nstr(w, 15))
@@ -215,11 +245,28 @@ def exact_json(text):
 
 def evaluate(path):
     fields, cases, limits, tadm = read_project(path)
-    inp = {k: oracle.number(v) for k, v in fields.items()}
+    inp = oracle.inputs(fields)
     results = []
     for name, H, M, N, kind in cases:
         results.append(oracle.solve(inp, oracle.number(H), oracle.number(M), oracle.number(N), kind, limits, tadm))
     return inp, cases, limits, tadm, results
+
+
+def self_check(project, inp, cases, limits, tadm, results):
+    """The oracle against itself: the rigid body in equilibrium (no shear left at the base, the base's moment
+    what its springs resist), and the scans that visit only the samples near critical points equal to the
+    scans that visit them all."""
+    for (name, H, M, N, kind), r in zip(cases, results):
+        prof, L = r["profiles"], inp["L"]
+        base_moment = inp["Kn"] * r["BaseArea"] * inp["Db"] ** 2 * r["Rotation"] / 16
+        tiny = mpf("1e-70") * (1 + abs(oracle.number(H)) + abs(oracle.number(M)))
+        if abs(prof.shear(L)) > tiny or abs(prof.moment(L) - base_moment) > tiny:
+            failures.append("oráculo fora de equilíbrio: %s, caso %s" % (project, name))
+        full = oracle.solve(inp, oracle.number(H), oracle.number(M), oracle.number(N), kind, limits, tadm,
+                            full_scans=True)
+        for q in ("max_moment", "max_shear", "max_stress"):
+            if full[q] != r[q]:
+                failures.append("varredura do oráculo: %s, caso %s, %s" % (project, name, q))
 
 
 # ---------------------------------------------------------------------------------------------- export
@@ -230,10 +277,9 @@ SOLVED = ["Inertia", "StiffnessFactor", "Z", "BaseArea", "Volume", "CaissonWeigh
 
 
 def scale_of(quantity, r):
+    """The edge stresses are a difference of two terms: their rounding is the terms', not the result's."""
     if quantity in ("StressA", "StressB"):
         return abs(r["StressA"]) + abs(r["StressB"])
-    if quantity in ("ActingForce", "ResistingForce", "SafetyFactor", "MaxShaftStress"):
-        return None
     return None
 
 
@@ -572,11 +618,11 @@ def main():
             path = os.path.join(workdir, name.replace(" ", "-") + ".vrd")
             write_project(path, changes, cases, limits)
             projects.append((name, path))
-        for directions in ("separate", "resultant"):
-            path = import_report(tubulao, workdir, directions)
-            name = "relatorio-cargas P1 (%s)" % directions
-            check_import(name, path, directions)
+        for index, (name, report, columns, directions, pillar) in enumerate(IMPORTS):
+            path, report = import_report(tubulao, workdir, index, report, columns, directions, pillar)
+            check_import(name, path, report, columns, directions, pillar)
             projects.append((name, path))
+        self_check(projects[0][0], *evaluate(projects[0][1]))
         for name, path in projects:
             evaluation = evaluate(path)
             check_export(tubulao, name, path, evaluation)
