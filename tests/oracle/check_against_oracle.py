@@ -321,6 +321,7 @@ def check_export(tubulao, project, path, evaluation):
     # the object's top holds the first case
     for q in SOLVED:
         compare(project, cases[0][0], "topo: " + q, doc["results"][q], results[0][q], scale_of(q, results[0]))
+    compare_checks(project, cases[0][0] + " (topo)", doc["checks"], results[0]["checks"])
     check_envelope(project, doc["envelope"], cases, results)
 
 
@@ -366,12 +367,8 @@ def check_envelope(project, got, cases, results):
             same(project, "envoltória", q, got[q], None)
             continue
         compare(project, "envoltória", q, got[q]["value"], want[0])
-        if got[q]["case"] != names[want[1]]:
-            # a tie to rounding may name either case
-            tied = [names[i] for i, r in enumerate(results) if r is not None and q != "SafetyFactor" and
-                    near(abs(envelope_value(q, r)), abs(want[0]))]
-            if got[q]["case"] not in tied:
-                disagree(project, "envoltória", q + ".case", got[q]["case"], names[want[1]])
+        if got[q]["case"] not in tied_names(q, results, names, want):
+            disagree(project, "envoltória", q + ".case", got[q]["case"], names[want[1]])
     for q in ("max_base_stress", "min_base_stress"):
         value, i, edge = env[q]
         compare(project, "envoltória", q, got[q]["value"], value)
@@ -398,8 +395,16 @@ def check_envelope(project, got, cases, results):
         compare(project, "envoltória", key + ".limit", g["limit"], row["check"]["limit"])
 
 
-def envelope_value(q, r):
-    return r[q][0] if q.startswith("max_") else r[q]
+def tied_names(q, results, names, want):
+    """The cases whose value ties with the envelope's to rounding: a long double may name any of them."""
+    def value(r):
+        if q == "max_base_stress":
+            return max(r["StressA"], r["StressB"])
+        if q == "min_base_stress":
+            return min(r["StressA"], r["StressB"])
+        return r[q][0] if q.startswith("max_") else r[q]
+    return [names[i] for i, r in enumerate(results)
+            if value(r) is not None and (i == want[1] or near(abs(value(r)), abs(want[0])))]
 
 
 # ---------------------------------------------------------------------------------------------- report
@@ -501,8 +506,17 @@ def check_report_envelope(project, page, cases, results, tadm, limits):
         if not digits_agree(token, want[0] * factor):
             disagree(project, "envoltória impressa", label, token, mp.nstr(want[0] * factor, 12))
         after = rest[rest.index(token) + len(token):].strip()
-        if not after.startswith(names[want[1]]):
+        shown = [n for n in tied_names(q, results, names, want) if after.startswith(n)]
+        if not shown:
             disagree(project, "envoltória impressa", label + " (caso)", after, names[want[1]])
+        if q in ("max_base_stress", "min_base_stress"):
+            edge = after[len(shown[0]) if shown else 0:].strip()
+            if not edge.startswith("borda " + want[2]):
+                disagree(project, "envoltória impressa", label + " (borda)", edge, "borda " + want[2])
+        if q.startswith("max_") and q != "max_base_stress":
+            depths = results[want[1]][q][1]
+            if depths and not any(digits_agree(numbers[0], y) for y in depths):
+                disagree(project, "envoltória impressa", label + " (Y)", numbers[0], mp.nstr(depths[0], 8))
         if q == "max_base_stress" and tadm is not None:
             # the soil is judged by service cases: "Aumente Base" when a service case's larger edge
             # stress passes the edge factor times Tadm
@@ -577,6 +591,10 @@ def check_study(tubulao, project, path, evaluation, vary, checks_option):
             compare(where, label, column, got, None if w is None else w[0])
             tied = [names[i] for v, i in found if w is not None and near(v, w[0])]
             got_case = row["governing"].get(column)
+            if column == "max_moment" and w is not None and w[0] != 0:
+                depths = [y for v, i in found if near(v, w[0]) for y in rs[i]["max_moment"][1]]
+                if not any(near(row["max_moment"]["depth"], y, mpf(1)) for y in depths):
+                    disagree(where, label, "max_moment.depth", row["max_moment"]["depth"], mp.nstr(depths[0], 8))
             if (w is None and got_case is not None) or (w is not None and got_case not in tied):
                 disagree(where, label, "governing." + column, got_case, None if w is None else names[w[1]])
         # the criteria: short, the soil's by the service cases (none of them: failing), then the checks
