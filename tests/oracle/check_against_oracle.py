@@ -528,10 +528,10 @@ def check_report_envelope(project, page, cases, results, tadm, limits):
 
 # ---------------------------------------------------------------------------------------------- study
 
-def study_s(inp, quantity, value, limits):
+def study_s(inp, quantity, value, limits, fixed_s=False):
     """The bell height a row uses: the typed one varying L; else the one that keeps the typed bell's angle,
     or the least angle when the typed bell is flatter or has none, rounded up to the centimetre."""
-    if quantity == "L":
+    if quantity == "L" or fixed_s:
         return [inp["s"]]
     least = limits["angulo_base_minimo"]
     typed = oracle.bell_angle(inp["Db"], inp["Df"], inp["s"])
@@ -549,22 +549,24 @@ def study_s(inp, quantity, value, limits):
 VERDICT_CHECKS = ",".join(k for k, _ in oracle.CHECKS if k not in oracle.OUTSIDE_VERDICT)
 
 
-def check_study(tubulao, project, path, evaluation, vary, checks_option):
+def check_study(tubulao, project, path, evaluation, vary, checks_option, fixed_s=False):
     inp0, cases, limits, tadm, _ = evaluation
     limits = dict(oracle.DEFAULT_LIMITS, **limits)
     quantity = vary.split("=")[0]
-    doc = exact_json(run(tubulao, ["study", path, "--vary", vary, "--format", "json", "--checks", checks_option]))
+    doc = exact_json(run(tubulao, ["study", path, "--vary", vary, "--format", "json", "--checks", checks_option] +
+                         (["--fixed-s"] if fixed_s else [])))
     selected = {"geometric": ["shaft_diameter", "bell_height", "foot_step", "bell_angle"],
                 VERDICT_CHECKS: [k for k, _ in oracle.CHECKS if k not in oracle.OUTSIDE_VERDICT]}[checks_option]
-    where = "%s, estudo de %s (--checks %s)" % (project, vary, "geometric" if checks_option == "geometric" else
-                                                   "todas do veredito")
+    where = "%s, estudo de %s (--checks %s%s)" % (project, vary, "geometric" if checks_option == "geometric" else
+                                                     "todas do veredito", ", --fixed-s" if fixed_s else "")
     names = [c[0] for c in cases]
     best = None
     for row in doc["rows"]:
         value = row["value"]
         label = "%s = %s" % (quantity, mp.nstr(value, 6))
-        if not any(near(row["s"], s, mpf(1)) for s in study_s(inp0, quantity, value, limits)):
-            disagree(where, label, "s", row["s"], [mp.nstr(s, 6) for s in study_s(inp0, quantity, value, limits)])
+        heights = study_s(inp0, quantity, value, limits, fixed_s)
+        if row["s"] is None or not any(near(row["s"], s, mpf(1)) for s in heights):
+            disagree(where, label, "s", row["s"], [mp.nstr(s, 6) for s in heights])
         inp = dict(inp0, **{quantity: value, "s": row["s"]})
         rs = [oracle.solve(inp, oracle.number(H), oracle.number(M), oracle.number(N), kind, limits, tadm)
               for _, H, M, N, kind in cases]
@@ -649,6 +651,8 @@ def main():
             check_study(tubulao, name, path, evaluate(path), "Db=1,6:2,8:0,1", VERDICT_CHECKS)
         check_study(tubulao, projects[0][0], projects[0][1], evaluate(projects[0][1]), "L=4:8:0,5", "geometric")
         check_study(tubulao, projects[1][0], projects[1][1], evaluate(projects[1][1]), "Df=0,8:1,4:0,1", VERDICT_CHECKS)
+        check_study(tubulao, projects[1][0], projects[1][1], evaluate(projects[1][1]), "Db=1,6:2,8:0,1", "geometric",
+                    fixed_s=True)
     finally:
         shutil.rmtree(workdir)
     for key in EXPECTED_FAILURES:
