@@ -457,6 +457,14 @@ def check_report(tubulao, project, path, evaluation):
         same(project, name, "veredito impresso", head, want_verdict)
         tension = r["checks"]["shaft_tension"]["passes"] is False
         same(project, name, "fuste tracionado impresso", "fuste tracionado: armar" in verdict, tension)
+        where = re.search(r"armar em y = (\S+) m \(M = (\S+) kgm, N = (\S+) kgf\)", verdict)
+        if tension and where:
+            # the section to reinforce: the depth of the largest |M|, that |M| and N
+            section = r["shaft_section"]
+            for token, q, want in zip(where.groups(), ["y a armar", "M a armar", "N a armar"],
+                                      [section["depth"], abs(section["moment"]), section["normal"]]):
+                if not digits_agree(token, want):
+                    disagree(project, name, q, token, mp.nstr(want, 12))
     check_report_envelope(project, page, cases, results, tadm, limits)
 
 
