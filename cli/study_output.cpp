@@ -44,7 +44,7 @@ QByteArray CasesJson(const SweepRow& row, const QStringList& caseNames) {
         const Criterion c = row.failing[i];
         out += (i ? ", " : "") + (c == Criterion::ShortCaisson
                                       ? QByteArray("null")
-                                      : JsonQuoted(caseNames[qsizetype(FailingCase(row, c))]));
+                                      : JsonName(StudyCaseName(caseNames, FailingCase(row, c))));
     }
     out += "], \"error_case\": " +
            (solved ? QByteArray("null") : JsonQuoted(caseNames[qsizetype(row.failureCase)]));

@@ -255,6 +255,13 @@ bool DependsOnLoads(CheckKey key) {
 
 namespace {
 
+// How far a computed value lies on the failing side of its limit (negative while it passes). The limit can
+// differ between cases (the shaft's concrete under service and under design loads), so the values alone do
+// not say which case is nearer to failing. Value and limit both computed.
+Extended FailingExcess(const CheckResult& r) {
+    return BoundOf(r.key) == CheckBound::AtLeast ? *r.limit - *r.value : *r.value - *r.limit;
+}
+
 // Whether `a` lies further than `b` on the failing side of their check's limit; both computed.
 bool LessFavourable(const CheckResult& a, const CheckResult& b) {
     if (!b.value) {
@@ -263,7 +270,10 @@ bool LessFavourable(const CheckResult& a, const CheckResult& b) {
     if (!a.value) {
         return true;
     }
-    return BoundOf(a.key) == CheckBound::AtLeast ? *a.value < *b.value : *a.value > *b.value;
+    if (!a.limit || !b.limit) {
+        return BoundOf(a.key) == CheckBound::AtLeast ? *a.value < *b.value : *a.value > *b.value;
+    }
+    return FailingExcess(a) > FailingExcess(b);
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ SweepRow SolveRow(const CaissonInput& base, std::span<const SweepLoads> cases, E
     const bool anyService = std::any_of(cases.begin(), cases.end(),
                                         [](const SweepLoads& c) { return c.kind == CaseKind::Service; });
     if (!anyService) {
-        // The soil is judged by service loads only: without one, its criteria cannot pass.
+        // The soil is judged by service loads only: without one, its criteria and its checks cannot pass,
+        // as the checks' envelope fails them, and no case governs its figures.
         std::vector<Criterion> failing = worst.failing;
         for (const Criterion c : SoilCriteriaAsked(criteria)) {
             failing.push_back(c);
@@ -160,6 +161,20 @@ SweepRow SolveRow(const CaissonInput& base, std::span<const SweepLoads> cases, E
         std::sort(failing.begin(), failing.end());
         failing.erase(std::unique(failing.begin(), failing.end()), failing.end());
         worst.failing = std::move(failing);
+        for (std::size_t i = 0; i < kCheckCount; ++i) {
+            const CheckKey key = CheckKey(i);
+            if (!criteria.designChecks[i] || !JudgesSoil(key)) {
+                continue;
+            }
+            const auto at = std::lower_bound(worst.failingChecks.begin(), worst.failingChecks.end(), key);
+            if (at == worst.failingChecks.end() || *at != key) {
+                const auto place = at - worst.failingChecks.begin();
+                worst.failingChecks.insert(at, key);
+                worst.failingCheckCases.insert(worst.failingCheckCases.begin() + place, kNoGoverningCase);
+            }
+        }
+        SweepGoverning& g = worst.governing;
+        g.SafetyFactor = g.MaxBaseStress = g.MinBaseStress = g.TopDisplacement = kNoGoverningCase;
         worst.passes = worst.failing.empty() && worst.failingChecks.empty();
     }
     return worst;

@@ -81,6 +81,8 @@ enum class SweepFailure {
 // the top displacement, the rotation and the three profiles. The soil's figures (safety factor, base
 // stresses, top displacement) come from service cases only. Z, the volume and the cost are the same
 // for every case. Among cases that give equal figures the first one governs.
+inline constexpr std::size_t kNoGoverningCase = std::size_t(-1);  // a soil figure no service case gives
+
 struct SweepGoverning {
     std::size_t Z = 0, SafetyFactor = 0, MaxBaseStress = 0, MinBaseStress = 0, TopDisplacement = 0,
                 RotationDegrees = 0, maxMoment = 0, maxShear = 0, maxStress = 0;
@@ -108,7 +110,8 @@ struct SweepRow {
 };
 
 // The case that fails `criterion` worst in a row that fails it: the case governing its figure (each
-// criterion is a bound on one figure, so the worst figure fails whenever any case fails).
+// criterion is a bound on one figure, so the worst figure fails whenever any case fails);
+// kNoGoverningCase for a soil criterion failed for want of a service case.
 std::size_t FailingCase(const SweepRow& row, Criterion criterion);
 
 // One case at one value: the input solved in its own state, scanned, costed and tested. Every row of a

@@ -26,17 +26,32 @@ constexpr EnvelopeQuantity kQuantities[kEnvelopeRows - 1] = {
     {14, &LoadEnvelope::maxStress},
 };
 
+// Whether the base is too small for the allowable stress: judged, as the soil always is, by the service
+// cases alone; absent when no service case solved.
+std::optional<bool> ServiceBaseStressTooHigh(std::span<const CaseResult> results, Extended tadm) {
+    std::optional<bool> tooHigh;
+    for (const CaseResult& result : results) {
+        if (result.kind == CaseKind::Service && result.solved()) {
+            tooHigh = tooHigh.value_or(false) || BaseStressTooHigh(result.state, tadm);
+        }
+    }
+    return tooHigh;
+}
+
 // Label, depth (none), value and observation: the edge, and for the larger stress the notable table's
-// verdict on it when an allowable stress is known.
-NotableRow BaseStressRow(const CaseResult& result, int which, std::optional<Extended> tadm) {
+// verdict on the base when an allowable stress is known, over the service cases (the value shown may be
+// a design case's, which the soil does not judge).
+NotableRow BaseStressRow(const CaseResult& result, int which, std::optional<Extended> tadm,
+                         std::span<const CaseResult> results) {
     const bool larger = which == kMaxBaseStress;
     const EdgeStress edge =
         larger ? LargerEdgeStress(result.state.solution) : SmallerEdgeStress(result.state.solution);
     QString observation = BaseEdgeText(edge.edge);
     if (larger && tadm) {
-        observation += QStringLiteral(": ") + (BaseStressTooHigh(result.state, *tadm)
-                                                   ? QStringLiteral("Aumente Base")
-                                                   : QStringLiteral("Tensão na Base:OK"));
+        if (const std::optional<bool> tooHigh = ServiceBaseStressTooHigh(results, *tadm)) {
+            observation += QStringLiteral(": ") +
+                           (*tooHigh ? QStringLiteral("Aumente Base") : QStringLiteral("Tensão na Base:OK"));
+        }
     }
     return {larger ? QStringLiteral("Maior tensão na base") : QStringLiteral("Menor tensão na base"),
             QString(), StressText(edge.value), observation};
@@ -99,7 +114,7 @@ std::vector<EnvelopeRow> EnvelopeRows(const std::vector<LoadCase>& cases, std::s
         // The governing case's own row, so the envelope reads exactly as that case's table does.
         const CaseResult& result = results[governing->caseIndex];
         const NotableRow notable =
-            q.notableRow < 0 ? BaseStressRow(result, q.notableRow, tadm)
+            q.notableRow < 0 ? BaseStressRow(result, q.notableRow, tadm, results)
                              : NotableValuesRow(result.state, q.notableRow, tadm.value_or(0), scanSteps);
         EnvelopeRow& row = rows[r];
         for (int c = 0; c < kNotableColumns; ++c) {

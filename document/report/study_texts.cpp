@@ -28,10 +28,6 @@ QString QuantityNoun(SweepQuantity quantity) {
     return QStringLiteral("comprimento");
 }
 
-QString CaseName(const QStringList& names, std::size_t index) {
-    return index < std::size_t(names.size()) ? names[qsizetype(index)] : QString();
-}
-
 // The figures a case can govern, as the table heads them without their units.
 struct GovernedColumn {
     StudyColumn column;
@@ -58,6 +54,13 @@ std::optional<Criterion> SameCriterion(CheckKey key) {
 // The failing checks' names, leaving out those whose test the failing criteria already name.
 // The failing checks the criteria do not name already; with several cases, a check the loads change
 // names the first case that fails it (the bell's shape fails under every load alike).
+// "Tensão na base em ELS2"; a soil criterion that fails for want of a service case names no case.
+QString FailedIn(const QString& what, std::size_t failingCase, const QStringList& caseNames) {
+    return failingCase == kNoGoverningCase
+               ? QStringLiteral("%1 (sem caso de serviço)").arg(what)
+               : QStringLiteral("%1 em %2").arg(what, StudyCaseName(caseNames, failingCase));
+}
+
 QStringList CheckNames(const std::vector<CheckKey>& checks, const std::vector<Criterion>& criteria,
                        const std::vector<std::size_t>& checkCases = {}, const QStringList& caseNames = {}) {
     QStringList names;
@@ -68,10 +71,9 @@ QStringList CheckNames(const std::vector<CheckKey>& checks, const std::vector<Cr
             continue;
         }
         const std::size_t failingCase = i < checkCases.size() ? checkCases[i] : 0;
-        names.append(
-            caseNames.size() > 1 && DependsOnLoads(key)
-                ? QStringLiteral("%1 em %2").arg(CheckShortName(key), CaseName(caseNames, failingCase))
-                : CheckShortName(key));
+        names.append(caseNames.size() > 1 && DependsOnLoads(key)
+                         ? FailedIn(CheckShortName(key), failingCase, caseNames)
+                         : CheckShortName(key));
     }
     return names;
 }
@@ -85,6 +87,10 @@ QString NameList(const std::vector<Criterion>& criteria) {
 }
 
 }  // namespace
+
+QString StudyCaseName(const QStringList& names, std::size_t index) {
+    return index < std::size_t(names.size()) ? names[qsizetype(index)] : QString();
+}
 
 QString QuantitySymbol(SweepQuantity quantity) {
     switch (quantity) {
@@ -198,7 +204,8 @@ QString VerdictText(const SweepRow& row, const QStringList& caseNames) {
     const bool named = caseNames.size() > 1;
     if (row.failure != SweepFailure::None) {
         const QString failure = RowFailureText(row.failure);
-        return named ? QStringLiteral("%1 (%2)").arg(failure, CaseName(caseNames, row.failureCase)) : failure;
+        return named ? QStringLiteral("%1 (%2)").arg(failure, StudyCaseName(caseNames, row.failureCase))
+                     : failure;
     }
     if (row.passes) {
         return QStringLiteral("OK");
@@ -209,10 +216,9 @@ QString VerdictText(const SweepRow& row, const QStringList& caseNames) {
     }
     for (const Criterion c : named ? row.failing : std::vector<Criterion>{}) {
         // A long caisson is long under every load: no case to blame.
-        items.append(
-            c == Criterion::ShortCaisson
-                ? CriterionName(c)
-                : QStringLiteral("%1 em %2").arg(CriterionName(c), CaseName(caseNames, FailingCase(row, c))));
+        items.append(c == Criterion::ShortCaisson
+                         ? CriterionName(c)
+                         : FailedIn(CriterionName(c), FailingCase(row, c), caseNames));
     }
     items.append(CheckNames(row.failingChecks, row.failing, row.failingCheckCases, caseNames));
     items.removeAll(QString());
@@ -332,18 +338,18 @@ QString StudyCellCase(const SweepRow& row, StudyColumn column, const QStringList
     const SweepGoverning& g = row.governing;
     switch (column) {
         case kStudySafetyFactor:
-            return CaseName(caseNames, g.SafetyFactor);
+            return StudyCaseName(caseNames, g.SafetyFactor);
         case kStudyMaxBaseStress:
-            return CaseName(caseNames, g.MaxBaseStress);
+            return StudyCaseName(caseNames, g.MaxBaseStress);
         case kStudyMinBaseStress:
-            return CaseName(caseNames, g.MinBaseStress);
+            return StudyCaseName(caseNames, g.MinBaseStress);
         case kStudyTopDisplacement:
-            return CaseName(caseNames, g.TopDisplacement);
+            return StudyCaseName(caseNames, g.TopDisplacement);
         case kStudyRotation:
-            return CaseName(caseNames, g.RotationDegrees);
+            return StudyCaseName(caseNames, g.RotationDegrees);
         case kStudyMaxMoment:
         case kStudyMaxMomentDepth:
-            return row.maxMoment ? CaseName(caseNames, g.maxMoment) : QString();
+            return row.maxMoment ? StudyCaseName(caseNames, g.maxMoment) : QString();
         default:
             return {};
     }

@@ -47,6 +47,8 @@ QString StudyFailedText(const std::exception& failure);
 
 // A project's load cases as the study takes them: their loads as typed, and the names it shows
 QStringList StudyCaseNames(const std::vector<LoadCase>& cases);
+// The name of the case at `index`; empty when there is none (kNoGoverningCase).
+QString StudyCaseName(const QStringList& names, std::size_t index);
 // Why a study cannot run: the loads of this case are no numbers.
 QString CaseLoadsNotNumberText(const QString& caseName);
 

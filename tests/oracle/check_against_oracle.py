@@ -36,23 +36,7 @@ REL = mpf("1e-13")
 # Disagreements the oracle is right about and the program does not mend yet, each with why; matched by
 # (project, case, quantity) patterns (fnmatch). They are reported as expected, not as failures; one that no
 # longer happens is reported as a failure, so the list is trimmed when the fault is fixed.
-EXPECTED_FAILURES = {
-    ("*", "envoltória", "shaft_compression.*"):
-        "envoltória da compressão no fuste: o programa toma o maior valor, não o caso mais perto do limite; "
-        "um caso ELU tem limite 0,85·fck/γc e um ELS 0,85·fck/(γf·γc)",
-    ("*", "envoltória impressa", "Aumente Base"):
-        "a observação \"Aumente Base\" da maior tensão na base julga um caso ELU contra 1,3 × Tadm; "
-        "o solo só é julgado pelos casos de serviço",
-    ("só ELU, estudo*", "*", "failing_checks"):
-        "o estudo de um projeto sem caso ELS não lista as verificações do solo entre as que falham "
-        "(\"sem caso de serviço\"), como o export e o relatório",
-    ("só ELU, estudo*", "*", "governing.*"):
-        "sem caso ELS, o estudo dá um caso ELU como o que governa o coeficiente de segurança, as tensões na "
-        "base e o deslocamento, cujo valor é nulo",
-    ("só ELU, estudo*", "*", "failing_cases"):
-        "sem caso ELS, o estudo diz que o coeficiente de segurança e a tensão na base falham num caso ELU "
-        "(\"Coef. de segurança em ELU1\"), que o solo não julga",
-}
+EXPECTED_FAILURES = {}
 
 failures = []
 expected_seen = set()
