@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 
@@ -83,72 +84,88 @@ std::optional<Extended> Use(const CheckResult& result) {
     return value > 0 ? std::optional(limit / value) : std::nullopt;
 }
 
-// The candidate search for one pillar. A candidate is left at its first failing case, and the next one
-// is first asked the case that failed last, at the depth it failed at: neighbouring caissons usually fail
-// the same way, so most candidates cost one evaluation.
+// The candidate search for one pillar. A candidate is left at its first failing case, so the cases are
+// asked in the order most likely to fail first: neighbouring caissons usually fail the same way. The
+// checks that need no scan are asked of every case first, the case that failed them last before the
+// others; only a candidate that passes them all has its shaft scanned, the cases whose shaft came
+// closest to its limit before the others.
 class CandidateSearch {
 public:
     CandidateSearch(const SizingPillar& pillar, const SizingSettings& settings)
-        : m_pillar(pillar), m_settings(settings) {
+        : m_pillar(pillar),
+          m_settings(settings),
+          m_scanned(pillar.cases.size()),
+          m_scanUse(pillar.cases.size(), std::nullopt) {
         for (std::size_t i = 0; i < kCheckCount; ++i) {
             m_scanAsked = m_scanAsked || (settings.checks[i] && NeedsScan(CheckKey(i)));
+        }
+        for (std::size_t k = 0; k < pillar.cases.size(); ++k) {
+            m_cheapOrder.push_back(k);
+            m_scanOrder.push_back(k);
         }
     }
 
     bool Passes(const CaissonGeometry& geometry) {
-        m_scanned.assign(m_pillar.cases.size(), std::nullopt);
-        if (m_killer && !CasePassesAt(geometry, m_killer->caseIndex, m_killer->scope)) {
-            return false;
-        }
-        for (const EvaluationScope scope : {EvaluationScope::NoScans, EvaluationScope::Checks}) {
-            if (scope == EvaluationScope::Checks && !m_scanAsked) {
-                break;
+        for (auto k = m_cheapOrder.begin(); k != m_cheapOrder.end(); ++k) {
+            if (!Evaluate(geometry, *k, EvaluationScope::NoScans)) {
+                std::rotate(m_cheapOrder.begin(), k, k + 1);
+                return false;
             }
-            for (std::size_t k = 0; k < m_pillar.cases.size(); ++k) {
-                // The case asked first was judged already, at its depth and every shallower one.
-                if (m_killer && k == m_killer->caseIndex &&
-                    (scope == EvaluationScope::NoScans || m_killer->scope == EvaluationScope::Checks)) {
-                    continue;
-                }
-                if (!CasePassesAt(geometry, k, scope)) {
-                    m_killer = Killer{k, scope};
-                    return false;
-                }
+        }
+        if (!m_scanAsked) {
+            return true;
+        }
+        // A case not scanned yet comes after those that were, in its own order.
+        std::stable_sort(m_scanOrder.begin(), m_scanOrder.end(), [&](std::size_t a, std::size_t b) {
+            return m_scanUse[a].value_or(-1) > m_scanUse[b].value_or(-1);
+        });
+        for (const std::size_t k : m_scanOrder) {
+            if (!Evaluate(geometry, k, EvaluationScope::Checks)) {
+                return false;
             }
         }
         return true;
     }
 
     // The evaluations at the checks' depth of the candidate that just passed, when the scan was asked (every
-    // case has one then); otherwise empty.
+    // case was scanned then, last of all for that candidate); otherwise empty.
     std::vector<CaseEvaluation> passedEvaluations() {
-        std::vector<CaseEvaluation> evaluations;
-        for (std::optional<CaseEvaluation>& evaluation : m_scanned) {
-            if (!evaluation) {
-                return {};
-            }
-            evaluations.push_back(std::move(*evaluation));
-        }
-        return evaluations;
+        return m_scanAsked ? std::move(m_scanned) : std::vector<CaseEvaluation>();
     }
 
 private:
-    struct Killer {
-        std::size_t caseIndex;
-        EvaluationScope scope;
-    };
-
-    bool CasePassesAt(const CaissonGeometry& geometry, std::size_t k, EvaluationScope scope) const {
+    bool Evaluate(const CaissonGeometry& geometry, std::size_t k, EvaluationScope scope) {
         const PillarLoads& loads = m_pillar.cases[k];
-        const CaseEvaluation evaluation = EvaluateCase(InputFor(m_pillar, geometry, loads), loads.kind,
-                                                       SettingsFor(m_pillar, m_settings, scope));
-        return CasePasses(evaluation, m_settings.checks, scope != EvaluationScope::NoScans);
+        CaseEvaluation evaluation = EvaluateCase(InputFor(m_pillar, geometry, loads), loads.kind,
+                                                 SettingsFor(m_pillar, m_settings, scope));
+        const bool passes = CasePasses(evaluation, m_settings.checks, scope != EvaluationScope::NoScans);
+        if (scope == EvaluationScope::Checks) {
+            m_scanUse[k] = ScanUse(evaluation);
+            m_scanned[k] = std::move(evaluation);
+        }
+        return passes;
+    }
+
+    // The most any asked check of the scan uses of its limit in this case; a failure without a value is
+    // the most there is.
+    Extended ScanUse(const CaseEvaluation& evaluation) const {
+        Extended most = 0;
+        for (const CheckResult& result : evaluation.checks) {
+            if (Asked(m_settings.checks, result.key) && NeedsScan(result.key)) {
+                const std::optional<Extended> use = Use(result);
+                most = std::max(most, use             ? *use
+                                      : Holds(result) ? 0
+                                                      : std::numeric_limits<Extended>::infinity());
+            }
+        }
+        return most;
     }
 
     const SizingPillar& m_pillar;
     const SizingSettings& m_settings;
-    std::optional<Killer> m_killer;
-    std::vector<std::optional<CaseEvaluation>> m_scanned;
+    std::vector<std::size_t> m_cheapOrder, m_scanOrder;
+    std::vector<CaseEvaluation> m_scanned;  // by case, the last evaluation at the checks' depth
+    std::vector<std::optional<Extended>> m_scanUse;
     bool m_scanAsked = false;
 };
 
