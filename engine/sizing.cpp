@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "engine/checked.h"
+#include "engine/constants.h"
 #include "engine/sweep_range.h"
 #include "engine/worker_threads.h"
 
@@ -84,6 +85,57 @@ std::optional<Extended> Use(const CheckResult& result) {
     return value > 0 ? std::optional(limit / value) : std::nullopt;
 }
 
+// A floor under the base stress of the pillar's heaviest service case from the base's area alone, so a
+// base too small for it is rejected before any case is solved.
+//
+// Why it never rejects a candidate that passes: the mean base stress the checks compute is
+// (N + Pv·V + (A·L − V)·γ)/A, with A the base's area, V the concrete's volume and γ = (Pn·Ys + (L − Ys)·Ps)/L
+// the soil's mean weight over L; that is N/A + γ·L + (V/A)·(Pv − γ). With Df ≤ Db, s ≥ 0, d ≥ 0 and
+// s + d ≤ L every slice of the caisson fits in the base's cylinder, so 0 ≤ V ≤ A·L; a term linear in V/A
+// is least at an end of [0, L], so the mean stress is at least N/A + L·min(Pv, γ), whatever the shaft and
+// the bell. The edge stress, the mean plus or minus the rotation's share, is at least the mean. The floor
+// takes other steps than the checks: its slack, a millionth of a millionth of the terms' size, is far
+// above what either computation rounds off (a few units of the 19th digit).
+class BaseStressFloor {
+public:
+    BaseStressFloor(const SizingPillar& pillar, const SizingSettings& settings) {
+        const CaissonInput& in = pillar.base;
+        for (const PillarLoads& loads : pillar.cases) {
+            if (loads.kind == CaseKind::Service && (!m_heaviest || loads.N > *m_heaviest)) {
+                m_heaviest = loads.N;
+            }
+        }
+        for (const auto& [key, factor] :
+             {std::pair{CheckKey::MeanBaseStress, settings.limits.meanStressFactor},
+              std::pair{CheckKey::EdgeBaseStress, settings.limits.edgeStressFactor}}) {
+            if (Asked(settings.checks, key) && pillar.tadm) {
+                const Extended limit = factor * *pillar.tadm * kSquareCentimetresPerSquareMetre;
+                m_limit = m_limit ? std::min(*m_limit, limit) : limit;
+            }
+        }
+        const Extended soil = (in.Pn * in.Ys + (in.L - in.Ys) * in.Ps) / in.L;
+        m_weights = in.L * std::min(in.Pv, soil);
+        m_weightsSize = in.L * (std::abs(in.Pv) + std::abs(soil));
+        m_d = in.d;
+        m_L = in.L;
+    }
+
+    bool Rejects(const CaissonGeometry& g) const {
+        if (!m_heaviest || !m_limit || !(g.Df <= g.Db && g.s >= 0 && m_d >= 0 && g.s + m_d <= m_L)) {
+            return false;
+        }
+        const Extended area = g.Db * g.Db * kPiOver4;
+        const Extended floor = *m_heaviest / area + m_weights;
+        const Extended slack = 1e-12L * (std::abs(*m_heaviest) / area + m_weightsSize + std::abs(*m_limit));
+        return floor > *m_limit + slack;
+    }
+
+private:
+    std::optional<Extended> m_heaviest;  // kgf: the largest N of a service case
+    std::optional<Extended> m_limit;     // kgf/m²: the least limit of the asked base stresses
+    Extended m_weights = 0, m_weightsSize = 0, m_d = 0, m_L = 0;
+};
+
 // The candidate search for one pillar. A candidate is left at its first failing case, so the cases are
 // asked in the order most likely to fail first: neighbouring caissons usually fail the same way. The
 // checks that need no scan are asked of every case first, the case that failed them last before the
@@ -94,6 +146,7 @@ public:
     CandidateSearch(const SizingPillar& pillar, const SizingSettings& settings)
         : m_pillar(pillar),
           m_settings(settings),
+          m_floor(pillar, settings),
           m_scanned(pillar.cases.size()),
           m_scanUse(pillar.cases.size(), std::nullopt) {
         for (std::size_t i = 0; i < kCheckCount; ++i) {
@@ -106,6 +159,9 @@ public:
     }
 
     bool Passes(const CaissonGeometry& geometry) {
+        if (m_floor.Rejects(geometry)) {
+            return false;
+        }
         for (auto k = m_cheapOrder.begin(); k != m_cheapOrder.end(); ++k) {
             if (!Evaluate(geometry, *k, EvaluationScope::NoScans)) {
                 std::rotate(m_cheapOrder.begin(), k, k + 1);
@@ -163,6 +219,7 @@ private:
 
     const SizingPillar& m_pillar;
     const SizingSettings& m_settings;
+    BaseStressFloor m_floor;
     std::vector<std::size_t> m_cheapOrder, m_scanOrder;
     std::vector<CaseEvaluation> m_scanned;  // by case, the last evaluation at the checks' depth
     std::vector<std::optional<Extended>> m_scanUse;
@@ -173,33 +230,53 @@ private:
 
 namespace {
 
-Extended BellSlope(Extended minAngleDegrees) {
-    return std::tan(minAngleDegrees * std::numbers::pi_v<Extended> / 180);
-}
+// The bell heights of a grid: the least height at the limits' angle, rounded up to the step. The height
+// is the decimal of a whole number of steps, written out and read back, so each count is worked out once.
+class BellHeights {
+public:
+    BellHeights(Extended minAngleDegrees, Extended sRounding)
+        : m_slope(std::tan(minAngleDegrees * std::numbers::pi_v<Extended> / 180)),
+          m_sRounding(sRounding),
+          m_decimals(GridDecimals(sRounding)) {}
 
-Extended BellHeightWithSlope(Extended Df, Extended Db, Extended slope, Extended sRounding) {
-    if (!(Db > Df)) {
-        return 0;
+    Extended For(Extended Df, Extended Db) {
+        if (!(Db > Df)) {
+            return 0;
+        }
+        const Extended steps = std::ceil((Db - Df) / 2 * m_slope / m_sRounding);
+        if (!std::isfinite(steps)) {
+            return RoundedDecimal(steps * m_sRounding, m_decimals);
+        }
+        const auto known = m_byStepCount.find(steps);
+        if (known != m_byStepCount.end()) {
+            return known->second;
+        }
+        const Extended s = RoundedDecimal(steps * m_sRounding, m_decimals);
+        m_byStepCount.emplace(steps, s);
+        return s;
     }
-    const Extended steps = std::ceil((Db - Df) / 2 * slope / sRounding);
-    return RoundedDecimal(steps * sRounding, GridDecimals(sRounding));
-}
+
+private:
+    Extended m_slope, m_sRounding;
+    unsigned m_decimals;
+    std::map<Extended, Extended> m_byStepCount;
+};
 
 }  // namespace
 
 Extended BellHeightFor(Extended Df, Extended Db, Extended minAngleDegrees, Extended sRounding) {
-    return BellHeightWithSlope(Df, Db, BellSlope(minAngleDegrees), sRounding);
+    return BellHeights(minAngleDegrees, sRounding).For(Df, Db);
 }
 
 std::vector<SizingCandidate> SizingCandidates(const SizingGrid& grid, const CheckLimits& limits, Extended d,
                                               Extended L) {
     std::vector<SizingCandidate> candidates;
     const SweepRange shafts = SweepValues(limits.minShaftDiameter, grid.maxDf, grid.step);
-    const Extended slope = BellSlope(limits.minBellAngle);
+    BellHeights bellHeights(limits.minBellAngle, grid.sRounding);
     for (const Extended Df : shafts.values) {
         const SweepRange bases = SweepValues(Df, grid.maxDb, grid.step);
         for (const Extended Db : bases.values) {
-            const Extended s = BellHeightWithSlope(Df, Db, slope, grid.sRounding);
+            const Extended s = bellHeights.For(Df, Db);
             if (s > limits.maxBellHeight || !(s + d < L)) {
                 continue;
             }
