@@ -85,21 +85,17 @@ std::optional<Extended> Use(const CheckResult& result) {
     return value > 0 ? std::optional(limit / value) : std::nullopt;
 }
 
-// A floor under the base stress of the pillar's heaviest service case from the base's area alone, so a
-// base too small for it is rejected before any case is solved.
-//
-// Why it never rejects a candidate that passes: the mean base stress the checks compute is
-// (N + Pv·V + (A·L − V)·γ)/A, with A the base's area, V the concrete's volume and γ = (Pn·Ys + (L − Ys)·Ps)/L
-// the soil's mean weight over L; that is N/A + γ·L + (V/A)·(Pv − γ). With Df ≤ Db, s ≥ 0, d ≥ 0 and
-// s + d ≤ L every slice of the caisson fits in the base's cylinder, so 0 ≤ V ≤ A·L; a term linear in V/A
-// is least at an end of [0, L], so the mean stress is at least N/A + L·min(Pv, γ), whatever the shaft and
-// the bell. The edge stress, the mean plus or minus the rotation's share, is at least the mean. The floor
-// takes other steps than the checks: its slack, a millionth of a millionth of the terms' size, is far
-// above what either computation rounds off (a few units of the 19th digit).
-class BaseStressFloor {
+// The mean base stress of the pillar's heaviest service case from the caisson's shape alone, so a base
+// too small for it is rejected before any case is solved. The checks compute it as
+// ((N + Pv·V) + (A·L − V)·γ)/A, with A the base's area, V the concrete's volume and γ = (Pn·Ys +
+// (L − Ys)·Ps)/L the soil's mean weight over L, and it grows with N, so the heaviest case fails first; the
+// edge stress, the mean plus or minus the rotation's share, is at least the mean. Computed here in other
+// steps than the solver's, it carries a slack, a millionth of a millionth of its terms' size, far above
+// what either computation rounds off (a few units of the 19th digit): it never rejects a caisson that
+// passes.
+class BaseStressSieve {
 public:
-    BaseStressFloor(const SizingPillar& pillar, const SizingSettings& settings) {
-        const CaissonInput& in = pillar.base;
+    BaseStressSieve(const SizingPillar& pillar, const SizingSettings& settings) : m_shape(pillar.base) {
         for (const PillarLoads& loads : pillar.cases) {
             if (loads.kind == CaseKind::Service && (!m_heaviest || loads.N > *m_heaviest)) {
                 m_heaviest = loads.N;
@@ -113,40 +109,49 @@ public:
                 m_limit = m_limit ? std::min(*m_limit, limit) : limit;
             }
         }
-        const Extended soil = (in.Pn * in.Ys + (in.L - in.Ys) * in.Ps) / in.L;
-        m_weights = in.L * std::min(in.Pv, soil);
-        m_weightsSize = in.L * (std::abs(in.Pv) + std::abs(soil));
-        m_d = in.d;
-        m_L = in.L;
+        const CaissonInput& in = pillar.base;
+        m_soil = (in.Pn * in.Ys + (in.L - in.Ys) * in.Ps) / in.L;
     }
 
-    bool Rejects(const CaissonGeometry& g) const {
-        if (!m_heaviest || !m_limit || !(g.Df <= g.Db && g.s >= 0 && m_d >= 0 && g.s + m_d <= m_L)) {
+    bool Rejects(const CaissonGeometry& g) {
+        if (!m_heaviest || !m_limit) {
+            return false;
+        }
+        m_shape.Df = g.Df;
+        m_shape.Db = g.Db;
+        m_shape.s = g.s;
+        Extended volume = 0;
+        try {
+            volume = ConcreteVolume(m_shape);
+        } catch (const ArithmeticFailure&) {
             return false;
         }
         const Extended area = g.Db * g.Db * kPiOver4;
-        const Extended floor = *m_heaviest / area + m_weights;
-        const Extended slack = 1e-12L * (std::abs(*m_heaviest) / area + m_weightsSize + std::abs(*m_limit));
-        return floor > *m_limit + slack;
+        const Extended concrete = m_shape.Pv * volume, soil = (area * m_shape.L - volume) * m_soil;
+        const Extended stress = (*m_heaviest + concrete + soil) / area;
+        const Extended slack =
+            1e-12L *
+            ((std::abs(*m_heaviest) + std::abs(concrete) + std::abs(soil)) / area + std::abs(*m_limit));
+        return stress > *m_limit + slack;
     }
 
 private:
+    CaissonInput m_shape;                // the pillar's L and d, with each candidate's Df, Db and s
     std::optional<Extended> m_heaviest;  // kgf: the largest N of a service case
     std::optional<Extended> m_limit;     // kgf/m²: the least limit of the asked base stresses
-    Extended m_weights = 0, m_weightsSize = 0, m_d = 0, m_L = 0;
+    Extended m_soil = 0;                 // kgf/m³
 };
 
 // The candidate search for one pillar. A candidate is left at its first failing case, so the cases are
-// asked in the order most likely to fail first: neighbouring caissons usually fail the same way. The
-// checks that need no scan are asked of every case first, the case that failed them last before the
-// others; only a candidate that passes them all has its shaft scanned, the cases whose shaft came
-// closest to its limit before the others.
+// asked in the order most likely to fail: neighbouring caissons usually fail the same way. The checks
+// that need no scan are asked of every case before any shaft is scanned, the case that failed them last
+// first; the shafts are scanned in the order of how close each came to its limit when last scanned.
 class CandidateSearch {
 public:
     CandidateSearch(const SizingPillar& pillar, const SizingSettings& settings)
         : m_pillar(pillar),
           m_settings(settings),
-          m_floor(pillar, settings),
+          m_sieve(pillar, settings),
           m_scanned(pillar.cases.size()),
           m_scanUse(pillar.cases.size(), std::nullopt) {
         for (std::size_t i = 0; i < kCheckCount; ++i) {
@@ -159,11 +164,21 @@ public:
     }
 
     bool Passes(const CaissonGeometry& geometry) {
-        if (m_floor.Rejects(geometry)) {
+        if (m_sieve.Rejects(geometry)) {
             return false;
         }
+        m_depth.assign(m_pillar.cases.size(), Depth::None);
+        // Most candidates fail where the last ones did: the case that failed the cheap checks last, then,
+        // once a shaft has failed, the shaft that came closest to its limit, scanned at once (a candidate
+        // that fails elsewhere seldom gets that far).
+        if (!Judge(geometry, m_cheapOrder.front(), Depth::Cheap)) {
+            return false;
+        }
+        if (m_shaftFailed && !Judge(geometry, m_scanOrder.front(), Depth::Scanned)) {
+            return ShaftFailed();
+        }
         for (auto k = m_cheapOrder.begin(); k != m_cheapOrder.end(); ++k) {
-            if (!Evaluate(geometry, *k, EvaluationScope::NoScans)) {
+            if (!Judge(geometry, *k, Depth::Cheap)) {
                 std::rotate(m_cheapOrder.begin(), k, k + 1);
                 return false;
             }
@@ -171,13 +186,9 @@ public:
         if (!m_scanAsked) {
             return true;
         }
-        // A case not scanned yet comes after those that were, in its own order.
-        std::stable_sort(m_scanOrder.begin(), m_scanOrder.end(), [&](std::size_t a, std::size_t b) {
-            return m_scanUse[a].value_or(-1) > m_scanUse[b].value_or(-1);
-        });
-        for (const std::size_t k : m_scanOrder) {
-            if (!Evaluate(geometry, k, EvaluationScope::Checks)) {
-                return false;
+        for (std::size_t i = 0; i < m_scanOrder.size(); ++i) {
+            if (!Judge(geometry, m_scanOrder[i], Depth::Scanned)) {
+                return ShaftFailed();
             }
         }
         return true;
@@ -190,6 +201,29 @@ public:
     }
 
 private:
+    // A scanned case failed the candidate: the shafts are scanned from now on in the order of how much of
+    // their limits they used last (a case not scanned yet after those that were, in its own order).
+    bool ShaftFailed() {
+        m_shaftFailed = true;
+        std::stable_sort(m_scanOrder.begin(), m_scanOrder.end(), [&](std::size_t a, std::size_t b) {
+            return m_scanUse[a].value_or(-1) > m_scanUse[b].value_or(-1);
+        });
+        return false;
+    }
+
+    // How far a case of the candidate was judged: a case judged with the scan was judged in full.
+    enum class Depth { None, Cheap, Scanned };
+
+    // Whether the case passes the checks of that depth, judged at most once a candidate.
+    bool Judge(const CaissonGeometry& geometry, std::size_t k, Depth depth) {
+        if (m_depth[k] >= depth) {
+            return true;  // judged deeper already, and passed (a failure leaves the candidate)
+        }
+        m_depth[k] = depth;
+        return Evaluate(geometry, k,
+                        depth == Depth::Scanned ? EvaluationScope::Checks : EvaluationScope::NoScans);
+    }
+
     bool Evaluate(const CaissonGeometry& geometry, std::size_t k, EvaluationScope scope) {
         const PillarLoads& loads = m_pillar.cases[k];
         CaseEvaluation evaluation = EvaluateCase(InputFor(m_pillar, geometry, loads), loads.kind,
@@ -219,11 +253,12 @@ private:
 
     const SizingPillar& m_pillar;
     const SizingSettings& m_settings;
-    BaseStressFloor m_floor;
+    BaseStressSieve m_sieve;
     std::vector<std::size_t> m_cheapOrder, m_scanOrder;
     std::vector<CaseEvaluation> m_scanned;  // by case, the last evaluation at the checks' depth
     std::vector<std::optional<Extended>> m_scanUse;
-    bool m_scanAsked = false;
+    std::vector<Depth> m_depth;  // by case, for the candidate being judged
+    bool m_scanAsked = false, m_shaftFailed = false;
 };
 
 }  // namespace

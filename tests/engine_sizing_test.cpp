@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <optional>
@@ -122,36 +123,31 @@ TEST(Sizing, FindsTheLeastPassingCaissonAnExhaustiveSearchFinds) {
     }
 }
 
-// The search rejects a base too small for the heaviest service load before solving any case, by a floor
-// under the base stress that is exact when the concrete weighs what the soil does. Each pillar is sized
+// The search rejects a base too small for the heaviest service load before solving any case, by its mean
+// base stress worked out from the caisson's shape, with concrete as heavy as the soil, heavier or
+// lighter (the soil's weight over the bell counts one way or the other). Each pillar is sized
 // with Tadm at the edge of the caisson an exhaustive search chooses: the least Tadm whose limit reaches
 // that caisson's mean base stress (the caisson passes, the limit itself passing), and the one just below
 // (it fails, and a larger caisson is chosen).
 TEST(Sizing, AgreesWithTheExhaustiveSearchWhereTheBaseStressIsAtItsLimit) {
     struct Row {
         const char* name;
-        Extended Pn, Ps, Pv;  // kgf/m³
+        std::array<Extended, 3> weights;  // Pn, Ps, Pv (kgf/m³)
         std::vector<PillarLoads> cases;
     };
     const std::vector<Row> rows = {
         {"concrete as heavy as the soil",
-         2000,
-         2000,
-         2000,
+         {2000, 2000, 2000},
          {{0, 0, 110000, CaseKind::Service}, {0, 0, 150000, CaseKind::Ultimate}}},
         {"as heavy, lateral loads",
-         2000,
-         2000,
-         2000,
+         {2000, 2000, 2000},
          {{1500, -1000, 90000, CaseKind::Service},
           {-800, 600, 95000, CaseKind::Service},
           {2500, 1500, 130000, CaseKind::Ultimate}}},
         {"concrete heavier than the soil",
-         1800,
-         1000,
-         2500,
+         {1800, 1000, 2500},
          {{1000, 500, 120000, CaseKind::Service}, {0, 0, 80000, CaseKind::Service}}},
-        {"concrete lighter than the soil", 1900, 1900, 1500, {{500, 500, 70000, CaseKind::Service}}},
+        {"concrete lighter than the soil", {1900, 1900, 1500}, {{500, 500, 70000, CaseKind::Service}}},
     };
     const SizingSettings settings = SmallGrid();
     const auto meanStress = [&](const SizingPillar& pillar, const CaissonGeometry& at) {
@@ -160,9 +156,9 @@ TEST(Sizing, AgreesWithTheExhaustiveSearchWhereTheBaseStressIsAtItsLimit) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         SizingPillar pillar = Pillar(row.cases);
-        pillar.base.Pn = row.Pn;
-        pillar.base.Ps = row.Ps;
-        pillar.base.Pv = row.Pv;
+        pillar.base.Pn = row.weights[0];
+        pillar.base.Ps = row.weights[1];
+        pillar.base.Pv = row.weights[2];
         const std::optional<SizingCandidate> atFour = ExhaustiveSearch(pillar, settings);
         ASSERT_TRUE(atFour.has_value());
         const Extended stress = *meanStress(pillar, atFour->geometry).value;
