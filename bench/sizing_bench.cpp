@@ -93,5 +93,8 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"sizing 60 pillars × 20 cases on one core / checking each once at its caisson",
           "SizeBuilding/1/real_time", "CheckAtChosen/real_time", 5}},
-        {{"sizing: one core / two cores", "SizeBuilding/1/real_time", "SizeBuilding/2/real_time", 1.6}});
+        {{"sizing: one core / two cores", "SizeBuilding/1/real_time", "SizeBuilding/2/real_time", 1.6}},
+        // The same ratio by CPU time, which the other work of a shared machine disturbs far less.
+        {{"sizing 60 pillars × 20 cases on one core / checking each once at its caisson",
+          "SizeBuilding/1/real_time", "CheckAtChosen/real_time", 5}});
 }

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 
 #include "engine/checked.h"
+#include "engine/constants.h"
 #include "engine/sweep_range.h"
 #include "engine/worker_threads.h"
 
@@ -83,106 +85,233 @@ std::optional<Extended> Use(const CheckResult& result) {
     return value > 0 ? std::optional(limit / value) : std::nullopt;
 }
 
-// The candidate search for one pillar. A candidate is left at its first failing case, and the next one
-// is first asked the case that failed last, at the depth it failed at: neighbouring caissons usually fail
-// the same way, so most candidates cost one evaluation.
+// The mean base stress of the pillar's heaviest service case from the caisson's shape alone, so a base
+// too small for it is rejected before any case is solved. The checks compute it as
+// ((N + Pv·V) + (A·L − V)·γ)/A, with A the base's area, V the concrete's volume and γ = (Pn·Ys +
+// (L − Ys)·Ps)/L the soil's mean weight over L, and it grows with N, so the heaviest case fails first; the
+// edge stress, the mean plus or minus the rotation's share, is at least the mean. Computed here in other
+// steps than the solver's, it carries a slack, a millionth of a millionth of its terms' size, far above
+// what either computation rounds off (a few units of the 19th digit): it never rejects a caisson that
+// passes.
+class BaseStressSieve {
+public:
+    BaseStressSieve(const SizingPillar& pillar, const SizingSettings& settings) : m_shape(pillar.base) {
+        for (const PillarLoads& loads : pillar.cases) {
+            if (loads.kind == CaseKind::Service && (!m_heaviest || loads.N > *m_heaviest)) {
+                m_heaviest = loads.N;
+            }
+        }
+        for (const auto& [key, factor] :
+             {std::pair{CheckKey::MeanBaseStress, settings.limits.meanStressFactor},
+              std::pair{CheckKey::EdgeBaseStress, settings.limits.edgeStressFactor}}) {
+            if (Asked(settings.checks, key) && pillar.tadm) {
+                const Extended limit = factor * *pillar.tadm * kSquareCentimetresPerSquareMetre;
+                m_limit = m_limit ? std::min(*m_limit, limit) : limit;
+            }
+        }
+        const CaissonInput& in = pillar.base;
+        m_soil = (in.Pn * in.Ys + (in.L - in.Ys) * in.Ps) / in.L;
+    }
+
+    bool Rejects(const CaissonGeometry& g) {
+        if (!m_heaviest || !m_limit) {
+            return false;
+        }
+        m_shape.Df = g.Df;
+        m_shape.Db = g.Db;
+        m_shape.s = g.s;
+        Extended volume = 0;
+        try {
+            volume = ConcreteVolume(m_shape);
+        } catch (const ArithmeticFailure&) {
+            return false;
+        }
+        const Extended area = g.Db * g.Db * kPiOver4;
+        const Extended concrete = m_shape.Pv * volume, soil = (area * m_shape.L - volume) * m_soil;
+        const Extended stress = (*m_heaviest + concrete + soil) / area;
+        const Extended slack =
+            1e-12L *
+            ((std::abs(*m_heaviest) + std::abs(concrete) + std::abs(soil)) / area + std::abs(*m_limit));
+        return stress > *m_limit + slack;
+    }
+
+private:
+    CaissonInput m_shape;                // the pillar's L and d, with each candidate's Df, Db and s
+    std::optional<Extended> m_heaviest;  // kgf: the largest N of a service case
+    std::optional<Extended> m_limit;     // kgf/m²: the least limit of the asked base stresses
+    Extended m_soil = 0;                 // kgf/m³
+};
+
+// The candidate search for one pillar. A candidate is left at its first failing case, so the cases are
+// asked in the order most likely to fail: neighbouring caissons usually fail the same way. The checks
+// that need no scan are asked of every case before any shaft is scanned, the case that failed them last
+// first; the shafts are scanned in the order of how close each came to its limit when last scanned.
 class CandidateSearch {
 public:
     CandidateSearch(const SizingPillar& pillar, const SizingSettings& settings)
-        : m_pillar(pillar), m_settings(settings) {
+        : m_pillar(pillar),
+          m_settings(settings),
+          m_sieve(pillar, settings),
+          m_scanned(pillar.cases.size()),
+          m_scanUse(pillar.cases.size(), std::nullopt) {
         for (std::size_t i = 0; i < kCheckCount; ++i) {
             m_scanAsked = m_scanAsked || (settings.checks[i] && NeedsScan(CheckKey(i)));
+        }
+        for (std::size_t k = 0; k < pillar.cases.size(); ++k) {
+            m_cheapOrder.push_back(k);
+            m_scanOrder.push_back(k);
         }
     }
 
     bool Passes(const CaissonGeometry& geometry) {
-        m_scanned.assign(m_pillar.cases.size(), std::nullopt);
-        if (m_killer && !CasePassesAt(geometry, m_killer->caseIndex, m_killer->scope)) {
+        if (m_sieve.Rejects(geometry)) {
             return false;
         }
-        for (const EvaluationScope scope : {EvaluationScope::NoScans, EvaluationScope::Checks}) {
-            if (scope == EvaluationScope::Checks && !m_scanAsked) {
-                break;
+        m_depth.assign(m_pillar.cases.size(), Depth::None);
+        // Most candidates fail where the last ones did: the case that failed the cheap checks last, then,
+        // once a shaft has failed, the shaft that came closest to its limit, scanned at once (a candidate
+        // that fails elsewhere seldom gets that far).
+        if (!Judge(geometry, m_cheapOrder.front(), Depth::Cheap)) {
+            return false;
+        }
+        if (m_shaftFailed && !Judge(geometry, m_scanOrder.front(), Depth::Scanned)) {
+            return ShaftFailed();
+        }
+        for (auto k = m_cheapOrder.begin(); k != m_cheapOrder.end(); ++k) {
+            if (!Judge(geometry, *k, Depth::Cheap)) {
+                std::rotate(m_cheapOrder.begin(), k, k + 1);
+                return false;
             }
-            for (std::size_t k = 0; k < m_pillar.cases.size(); ++k) {
-                // The case asked first was judged already, at its depth and every shallower one.
-                if (m_killer && k == m_killer->caseIndex &&
-                    (scope == EvaluationScope::NoScans || m_killer->scope == EvaluationScope::Checks)) {
-                    continue;
-                }
-                if (!CasePassesAt(geometry, k, scope)) {
-                    m_killer = Killer{k, scope};
-                    return false;
-                }
+        }
+        if (!m_scanAsked) {
+            return true;
+        }
+        for (std::size_t i = 0; i < m_scanOrder.size(); ++i) {
+            if (!Judge(geometry, m_scanOrder[i], Depth::Scanned)) {
+                return ShaftFailed();
             }
         }
         return true;
     }
 
     // The evaluations at the checks' depth of the candidate that just passed, when the scan was asked (every
-    // case has one then); otherwise empty.
+    // case was scanned then, last of all for that candidate); otherwise empty.
     std::vector<CaseEvaluation> passedEvaluations() {
-        std::vector<CaseEvaluation> evaluations;
-        for (std::optional<CaseEvaluation>& evaluation : m_scanned) {
-            if (!evaluation) {
-                return {};
-            }
-            evaluations.push_back(std::move(*evaluation));
-        }
-        return evaluations;
+        return m_scanAsked ? std::move(m_scanned) : std::vector<CaseEvaluation>();
     }
 
 private:
-    struct Killer {
-        std::size_t caseIndex;
-        EvaluationScope scope;
-    };
+    // A scanned case failed the candidate: the shafts are scanned from now on in the order of how much of
+    // their limits they used last (a case not scanned yet after those that were, in its own order).
+    bool ShaftFailed() {
+        m_shaftFailed = true;
+        std::stable_sort(m_scanOrder.begin(), m_scanOrder.end(), [&](std::size_t a, std::size_t b) {
+            return m_scanUse[a].value_or(-1) > m_scanUse[b].value_or(-1);
+        });
+        return false;
+    }
 
-    bool CasePassesAt(const CaissonGeometry& geometry, std::size_t k, EvaluationScope scope) const {
+    // How far a case of the candidate was judged: a case judged with the scan was judged in full.
+    enum class Depth { None, Cheap, Scanned };
+
+    // Whether the case passes the checks of that depth, judged at most once a candidate.
+    bool Judge(const CaissonGeometry& geometry, std::size_t k, Depth depth) {
+        if (m_depth[k] >= depth) {
+            return true;  // judged deeper already, and passed (a failure leaves the candidate)
+        }
+        m_depth[k] = depth;
+        return Evaluate(geometry, k,
+                        depth == Depth::Scanned ? EvaluationScope::Checks : EvaluationScope::NoScans);
+    }
+
+    bool Evaluate(const CaissonGeometry& geometry, std::size_t k, EvaluationScope scope) {
         const PillarLoads& loads = m_pillar.cases[k];
-        const CaseEvaluation evaluation = EvaluateCase(InputFor(m_pillar, geometry, loads), loads.kind,
-                                                       SettingsFor(m_pillar, m_settings, scope));
-        return CasePasses(evaluation, m_settings.checks, scope != EvaluationScope::NoScans);
+        CaseEvaluation evaluation = EvaluateCase(InputFor(m_pillar, geometry, loads), loads.kind,
+                                                 SettingsFor(m_pillar, m_settings, scope));
+        const bool passes = CasePasses(evaluation, m_settings.checks, scope != EvaluationScope::NoScans);
+        if (scope == EvaluationScope::Checks) {
+            m_scanUse[k] = ScanUse(evaluation);
+            m_scanned[k] = std::move(evaluation);
+        }
+        return passes;
+    }
+
+    // The most any asked check of the scan uses of its limit in this case; a failure without a value is
+    // the most there is.
+    Extended ScanUse(const CaseEvaluation& evaluation) const {
+        Extended most = 0;
+        for (const CheckResult& result : evaluation.checks) {
+            if (Asked(m_settings.checks, result.key) && NeedsScan(result.key)) {
+                const std::optional<Extended> use = Use(result);
+                most = std::max(most, use             ? *use
+                                      : Holds(result) ? 0
+                                                      : std::numeric_limits<Extended>::infinity());
+            }
+        }
+        return most;
     }
 
     const SizingPillar& m_pillar;
     const SizingSettings& m_settings;
-    std::optional<Killer> m_killer;
-    std::vector<std::optional<CaseEvaluation>> m_scanned;
-    bool m_scanAsked = false;
+    BaseStressSieve m_sieve;
+    std::vector<std::size_t> m_cheapOrder, m_scanOrder;
+    std::vector<CaseEvaluation> m_scanned;  // by case, the last evaluation at the checks' depth
+    std::vector<std::optional<Extended>> m_scanUse;
+    std::vector<Depth> m_depth;  // by case, for the candidate being judged
+    bool m_scanAsked = false, m_shaftFailed = false;
 };
 
 }  // namespace
 
 namespace {
 
-Extended BellSlope(Extended minAngleDegrees) {
-    return std::tan(minAngleDegrees * std::numbers::pi_v<Extended> / 180);
-}
+// The bell heights of a grid: the least height at the limits' angle, rounded up to the step. The height
+// is the decimal of a whole number of steps, written out and read back, so each count is worked out once.
+class BellHeights {
+public:
+    BellHeights(Extended minAngleDegrees, Extended sRounding)
+        : m_slope(std::tan(minAngleDegrees * std::numbers::pi_v<Extended> / 180)),
+          m_sRounding(sRounding),
+          m_decimals(GridDecimals(sRounding)) {}
 
-Extended BellHeightWithSlope(Extended Df, Extended Db, Extended slope, Extended sRounding) {
-    if (!(Db > Df)) {
-        return 0;
+    Extended For(Extended Df, Extended Db) {
+        if (!(Db > Df)) {
+            return 0;
+        }
+        const Extended steps = std::ceil((Db - Df) / 2 * m_slope / m_sRounding);
+        if (!std::isfinite(steps)) {
+            return RoundedDecimal(steps * m_sRounding, m_decimals);
+        }
+        const auto known = m_byStepCount.find(steps);
+        if (known != m_byStepCount.end()) {
+            return known->second;
+        }
+        const Extended s = RoundedDecimal(steps * m_sRounding, m_decimals);
+        m_byStepCount.emplace(steps, s);
+        return s;
     }
-    const Extended steps = std::ceil((Db - Df) / 2 * slope / sRounding);
-    return RoundedDecimal(steps * sRounding, GridDecimals(sRounding));
-}
+
+private:
+    Extended m_slope, m_sRounding;
+    unsigned m_decimals;
+    std::map<Extended, Extended> m_byStepCount;
+};
 
 }  // namespace
 
 Extended BellHeightFor(Extended Df, Extended Db, Extended minAngleDegrees, Extended sRounding) {
-    return BellHeightWithSlope(Df, Db, BellSlope(minAngleDegrees), sRounding);
+    return BellHeights(minAngleDegrees, sRounding).For(Df, Db);
 }
 
 std::vector<SizingCandidate> SizingCandidates(const SizingGrid& grid, const CheckLimits& limits, Extended d,
                                               Extended L) {
     std::vector<SizingCandidate> candidates;
     const SweepRange shafts = SweepValues(limits.minShaftDiameter, grid.maxDf, grid.step);
-    const Extended slope = BellSlope(limits.minBellAngle);
+    BellHeights bellHeights(limits.minBellAngle, grid.sRounding);
     for (const Extended Df : shafts.values) {
         const SweepRange bases = SweepValues(Df, grid.maxDb, grid.step);
         for (const Extended Db : bases.values) {
-            const Extended s = BellHeightWithSlope(Df, Db, slope, grid.sRounding);
+            const Extended s = bellHeights.For(Df, Db);
             if (s > limits.maxBellHeight || !(s + d < L)) {
                 continue;
             }

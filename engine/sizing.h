@@ -6,9 +6,11 @@
 // the pillars are spread over the cores.
 //
 // The answer is the one an exhaustive search of the grid gives: the candidates are taken in order of
-// volume (ties: smaller Df, then smaller Db) and the first that passes is the answer. Two shortcuts keep
-// that exact: a candidate is left at its first failing case, and the checks that need no scan of the shaft
-// are asked of every case before the shaft's concrete is scanned in any.
+// volume (ties: smaller Df, then smaller Db) and the first that passes is the answer. The shortcuts keep
+// that exact: a base too small for the heaviest service load (its mean stress worked out from the shape)
+// is rejected before any case is solved; a candidate is left at its first failing case, the cases asked
+// in the order the last candidates failed them; and the checks that need no scan of the shaft are asked
+// of every case before the shaft's concrete is scanned in any.
 
 #include <array>
 #include <atomic>

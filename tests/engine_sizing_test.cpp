@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <optional>
 
+#include "engine/constants.h"
 #include "engine/sizing.h"
 #include "engine/sizing_types.h"
 #include "engine_test_inputs.h"
@@ -117,6 +120,73 @@ TEST(Sizing, FindsTheLeastPassingCaissonAnExhaustiveSearchFinds) {
         EXPECT_GT(sized.volume, grid.front().volume);  // the loads, not the grid's start, chose it
         EXPECT_EQ(sized.cases.size(), pillars[i].cases.size());
         ASSERT_TRUE(sized.governingCase.has_value());
+    }
+}
+
+// The search rejects a base too small for the heaviest service load before solving any case, by its mean
+// base stress worked out from the caisson's shape, with concrete as heavy as the soil, heavier or
+// lighter (the soil's weight over the bell counts one way or the other). Each pillar is sized
+// with Tadm at the edge of the caisson an exhaustive search chooses: the least Tadm whose limit reaches
+// that caisson's mean base stress (the caisson passes, the limit itself passing), and the one just below
+// (it fails, and a larger caisson is chosen).
+TEST(Sizing, AgreesWithTheExhaustiveSearchWhereTheBaseStressIsAtItsLimit) {
+    struct Row {
+        const char* name;
+        std::array<Extended, 3> weights;  // Pn, Ps, Pv (kgf/m³)
+        std::vector<PillarLoads> cases;
+    };
+    const std::vector<Row> rows = {
+        {"concrete as heavy as the soil",
+         {2000, 2000, 2000},
+         {{0, 0, 110000, CaseKind::Service}, {0, 0, 150000, CaseKind::Ultimate}}},
+        {"as heavy, lateral loads",
+         {2000, 2000, 2000},
+         {{1500, -1000, 90000, CaseKind::Service},
+          {-800, 600, 95000, CaseKind::Service},
+          {2500, 1500, 130000, CaseKind::Ultimate}}},
+        {"concrete heavier than the soil",
+         {1800, 1000, 2500},
+         {{1000, 500, 120000, CaseKind::Service}, {0, 0, 80000, CaseKind::Service}}},
+        {"concrete lighter than the soil", {1900, 1900, 1500}, {{500, 500, 70000, CaseKind::Service}}},
+    };
+    const SizingSettings settings = SmallGrid();
+    const auto meanStress = [&](const SizingPillar& pillar, const CaissonGeometry& at) {
+        return CheckPillarAt(pillar, at, settings).envelope[std::size_t(CheckKey::MeanBaseStress)].result;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SizingPillar pillar = Pillar(row.cases);
+        pillar.base.Pn = row.weights[0];
+        pillar.base.Ps = row.weights[1];
+        pillar.base.Pv = row.weights[2];
+        const std::optional<SizingCandidate> atFour = ExhaustiveSearch(pillar, settings);
+        ASSERT_TRUE(atFour.has_value());
+        const Extended stress = *meanStress(pillar, atFour->geometry).value;
+        // The least Tadm whose limit reaches that stress, stepping by the last digit.
+        Extended tadm = stress / kSquareCentimetresPerSquareMetre;
+        for (int step = 0; step < 4; ++step) {
+            tadm = std::nextafter(tadm, Extended(0));
+        }
+        for (int step = 0; step < 16; ++step) {
+            pillar.tadm = tadm;
+            if (*meanStress(pillar, atFour->geometry).limit >= stress) {
+                break;
+            }
+            tadm = std::nextafter(tadm, Extended(10));
+        }
+        pillar.tadm = tadm;
+        ASSERT_GE(*meanStress(pillar, atFour->geometry).limit, stress);
+        for (const Extended edge : {tadm, std::nextafter(tadm, Extended(0))}) {
+            pillar.tadm = edge;
+            const std::optional<SizingCandidate> expected = ExhaustiveSearch(pillar, settings);
+            ASSERT_TRUE(expected.has_value());
+            const PillarSizing sized = SizePillar(pillar, settings);
+            EXPECT_EQ(sized.status, SizingStatus::Sized);
+            EXPECT_EQ(sized.geometry, expected->geometry);
+            EXPECT_EQ(sized.volume, expected->volume);
+            // At the edge the caisson of Tadm 4 is still the answer; a step below, a larger one.
+            EXPECT_EQ(expected->geometry == atFour->geometry, edge == tadm);
+        }
     }
 }
 
