@@ -62,15 +62,18 @@ protected:
 };
 
 TEST_F(DrawingModel, ADetailDrawsItsShapeAndDimensionsEachMeasure) {
-    const CaissonDetail detail{QStringLiteral("Tipo T1 — escala 1:50"), QString(), 0.8, 1.6, 0.45, 0.2, 4.0, 4.0};
+    const CaissonDetail detail{
+        QStringLiteral("Tipo T1 — escala 1:50"), QString(), 0.8, 1.6, 0.45, 0.2, 4.0, 4.0};
     const Drawing d = CaissonDetailDrawing(detail);
-    for (const char* text : {"Df = 0,80", "Db = 1,60", "s = 0,45", "d = 0,20", "L = 4,00", "Elevação", "Planta"}) {
+    for (const char* text :
+         {"Df = 0,80", "Db = 1,60", "s = 0,45", "d = 0,20", "L = 4,00", "Elevação", "Planta"}) {
         EXPECT_TRUE(HasText(d, QString::fromUtf8(text))) << text;
     }
     // The foot at depth L, Db wide; the cone from the shaft's foot at L − s − d down to L − d.
     const auto& base = d.polylines.at(0);
     EXPECT_EQ(base.layer, DrawingLayer::Base);
-    const std::vector<DrawingPoint> foot{{-0.4, -3.35}, {-0.8, -3.8}, {-0.8, -4}, {0.8, -4}, {0.8, -3.8}, {0.4, -3.35}};
+    const std::vector<DrawingPoint> foot{{-0.4, -3.35}, {-0.8, -3.8}, {-0.8, -4},
+                                         {0.8, -4},     {0.8, -3.8},  {0.4, -3.35}};
     ASSERT_EQ(base.points.size(), foot.size());
     for (std::size_t i = 0; i < foot.size(); ++i) {
         EXPECT_NEAR(base.points[i].x, foot[i].x, 1e-12) << i;
@@ -83,19 +86,23 @@ TEST_F(DrawingModel, ADetailDrawsItsShapeAndDimensionsEachMeasure) {
     EXPECT_LT(d.circles[0].centre.y + 0.8, -4.0);
     // Texts read at 1:50: 2,5 mm letters, 3,5 mm title.
     for (const DrawingText& t : d.texts) {
-        EXPECT_DOUBLE_EQ(t.height, t.text.startsWith(QStringLiteral("Tipo")) ? kDetailTitleHeight : kDetailTextHeight);
+        EXPECT_DOUBLE_EQ(t.height,
+                         t.text.startsWith(QStringLiteral("Tipo")) ? kDetailTitleHeight : kDetailTextHeight);
     }
     // A type whose pillars differ in length says so.
-    EXPECT_EQ(DetailDimensionTexts({{}, {}, 0.8, 1.6, 0.45, 0.2, 4.0, 5.5}).last(), QStringLiteral("L = 4,00 a 5,50"));
+    EXPECT_EQ(DetailDimensionTexts({{}, {}, 0.8, 1.6, 0.45, 0.2, 4.0, 5.5}).last(),
+              QStringLiteral("L = 4,00 a 5,50"));
 }
 
 TEST_F(DrawingModel, NoTwoTextsOfADetailOverlapEvenWithAShortFootStep) {
     for (const double d : {0.2, 0.05, 0.0}) {
-        const Drawing drawing = CaissonDetailDrawing({QStringLiteral("T"), QStringLiteral("Pilares: P1"), 0.7, 0.9, 0.1, d, 3.0, 3.0});
+        const Drawing drawing = CaissonDetailDrawing(
+            {QStringLiteral("T"), QStringLiteral("Pilares: P1"), 0.7, 0.9, 0.1, d, 3.0, 3.0});
         for (std::size_t i = 0; i < drawing.texts.size(); ++i) {
             for (std::size_t j = i + 1; j < drawing.texts.size(); ++j) {
                 EXPECT_FALSE(TextBox(drawing.texts[i]).overlaps(TextBox(drawing.texts[j])))
-                    << d << ": " << drawing.texts[i].text.toStdString() << " / " << drawing.texts[j].text.toStdString();
+                    << d << ": " << drawing.texts[i].text.toStdString() << " / "
+                    << drawing.texts[j].text.toStdString();
             }
         }
     }
@@ -130,8 +137,9 @@ TEST_F(DrawingModel, TheSheetsPartsStandSideBySideWithoutOverlapping) {
     }
     // The plan keeps its coordinates; the details their dimension texts; the table the schedule's texts.
     EXPECT_EQ(sheet.drawing.circles[0].centre, (DrawingPoint{0, 0}));
-    for (const char* text : {"Df = 1,00", "Db = 2,20", "s = 0,70", "L = 5,00", "L = 4,00 a 4,50", "Quadro de tubulões — Edifício Aurora",
-                             "Tipo", "Concreto total (m³)", "P1, P3"}) {
+    for (const char* text :
+         {"Df = 1,00", "Db = 2,20", "s = 0,70", "L = 5,00", "L = 4,00 a 4,50",
+          "Quadro de tubulões — Edifício Aurora", "Tipo", "Concreto total (m³)", "P1, P3"}) {
         EXPECT_TRUE(HasText(sheet.drawing, QString::fromUtf8(text))) << text;
     }
 }
@@ -140,16 +148,17 @@ TEST_F(DrawingModel, AProjectsDetailComesFromItsFieldsOrSaysWhyNot) {
     ProjectContents project;
     project.texts = QStringList(23, QStringLiteral("1"));
     const auto set = [&](int field, const char* text) { project.texts[field] = QString::fromLatin1(text); };
-    set(10, "4,5");   // L
-    set(11, "1,8");   // Db
-    set(12, "0,9");   // Df
-    set(16, "0,2");   // d
-    set(17, "0,5");   // s
+    set(10, "4,5");  // L
+    set(11, "1,8");  // Db
+    set(12, "0,9");  // Df
+    set(16, "0,2");  // d
+    set(17, "0,5");  // s
     set(20, "P7");
     QString error;
     const std::optional<Drawing> d = ProjectDrawing(project, ',', &error);
     ASSERT_TRUE(d) << error.toStdString();
-    for (const char* text : {"Df = 0,90", "Db = 1,80", "s = 0,50", "d = 0,20", "L = 4,50", "Tubulão P7 — escala 1:50"}) {
+    for (const char* text :
+         {"Df = 0,90", "Db = 1,80", "s = 0,50", "d = 0,20", "L = 4,50", "Tubulão P7 — escala 1:50"}) {
         EXPECT_TRUE(HasText(*d, QString::fromUtf8(text))) << text;
     }
     set(11, "0,5");  // Db < Df
@@ -171,7 +180,8 @@ QString Ezdxf(const QString& file, const QString& script) {
 bool EzdxfPresent() {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-    return python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    return python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit &&
+           python.exitCode() == 0;
 }
 
 TEST_F(DrawingModel, TheDxfIsAnAutoCad2000FileInMetresThatEzdxfAuditsWithoutErrorUnderTheBrazilianLocale) {
@@ -208,8 +218,9 @@ for t in doc.modelspace().query('TEXT'):
     // Full precision: 5.2 and 1.1 come back as the same doubles.
     EXPECT_TRUE(found.contains(QStringLiteral("circle base 5.2 1.5 1.1"))) << found.toStdString();
     EXPECT_TRUE(found.contains(QStringLiteral("circle fuste 0.0 0.0 0.4"))) << found.toStdString();
-    for (const char* text : {"text cotas TUBULAO Df = 0,80", "text quadro TUBULAO Quadro de tubulões — Edifício Aurora",
-                             "text textos TUBULAO Pilares sem coordenadas (não desenhados): P3"}) {
+    for (const char* text :
+         {"text cotas TUBULAO Df = 0,80", "text quadro TUBULAO Quadro de tubulões — Edifício Aurora",
+          "text textos TUBULAO Pilares sem coordenadas (não desenhados): P3"}) {
         EXPECT_TRUE(found.contains(QString::fromUtf8(text))) << text << "\n" << found.toStdString();
     }
 }

@@ -15,12 +15,14 @@ constexpr double kSheetGap = 2.0;  // m between two parts of the sheet
 constexpr double kCellPadding = 0.12;
 
 // A table's rows of cells from its top-left corner down; returns its bottom.
-double Table(Drawing& d, DrawingPoint corner, const QStringList& headings, const std::vector<QStringList>& rows) {
+double Table(Drawing& d, DrawingPoint corner, const QStringList& headings,
+             const std::vector<QStringList>& rows) {
     const double h = kPlanTextHeight, rowHeight = h + 2 * kCellPadding + 0.1;
     std::vector<double> widths(std::size_t(headings.size()), 0);
     const auto measure = [&](const QStringList& cells) {
         for (qsizetype c = 0; c < cells.size() && std::size_t(c) < widths.size(); ++c) {
-            widths[std::size_t(c)] = std::max(widths[std::size_t(c)], TextWidth(cells[c], h) + 2 * kCellPadding);
+            widths[std::size_t(c)] =
+                std::max(widths[std::size_t(c)], TextWidth(cells[c], h) + 2 * kCellPadding);
         }
     };
     measure(headings);
@@ -81,10 +83,11 @@ BuildingSheet BuildingDrawing(const Schedule& schedule, const Building& building
             names << building.pillars[p].name;
         }
         const CaissonGeometry& g = t.type.geometry;
-        parts.push_back(CaissonDetailDrawing({QStringLiteral("Tipo %1 — escala 1:50").arg(t.name),
-                                              QStringLiteral("Pilares: ") + names.join(QStringLiteral(", ")),
-                                              double(g.Df), double(g.Db), double(g.s), double(t.type.d),
-                                              Longest(schedule, t.type, false), Longest(schedule, t.type, true)}));
+        parts.push_back(
+            CaissonDetailDrawing({QStringLiteral("Tipo %1 — escala 1:50").arg(t.name),
+                                  QStringLiteral("Pilares: ") + names.join(QStringLiteral(", ")),
+                                  double(g.Df), double(g.Db), double(g.s), double(t.type.d),
+                                  Longest(schedule, t.type, false), Longest(schedule, t.type, true)}));
     }
     parts.push_back(ScheduleTableDrawing(schedule, building));
 
@@ -127,7 +130,8 @@ std::optional<Drawing> ProjectDrawing(const ProjectContents& project, char decim
     }
     const QString name = project.texts.value(kCaissonLine).trimmed();
     const QString work = project.texts.value(kWorkLine).trimmed();
-    return CaissonDetailDrawing(
-        {name.isEmpty() ? QStringLiteral("Tubulão — escala 1:50") : QStringLiteral("Tubulão %1 — escala 1:50").arg(name),
-         work.isEmpty() ? QString() : QStringLiteral("Obra: ") + work, Df, Db, s, d, L, L});
+    return CaissonDetailDrawing({name.isEmpty() ? QStringLiteral("Tubulão — escala 1:50")
+                                                : QStringLiteral("Tubulão %1 — escala 1:50").arg(name),
+                                 work.isEmpty() ? QString() : QStringLiteral("Obra: ") + work, Df, Db, s, d,
+                                 L, L});
 }

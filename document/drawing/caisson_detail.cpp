@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr double kTick = 0.05;      // half the slash that ends a dimension line
-constexpr double kOffset = 0.35;    // from the caisson to a dimension line
-constexpr double kTextGap = 0.06;   // from a dimension line to its text
-constexpr double kPartGap = 0.45;   // between the elevation, its label and the plan
+constexpr double kTick = 0.05;     // half the slash that ends a dimension line
+constexpr double kOffset = 0.35;   // from the caisson to a dimension line
+constexpr double kTextGap = 0.06;  // from a dimension line to its text
+constexpr double kPartGap = 0.45;  // between the elevation, its label and the plan
 constexpr DrawingLayer kCotas = DrawingLayer::Cotas;
 
 QString Metres(double value) {
@@ -53,8 +53,9 @@ QStringList DetailDimensionTexts(const CaissonDetail& detail) {
     const QString L = detail.longestL > detail.L
                           ? QStringLiteral("L = %1 a %2").arg(Metres(detail.L), Metres(detail.longestL))
                           : QStringLiteral("L = %1").arg(Metres(detail.L));
-    return {QStringLiteral("Df = %1").arg(Metres(detail.Df)), QStringLiteral("Db = %1").arg(Metres(detail.Db)),
-            QStringLiteral("s = %1").arg(Metres(detail.s)), QStringLiteral("d = %1").arg(Metres(detail.d)), L};
+    return {QStringLiteral("Df = %1").arg(Metres(detail.Df)),
+            QStringLiteral("Db = %1").arg(Metres(detail.Db)), QStringLiteral("s = %1").arg(Metres(detail.s)),
+            QStringLiteral("d = %1").arg(Metres(detail.d)), L};
 }
 
 Drawing CaissonDetailDrawing(const CaissonDetail& detail) {
@@ -69,9 +70,10 @@ Drawing CaissonDetailDrawing(const CaissonDetail& detail) {
     d.line(DrawingLayer::Eixos, {0, kOffset + 0.2}, {0, -L - 0.2});
     d.line(DrawingLayer::Fuste, {-rf, 0}, {-rf, coneTop});
     d.line(DrawingLayer::Fuste, {rf, 0}, {rf, coneTop});
-    d.polylines.push_back({DrawingLayer::Base,
-                           {{-rf, coneTop}, {-rb, footTop}, {-rb, -L}, {rb, -L}, {rb, footTop}, {rf, coneTop}},
-                           false});
+    d.polylines.push_back(
+        {DrawingLayer::Base,
+         {{-rf, coneTop}, {-rb, footTop}, {-rb, -L}, {rb, -L}, {rb, footTop}, {rf, coneTop}},
+         false});
     d.line(DrawingLayer::Base, {-rf, coneTop}, {rf, coneTop});
 
     Horizontal(d, -rf, rf, kOffset, 0, texts[0], true);

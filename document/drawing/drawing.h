@@ -15,7 +15,7 @@ inline constexpr std::size_t kDrawingLayerCount = 6;
 
 struct DrawingLayerStyle {
     const char* name;
-    int aciColour;     // the CAD colour index a DXF layer takes
+    int aciColour;      // the CAD colour index a DXF layer takes
     std::uint32_t rgb;  // the same colour on white paper
 };
 // Every layer in order, so a file lists them all even when one holds nothing.

@@ -32,7 +32,8 @@ public:
             if (byte >= 0x20 && byte != 0x7f) {
                 m_bytes.append(char(byte));
             } else {
-                m_bytes.append(QStringLiteral("\\U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper().toLatin1());
+                m_bytes.append(
+                    QStringLiteral("\\U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper().toLatin1());
             }
         }
         m_bytes.append('\n');
@@ -102,7 +103,8 @@ QByteArray Table(DxfOut& out, const char* name, int count, const QByteArray& fix
     return h;
 }
 
-void Record(DxfOut& out, const char* type, const QByteArray& table, const char* subclass, int handleCode = 5) {
+void Record(DxfOut& out, const char* type, const QByteArray& table, const char* subclass,
+            int handleCode = 5) {
     out.pair(0, type);
     out.handle(handleCode);
     out.pair(330, table);
@@ -235,8 +237,8 @@ void Tables(DxfOut& out, const DrawingBox& box) {
     out.pair(0, "ENDTAB");
 
     const QByteArray records = Table(out, "BLOCK_RECORD", 2);
-    for (const auto& [name, handle, layout] :
-         {std::tuple{"*Model_Space", kModelRecord, kModelLayout}, std::tuple{"*Paper_Space", kPaperRecord, kPaperLayout}}) {
+    for (const auto& [name, handle, layout] : {std::tuple{"*Model_Space", kModelRecord, kModelLayout},
+                                               std::tuple{"*Paper_Space", kPaperRecord, kPaperLayout}}) {
         out.pair(0, "BLOCK_RECORD");
         out.pair(5, handle);
         out.pair(330, records);
@@ -354,8 +356,8 @@ void Objects(DxfOut& out) {
     out.pair(3, "Layout1");
     out.pair(350, kPaperLayout);
 
-    for (const auto& [name, handle, record, order] :
-         {std::tuple{"Model", kModelLayout, kModelRecord, 0}, std::tuple{"Layout1", kPaperLayout, kPaperRecord, 1}}) {
+    for (const auto& [name, handle, record, order] : {std::tuple{"Model", kModelLayout, kModelRecord, 0},
+                                                      std::tuple{"Layout1", kPaperLayout, kPaperRecord, 1}}) {
         out.pair(0, "LAYOUT");
         out.pair(5, handle);
         out.pair(330, kLayoutDictionary);
