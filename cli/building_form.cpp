@@ -558,8 +558,8 @@ int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator
             if (drawings.pdf == nullptr) {
                 return Fail(QStringLiteral("o quadro em pdf não está disponível aqui"));
             }
-            bytes = drawings.pdf(schedule, *building, pillarPages, BuildingDrawing(schedule, *building).drawing,
-                                 &error);
+            bytes = drawings.pdf(schedule, *building, pillarPages,
+                                 BuildingDrawing(schedule, *building).drawing, &error);
         } else {
             bytes = pdf(schedule, *building, pillarPages, &error);
         }

@@ -1,7 +1,8 @@
 #pragma once
 // The building's command forms: `building new` (a building on a site project), `import` (a load report or a
 // location table into it), `add` (projects as pillars), `size` (every pillar's caisson), `schedule` (the
-// schedule of caissons as CSV, JSON or PDF, or the building's drawing as DXF or SVG) and `split` (one project a pillar). Each reads its own words.
+// schedule of caissons as CSV, JSON or PDF, or the building's drawing as DXF or SVG) and `split` (one project
+// a pillar). Each reads its own words.
 
 #include <QStringList>
 

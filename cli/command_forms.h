@@ -21,8 +21,8 @@ using BuildingPdfWriter = QByteArray (*)(const Schedule& schedule, const Buildin
 // links.
 struct Drawing;
 using DrawingSvgWriter = QByteArray (*)(const Drawing& drawing, const QString& title, QString* error);
-using BuildingPdfDrawingWriter = QByteArray (*)(const Schedule& schedule, const Building& building, bool pillarPages,
-                                                const Drawing& drawing, QString* error);
+using BuildingPdfDrawingWriter = QByteArray (*)(const Schedule& schedule, const Building& building,
+                                                bool pillarPages, const Drawing& drawing, QString* error);
 struct DrawingWriters {
     DrawingSvgWriter svg = nullptr;
     BuildingPdfDrawingWriter pdf = nullptr;

@@ -410,10 +410,11 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
 namespace {
 
 bool IsFormWord(const QString& word) {
-    static const QStringList forms = {
-        QStringLiteral("report"), QStringLiteral("export"), QStringLiteral("pdf"),
-        QStringLiteral("study"),  QStringLiteral("cases"),  QStringLiteral("building"), QStringLiteral("drawing"),
-        QStringLiteral("--help"), QStringLiteral("-h"),     QStringLiteral("--version")};
+    static const QStringList forms = {QStringLiteral("report"),  QStringLiteral("export"),
+                                      QStringLiteral("pdf"),     QStringLiteral("study"),
+                                      QStringLiteral("cases"),   QStringLiteral("building"),
+                                      QStringLiteral("drawing"), QStringLiteral("--help"),
+                                      QStringLiteral("-h"),      QStringLiteral("--version")};
     return forms.contains(word);
 }
 

@@ -247,11 +247,12 @@ QByteArray SchedulePdf(const Schedule& schedule, const Building& building, bool 
     }
     if (drawing != nullptr) {
         pdf.newPage();
-        const QRectF area(kMargin, kMargin, kA4Landscape.width() - 2 * kMargin, kA4Landscape.height() - 2 * kMargin);
+        const QRectF area(kMargin, kMargin, kA4Landscape.width() - 2 * kMargin,
+                          kA4Landscape.height() - 2 * kMargin);
         PaintDrawing(painter, *drawing, area);
         painter.setFont(plain);
-        painter.drawText(QRectF(kMargin, kA4Landscape.height() - kMargin + 4, area.width(), 12), Qt::AlignRight,
-                         QStringLiteral("Página %1 de %2").arg(pageCount).arg(pageCount));
+        painter.drawText(QRectF(kMargin, kA4Landscape.height() - kMargin + 4, area.width(), 12),
+                         Qt::AlignRight, QStringLiteral("Página %1 de %2").arg(pageCount).arg(pageCount));
     }
     painter.end();
     return bytes;
