@@ -131,10 +131,17 @@ TEST_F(DrawingModel, TheSheetsPartsStandSideBySideWithoutOverlapping) {
     const Example e;
     const BuildingSheet sheet = BuildingDrawing(e.schedule, e.building);
     ASSERT_EQ(sheet.parts.size(), 4u);  // the plan, T1, T2, the table
-    for (std::size_t i = 0; i + 1 < sheet.parts.size(); ++i) {
-        EXPECT_LT(sheet.parts[i].right, sheet.parts[i + 1].left) << i;
-        EXPECT_DOUBLE_EQ(sheet.parts[i + 1].top, sheet.parts[0].top) << i;
+    for (std::size_t i = 0; i < sheet.parts.size(); ++i) {
+        for (std::size_t j = i + 1; j < sheet.parts.size(); ++j) {
+            EXPECT_FALSE(sheet.parts[i].overlaps(sheet.parts[j])) << i << " " << j;
+        }
     }
+    // The table beside the plan, the details in a row below both.
+    EXPECT_DOUBLE_EQ(sheet.parts[3].top, sheet.parts[0].top);
+    EXPECT_GT(sheet.parts[3].left, sheet.parts[0].right);
+    EXPECT_DOUBLE_EQ(sheet.parts[1].top, sheet.parts[2].top);
+    EXPECT_LT(sheet.parts[1].top, std::min(sheet.parts[0].bottom, sheet.parts[3].bottom));
+    EXPECT_LT(sheet.parts[1].right, sheet.parts[2].left);
     // The plan keeps its coordinates; the details their dimension texts; the table the schedule's texts.
     EXPECT_EQ(sheet.drawing.circles[0].centre, (DrawingPoint{0, 0}));
     for (const char* text :

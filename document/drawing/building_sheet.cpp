@@ -91,18 +91,21 @@ BuildingSheet BuildingDrawing(const Schedule& schedule, const Building& building
     }
     parts.push_back(ScheduleTableDrawing(schedule, building));
 
-    // The plan stays at its coordinates; the rest follow to its right, their tops on the plan's.
+    // The plan stays at its coordinates with the table to its right, tops aligned; the details follow in a
+    // row below both, so the sheet keeps near the proportions of a sheet of paper.
     const DrawingBox plan = parts.front().extent();
-    double cursor = plan.right + kSheetGap;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        Drawing& part = parts[i];
-        if (i > 0) {
-            const DrawingBox box = part.extent();
-            part.translate(cursor - box.left, plan.top - box.top);
-        }
-        const DrawingBox placed = part.extent();
-        cursor = placed.right + kSheetGap;
-        sheet.parts.push_back(placed);
+    Drawing& table = parts.back();
+    const DrawingBox tableBox = table.extent();
+    table.translate(plan.right + kSheetGap - tableBox.left, plan.top - tableBox.top);
+    const double rowTop = std::min(plan.bottom, table.extent().bottom) - kSheetGap;
+    double cursor = plan.left;
+    for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
+        const DrawingBox box = parts[i].extent();
+        parts[i].translate(cursor - box.left, rowTop - box.top);
+        cursor += box.width() + kSheetGap;
+    }
+    for (const Drawing& part : parts) {
+        sheet.parts.push_back(part.extent());
         sheet.drawing.append(part);
     }
     return sheet;

@@ -2,6 +2,7 @@
 // shows (a DIMENSION entity is left out: some viewers draw nothing for it).
 
 #include <algorithm>
+#include <utility>
 
 #include "document/drawing/drawing_builders.h"
 #include "document/number_format.h"
@@ -34,12 +35,12 @@ void Horizontal(Drawing& d, double x1, double x2, double y, double from, const Q
     d.text(kCotas, {(x1 + x2) / 2, base}, kDetailTextHeight, text, TextAlign::Centre);
 }
 
-// A vertical dimension at x between heights y1 > y2, measured on features at x `from`; its text beside the
-// line, to the right or to the left, at `textY`.
-void Vertical(Drawing& d, double y1, double y2, double x, double from, const QString& text, bool right,
-              double textY) {
+// A vertical dimension at x between heights y1 > y2, measured on features at x `from1` and `from2`; its
+// text beside the line, to the right or to the left, at `textY`.
+void Vertical(Drawing& d, double y1, double y2, double x, double from1, double from2, const QString& text,
+              bool right, double textY) {
     d.line(kCotas, {x, y1}, {x, y2});
-    for (const double y : {y1, y2}) {
+    for (const auto& [y, from] : {std::pair{y1, from1}, std::pair{y2, from2}}) {
         Tick(d, {x, y});
         d.line(kCotas, {from, y}, {x + (x > from ? kTick : -kTick), y});
     }
@@ -67,7 +68,8 @@ Drawing CaissonDetailDrawing(const CaissonDetail& detail) {
 
     // Ground, axis, shaft, cone and foot.
     d.line(DrawingLayer::Eixos, {-rb - 0.8, 0}, {rb + 0.8, 0});
-    d.line(DrawingLayer::Eixos, {0, kOffset + 0.2}, {0, -L - 0.2});
+    // The axis stops short of Df's dimension, whose text it would cross.
+    d.line(DrawingLayer::Eixos, {0, kOffset - 0.1}, {0, -L - 0.2});
     d.line(DrawingLayer::Fuste, {-rf, 0}, {-rf, coneTop});
     d.line(DrawingLayer::Fuste, {rf, 0}, {rf, coneTop});
     d.polylines.push_back(
@@ -82,9 +84,9 @@ Drawing CaissonDetailDrawing(const CaissonDetail& detail) {
     const double sMiddle = (coneTop + footTop) / 2 - h / 2;
     // The foot step is often shorter than a letter: its text goes below the bell's when they would touch.
     const double dMiddle = std::min((footTop - L) / 2 - h / 2, sMiddle - 1.6 * h);
-    Vertical(d, coneTop, footTop, left, -rf, texts[2], false, sMiddle);
-    Vertical(d, footTop, -L, left, -rb, texts[3], false, dMiddle);
-    Vertical(d, 0, -L, rb + kOffset, rf, texts[4], true, -L / 2 - h / 2);
+    Vertical(d, coneTop, footTop, left, -rf, -rb, texts[2], false, sMiddle);
+    Vertical(d, footTop, -L, left, -rb, -rb, texts[3], false, dMiddle);
+    Vertical(d, 0, -L, rb + kOffset, rf, rb, texts[4], true, -L / 2 - h / 2);
 
     const double elevationLabel = std::min(-L - kOffset - kTextGap - h, dMiddle) - kPartGap;
     d.text(DrawingLayer::Textos, {0, elevationLabel}, h, QStringLiteral("Elevação"), TextAlign::Centre);

@@ -45,7 +45,8 @@ QString UnplacedPillarsNote(const Schedule& schedule, const Building& building);
 Drawing ScheduleTableDrawing(const Schedule& schedule, const Building& building);
 
 // The building's sheet and the boxes of its parts in order (the plan, each type's detail, the table):
-// the plan where its coordinates put it, the others to its right, tops aligned, never overlapping.
+// the plan where its coordinates put it, the table to its right, the details in a row below them, no two
+// parts overlapping.
 struct BuildingSheet {
     Drawing drawing;
     std::vector<DrawingBox> parts;

@@ -41,7 +41,7 @@ Drawing LocationPlanDrawing(const Schedule& schedule, const Building& building) 
         }
         d.line(DrawingLayer::Eixos, {at.x - reach, at.y}, {at.x + reach, at.y});
         d.line(DrawingLayer::Eixos, {at.x, at.y - reach}, {at.x, at.y + reach});
-        const double textX = at.x + reach - kAxisBeyond + 0.1;
+        const double textX = at.x + reach + 0.05;
         d.text(DrawingLayer::Textos, {textX, at.y + 0.1}, h, building.pillars[row.index].name);
         if (!typeName.isEmpty()) {
             d.text(DrawingLayer::Textos, {textX, at.y - 0.1 - h}, h, typeName);
