@@ -336,6 +336,11 @@ TEST_F(InstalledFiles, ManualPageRendersCleanlyWithTheCommandForms) {
          {"tubulao cases import LOADS.csv --into FILE.vrd", "[--skip-bad-rows]", "[casos de carga]"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(loadCases))) << loadCases;
     }
+    for (const char* drawing :
+         {"tubulao drawing FILE.vrd --format dxf|svg -o OUT", "[--format csv|json|pdf|dxf|svg]",
+          "[--drawings]", "AC1015", "tubulao building schedule predio.obra --format dxf -o predio.dxf"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(drawing))) << drawing;
+    }
     EXPECT_TRUE(text.contains(QStringLiteral("tubulao ") + kVersion));
 }
 
