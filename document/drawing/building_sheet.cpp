@@ -38,8 +38,10 @@ double Table(Drawing& d, DrawingPoint corner, const QStringList& headings,
     for (const QStringList& cells : all) {
         double x = corner.x;
         for (std::size_t c = 0; c < widths.size(); ++c) {
-            d.text(DrawingLayer::Quadro, {x + kCellPadding, y - rowHeight + kCellPadding + 0.05}, h,
-                   cells.value(qsizetype(c)));
+            if (const QString text = cells.value(qsizetype(c)); !text.isEmpty()) {
+                d.text(DrawingLayer::Quadro, {x + kCellPadding, y - rowHeight + kCellPadding + 0.05}, h,
+                       text);
+            }
             x += widths[c];
         }
         y -= rowHeight;
