@@ -94,6 +94,37 @@ TEST_F(DrawingModel, ADetailDrawsItsShapeAndDimensionsEachMeasure) {
               QStringLiteral("L = 4,00 a 5,50"));
 }
 
+TEST_F(DrawingModel, ATypeOfManyPillarsListsThemInLinesAsWideAsItsDetail) {
+    QStringList names;
+    for (int i = 1; i <= 40; ++i) {
+        names << QStringLiteral("P%1").arg(i);
+    }
+    const Drawing d = CaissonDetailDrawing({QStringLiteral("Tipo T1 — escala 1:50"),
+                                            QStringLiteral("Pilares: ") + names.join(QStringLiteral(", ")),
+                                            0.8, 1.6, 0.45, 0.2, 4.0, 4.0});
+    // The list's lines from the top down.
+    std::vector<DrawingText> lines;
+    std::copy_if(d.texts.begin(), d.texts.end(), std::back_inserter(lines), [](const DrawingText& t) {
+        return t.text.startsWith(QLatin1Char('P')) && t.text != "Planta";
+    });
+    std::sort(lines.begin(), lines.end(),
+              [](const DrawingText& a, const DrawingText& b) { return a.at.y > b.at.y; });
+    QStringList listed;
+    for (const DrawingText& t : lines) {
+        listed << t.text;
+    }
+    ASSERT_GT(listed.size(), 1);
+    EXPECT_EQ(listed.join(QLatin1Char(' ')).remove(QLatin1Char(',')),
+              QStringLiteral("Pilares: ") + names.join(QLatin1Char(' ')));
+    // No wider than the elevation with its dimensions (or 3 m), which is what sets the detail's width.
+    for (const DrawingText& t : d.texts) {
+        if (listed.contains(t.text)) {
+            EXPECT_LE(TextBox(t).width(), std::max(d.extent().width(), 3.0)) << t.text.toStdString();
+        }
+    }
+    EXPECT_LT(d.extent().width(), 6.0);
+}
+
 TEST_F(DrawingModel, NoTwoTextsOfADetailOverlapEvenWithAShortFootStep) {
     for (const double d : {0.2, 0.05, 0.0}) {
         const Drawing drawing = CaissonDetailDrawing(

@@ -48,6 +48,29 @@ void Vertical(Drawing& d, double y1, double y2, double x, double from1, double f
            right ? TextAlign::Left : TextAlign::Right);
 }
 
+// `text` in lines of at most `width` (m) at `height`, broken after its commas; a single item wider than
+// that keeps a line of its own.
+QStringList WrappedAfterCommas(const QString& text, double width, double height) {
+    QStringList lines;
+    if (text.isEmpty()) {
+        return lines;
+    }
+    const QStringList items = text.split(QStringLiteral(", "));
+    QString line;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString item = items[i] + (i + 1 < items.size() ? QStringLiteral(",") : QString());
+        const QString longer = line.isEmpty() ? item : line + QLatin1Char(' ') + item;
+        if (!line.isEmpty() && TextWidth(longer, height) > width) {
+            lines << line;
+            line = item;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
 }  // namespace
 
 QStringList DetailDimensionTexts(const CaissonDetail& detail) {
@@ -103,8 +126,11 @@ Drawing CaissonDetailDrawing(const CaissonDetail& detail) {
     // The title over everything, from the left edge.
     const DrawingBox box = d.extent();
     double top = box.top + 0.25;
-    if (!detail.subtitle.isEmpty()) {
-        d.text(DrawingLayer::Textos, {box.left, top}, h, detail.subtitle);
+    // A long list of pillars is broken after its commas into lines no wider than the detail, so one type
+    // of many pillars does not push the next detail away; the last line is lowest.
+    const QStringList lines = WrappedAfterCommas(detail.subtitle, std::max(box.width(), 3.0), h);
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        d.text(DrawingLayer::Textos, {box.left, top}, h, *line);
         top += 1.3 * h + 0.12;
     }
     d.text(DrawingLayer::Textos, {box.left, top}, kDetailTitleHeight, detail.title);
