@@ -3,12 +3,12 @@
 #include "cli/drawing_form.h"
 
 #include "cli/output.h"
+#include "cli/project_job.h"
 #include "document/drawing/drawing_builders.h"
 #include "document/drawing/dxf_writer.h"
 #include "document/number_format.h"
 #include "document/output/output_file.h"
 #include "document/project/project_fields.h"
-#include "document/project/project_reading.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ int RunDrawingForm(const QStringList& words, const DrawingWriters& writers) {
             QStringLiteral("a saída \"%1\" é o próprio projeto: escolha outro arquivo").arg(w.output));
     }
     const char decimalSeparator = UseCommandLocale(std::nullopt);
-    const ProjectReading project = ReadProjectFile(w.files.first());
+    const ProjectReading project = ReadCommandProject(w.files.first());  // "-": standard input
     if (!project.error.isEmpty()) {
         PrintError(project.error);
         return 1;

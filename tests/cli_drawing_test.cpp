@@ -212,6 +212,12 @@ TEST_F(DrawingForms, AProjectsCaissonIsDrawnAsDxfAndSvg) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     run = RunProgram({"drawing", Data("terreno.vrd"), "--format=svg", "-o", svg}, kBrazil);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // "-" reads the project from standard input, as the other forms do.
+    const QString piped = path("piped.dxf");
+    run = RunShell(
+        QStringLiteral("\"$T\" drawing - --format dxf -o '%1' < '%2'").arg(piped, Data("terreno.vrd")));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(ReadAll(piped), ReadAll(dxf));
     const QByteArray svgBytes = ReadAll(svg);
     for (const char* text :
          {"Tubulão Terreno — escala 1:50", "Df = 1,00", "Db = 2,00", "s = 0,80", "d = 0,20", "L = 6,00"}) {
