@@ -6,7 +6,6 @@
 #include "cli/project_job.h"
 #include "document/drawing/drawing_builders.h"
 #include "document/drawing/dxf_writer.h"
-#include "document/number_format.h"
 #include "document/output/output_file.h"
 #include "document/project/project_fields.h"
 

@@ -1,6 +1,4 @@
-// The building's sheet (plan, details, table side by side) and a single project's detail.
-
-#include <QLocale>
+// The building's sheet (the plan, the table beside it, the details below) and a single project's detail.
 
 #include <algorithm>
 
