@@ -10,6 +10,7 @@ file(GLOB TUBULAO_UI_SOURCES CONFIGURE_DEPENDS
 add_library(tubulao_ui STATIC
   ${TUBULAO_UI_SOURCES}
   ${CMAKE_CURRENT_SOURCE_DIR}/app/forms.h ${CMAKE_CURRENT_SOURCE_DIR}/app/forms.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/app/drawing_svg.h ${CMAKE_CURRENT_SOURCE_DIR}/app/drawing_svg.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/resources/tubulao.qrc)
 target_include_directories(tubulao_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(tubulao_ui PUBLIC tubulao_document tubulao_cli tubulao_engine Qt6::Widgets Qt6::PrintSupport Qt6::Svg
@@ -37,7 +38,11 @@ file(RELATIVE_PATH TUBULAO_MODULE_DIR_FROM_PROGRAM /${CMAKE_INSTALL_BINDIR} /${T
 add_library(tubulao_windows MODULE ${CMAKE_CURRENT_SOURCE_DIR}/app/window_main.cpp
                                    ${CMAKE_CURRENT_SOURCE_DIR}/app/pdf_form.h ${CMAKE_CURRENT_SOURCE_DIR}/app/pdf_form.cpp
                                    ${CMAKE_CURRENT_SOURCE_DIR}/app/building_pdf_form.h
-                                   ${CMAKE_CURRENT_SOURCE_DIR}/app/building_pdf_form.cpp)
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/app/building_pdf_form.cpp
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/app/offscreen_gui.h
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/app/offscreen_gui.cpp
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/app/drawing_forms.h
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/app/drawing_forms.cpp)
 target_link_libraries(tubulao_windows PRIVATE tubulao_ui tubulao_cli)
 target_compile_options(tubulao_windows PRIVATE ${TUBULAO_WARNINGS})
 set_target_properties(tubulao_windows PROPERTIES PREFIX "" OUTPUT_NAME tubulao-windows

@@ -8,6 +8,7 @@
 #include "app/window_module.h"
 #include "cli/building_form.h"
 #include "cli/command_forms.h"
+#include "cli/drawing_form.h"
 #include "cli/options.h"
 #include "cli/output.h"
 
@@ -22,10 +23,12 @@ int main(int argc, char* argv[]) {
         case StartRequest::Kind::UsageError:
             return ReportUsageError(request.command.usageError);
         case StartRequest::Kind::Command:
-            // The forms that draw a PDF run in the window module, which links Qt Gui.
+            // The forms that draw a PDF or an SVG run in the window module, which links Qt Gui.
             if (request.command.options.form != CommandForm::Pdf &&
                 !(request.command.options.form == CommandForm::Building &&
-                  IsBuildingPdf(request.command.options.buildingWords))) {
+                  IsBuildingPdf(request.command.options.buildingWords)) &&
+                !(request.command.options.form == CommandForm::Drawing &&
+                  IsDrawingSvg(request.command.options.drawingWords))) {
                 CommandEnvironment environment;
                 environment.argv0 = argv[0];
                 return RunCommandForm(request.command, environment);

@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "app/building_pdf_form.h"
+#include "app/drawing_forms.h"
 #include "app/forms.h"
 #include "app/pdf_form.h"
 #include "app/window_module.h"
@@ -24,6 +25,7 @@ extern "C" Q_DECL_EXPORT int TubulaoWindowMain(int argc, char* argv[], const Sta
         environment.argv0 = argv[0];
         environment.pdf = &RunPdfForm;
         environment.buildingPdf = &WriteBuildingPdf;
+        environment.drawings = {.svg = &WriteDrawingSvg, .pdf = &WriteBuildingPdfWithDrawing};
         return RunCommandForm(request.command, environment);
     }
 

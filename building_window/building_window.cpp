@@ -25,6 +25,7 @@
 
 #include <algorithm>
 
+#include "app/drawing_svg.h"
 #include "app/forms.h"
 #include "building_window/building_texts.h"
 #include "building_window/checked_schedule.h"
@@ -45,6 +46,9 @@
 #include "document/building/decimal_swap.h"
 #include "document/building/pillar_project.h"
 #include "document/building/schedule_paper.h"
+#include "document/building/schedule_texts.h"
+#include "document/drawing/drawing_builders.h"
+#include "document/drawing/dxf_writer.h"
 #include "document/import/derived_service_cases.h"
 #include "document/import/import_file.h"
 #include "document/import/import_mapping_settings.h"
@@ -59,8 +63,9 @@
 
 namespace {
 
-const FileKind kExportKind{QStringLiteral("quadro .pdf, .csv, .json (*.pdf *.csv *.json)"),
-                           QStringLiteral("pdf")};
+const FileKind kExportKind{
+    QStringLiteral("quadro .pdf, .csv, .json, desenho .dxf, .svg (*.pdf *.csv *.json *.dxf *.svg)"),
+    QStringLiteral("pdf")};
 
 }  // namespace
 
@@ -632,6 +637,10 @@ void BuildingWindow::BtnExportarClick() {
         bytes = ScheduleCsv(m_schedule, m_building, DecimalSeparator());
     } else if (suffix == QLatin1String("json")) {
         bytes = ScheduleJson(m_schedule, m_building);
+    } else if (suffix == QLatin1String("dxf")) {
+        bytes = DxfBytes(BuildingDrawing(m_schedule, m_building).drawing);
+    } else if (suffix == QLatin1String("svg")) {
+        bytes = DrawingSvg(BuildingDrawing(m_schedule, m_building).drawing, ScheduleTitle(m_building));
     } else {
         QString error;
         bytes = SchedulePdf(m_schedule, m_building, false, &error);

@@ -16,6 +16,7 @@
 
 #include "cli/building_output.h"
 #include "cli/command_forms.h"
+#include "cli/drawing_form.h"
 #include "cli/import_units.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -25,6 +26,7 @@
 #include "document/building/pillar_project.h"
 #include "document/building/schedule.h"
 #include "document/building/schedule_texts.h"
+#include "document/drawing/drawing_builders.h"
 #include "document/import/derived_service_cases.h"
 #include "document/import/import_file.h"
 #include "document/import/import_rows.h"
@@ -65,7 +67,7 @@ const FormOptions kFormOptions[] = {
      {}},
     {QStringLiteral("schedule"),
      {QStringLiteral("--format"), QStringLiteral("-o")},
-     {QStringLiteral("--pillar-pages")}},
+     {QStringLiteral("--pillar-pages"), QStringLiteral("--drawings")}},
     {QStringLiteral("split"), {QStringLiteral("--into")}, {QStringLiteral("--force")}},
 };
 
@@ -505,17 +507,25 @@ int Size(const BuildingWords& w, unsigned threads) {
     return unsolved ? 1 : 0;
 }
 
-int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator, BuildingPdfWriter pdf) {
+int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator, BuildingPdfWriter pdf,
+                 const DrawingWriters& drawings) {
     if (w.files.size() != 1) {
         return ReportUsageError(QStringLiteral("building schedule lê uma só obra (.obra)"));
     }
     const QString format = w.values.value(QStringLiteral("--format"), QStringLiteral("csv"));
-    if (format != QLatin1String("csv") && format != QLatin1String("json") && format != QLatin1String("pdf")) {
-        return ReportUsageError(QStringLiteral("--format inválido: %1 (use csv, json ou pdf)").arg(format));
+    if (format != QLatin1String("csv") && format != QLatin1String("json") && format != QLatin1String("pdf") &&
+        !IsDrawingFormat(format)) {
+        return ReportUsageError(
+            QStringLiteral("--format inválido: %1 (use csv, json, pdf, dxf ou svg)").arg(format));
     }
     const QString output = w.values.value(QStringLiteral("-o"));
-    if (format == QLatin1String("pdf") && (output.isEmpty() || output == QLatin1String("-"))) {
-        return ReportUsageError(QStringLiteral("o quadro em pdf precisa de -o ARQUIVO.pdf"));
+    if ((format == QLatin1String("pdf") || IsDrawingFormat(format)) &&
+        (output.isEmpty() || output == QLatin1String("-"))) {
+        return ReportUsageError(QStringLiteral("o quadro em %1 precisa de -o ARQUIVO.%1").arg(format));
+    }
+    const bool withDrawings = w.flags.contains(QStringLiteral("--drawings"));
+    if (withDrawings && format != QLatin1String("pdf")) {
+        return ReportUsageError(QStringLiteral("--drawings só vale com --format pdf"));
     }
     if (!output.isEmpty() && IsSameFile(output, w.files.first())) {
         return ReportUsageError(
@@ -536,7 +546,23 @@ int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator
         if (pdf == nullptr) {
             return Fail(QStringLiteral("o quadro em pdf não está disponível aqui"));
         }
-        bytes = pdf(schedule, *building, w.flags.contains(QStringLiteral("--pillar-pages")), &error);
+        const bool pillarPages = w.flags.contains(QStringLiteral("--pillar-pages"));
+        if (withDrawings) {
+            if (drawings.pdf == nullptr) {
+                return Fail(QStringLiteral("o quadro em pdf não está disponível aqui"));
+            }
+            bytes = drawings.pdf(schedule, *building, pillarPages,
+                                 BuildingDrawing(schedule, *building).drawing, &error);
+        } else {
+            bytes = pdf(schedule, *building, pillarPages, &error);
+        }
+        if (bytes.isEmpty()) {
+            return Fail(error);
+        }
+    } else if (IsDrawingFormat(format)) {
+        QString error;
+        bytes = DrawingBytes(format, BuildingDrawing(schedule, *building).drawing, ScheduleTitle(*building),
+                             drawings, &error);
         if (bytes.isEmpty()) {
             return Fail(error);
         }
@@ -627,10 +653,12 @@ int Split(const BuildingWords& w, char decimalSeparator) {
 bool IsBuildingPdf(const QStringList& words) {
     const BuildingWords w = ReadWords(words);
     return w.error.isEmpty() && w.form == QLatin1String("schedule") &&
-           w.values.value(QStringLiteral("--format")) == QLatin1String("pdf");
+           (w.values.value(QStringLiteral("--format")) == QLatin1String("pdf") ||
+            w.values.value(QStringLiteral("--format")) == QLatin1String("svg"));
 }
 
-int RunBuildingForm(const QStringList& words, unsigned threads, BuildingPdfWriter pdf) {
+int RunBuildingForm(const QStringList& words, unsigned threads, BuildingPdfWriter pdf,
+                    const DrawingWriters& drawings) {
     const BuildingWords w = ReadWords(words);
     if (!w.error.isEmpty()) {
         return ReportUsageError(w.error);
@@ -650,7 +678,7 @@ int RunBuildingForm(const QStringList& words, unsigned threads, BuildingPdfWrite
         return Size(w, threads);
     }
     if (w.form == QLatin1String("schedule")) {
-        return ScheduleForm(w, threads, decimalSeparator, pdf);
+        return ScheduleForm(w, threads, decimalSeparator, pdf, drawings);
     }
     return Split(w, decimalSeparator);
 }

@@ -1,6 +1,7 @@
 #include "cli/command_forms.h"
 
 #include "cli/building_form.h"
+#include "cli/drawing_form.h"
 
 #include <QLocale>
 
@@ -195,7 +196,10 @@ int RunCommandForm(const ParsedCommand& parsed, const CommandEnvironment& enviro
         case CommandForm::Study:
             return RunStudyForm(options, UseCommandLocale(options.decimalSeparator));
         case CommandForm::Building:
-            return RunBuildingForm(options.buildingWords, environment.threads, environment.buildingPdf);
+            return RunBuildingForm(options.buildingWords, environment.threads, environment.buildingPdf,
+                                   environment.drawings);
+        case CommandForm::Drawing:
+            return RunDrawingForm(options.drawingWords, environment.drawings);
         case CommandForm::CasesImport:
             // The option is the report's separator alone, never the project's.
             return RunCasesImport(options, UseCommandLocale(std::nullopt));

@@ -16,6 +16,18 @@ struct Schedule;
 using BuildingPdfWriter = QByteArray (*)(const Schedule& schedule, const Building& building, bool pillarPages,
                                          QString* error);
 
+// A drawing as SVG, or empty with the reason in `error`; and the building's schedule as PDF with a page of
+// its drawing after it. Both are drawn with Qt Gui (the SVG with Qt SVG too), which only the window module
+// links.
+struct Drawing;
+using DrawingSvgWriter = QByteArray (*)(const Drawing& drawing, const QString& title, QString* error);
+using BuildingPdfDrawingWriter = QByteArray (*)(const Schedule& schedule, const Building& building,
+                                                bool pillarPages, const Drawing& drawing, QString* error);
+struct DrawingWriters {
+    DrawingSvgWriter svg = nullptr;
+    BuildingPdfDrawingWriter pdf = nullptr;
+};
+
 // What the forms take from the program around them.
 struct CommandEnvironment {
     const char* argv0 = nullptr;  // the program's own path
@@ -25,6 +37,7 @@ struct CommandEnvironment {
     unsigned threads = 0;  // of a batch; 0: one per core
     // The building's schedule as PDF, likewise drawn with Qt Gui, which only the window module links.
     BuildingPdfWriter buildingPdf = nullptr;
+    DrawingWriters drawings;  // likewise
 };
 
 // Runs the form and returns the exit status: 0 when all went well, 1 when a project could not be read,

@@ -191,6 +191,11 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
         o.form = CommandForm::Building;
         o.buildingWords = arguments.mid(1);
         return parsed;
+    } else if (form == QLatin1String("drawing")) {
+        // The drawing form reads its own words.
+        o.form = CommandForm::Drawing;
+        o.drawingWords = arguments.mid(1);
+        return parsed;
     } else if (form == QLatin1String("cases")) {
         if (arguments.size() < 2 || arguments[1] != QLatin1String("import")) {
             return fail(
@@ -405,10 +410,11 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
 namespace {
 
 bool IsFormWord(const QString& word) {
-    static const QStringList forms = {
-        QStringLiteral("report"), QStringLiteral("export"), QStringLiteral("pdf"),
-        QStringLiteral("study"),  QStringLiteral("cases"),  QStringLiteral("building"),
-        QStringLiteral("--help"), QStringLiteral("-h"),     QStringLiteral("--version")};
+    static const QStringList forms = {QStringLiteral("report"),  QStringLiteral("export"),
+                                      QStringLiteral("pdf"),     QStringLiteral("study"),
+                                      QStringLiteral("cases"),   QStringLiteral("building"),
+                                      QStringLiteral("drawing"), QStringLiteral("--help"),
+                                      QStringLiteral("-h"),      QStringLiteral("--version")};
     return forms.contains(word);
 }
 

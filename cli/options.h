@@ -15,7 +15,7 @@
 #include "engine/caisson.h"
 #include "engine/sweep.h"
 
-enum class CommandForm { Help, Version, Report, Export, Pdf, Study, CasesImport, Building };
+enum class CommandForm { Help, Version, Report, Export, Pdf, Study, CasesImport, Building, Drawing };
 enum class ExportFormat { Csv, Json };
 
 struct CommandOptions {
@@ -50,6 +50,8 @@ struct CommandOptions {
     bool skipBadRows = false;
     // building: the words after "building", which its own forms read.
     QStringList buildingWords;
+    // drawing: the words after "drawing", which its form reads.
+    QStringList drawingWords;
 };
 
 struct ParsedCommand {

@@ -545,8 +545,9 @@ TEST_F(CommandFormsTest, HelpShowsAnExamplePerCommandAndVersionItsNumber) {
     const ProgramRun help = RunProgram({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     const QString text = QString::fromUtf8(help.out);
-    for (const char* example : {"Exemplo: tubulao report ", "Exemplo: tubulao export ",
-                                "Exemplo: tubulao pdf ", "Exemplo: tubulao cases import "}) {
+    for (const char* example :
+         {"Exemplo: tubulao report ", "Exemplo: tubulao export ", "Exemplo: tubulao pdf ",
+          "Exemplo: tubulao cases import ", "Exemplo: tubulao drawing ", "--format dxf -o predio.dxf"}) {
         EXPECT_TRUE(text.contains(QLatin1String(example))) << example;
     }
     EXPECT_TRUE(text.contains(QStringLiteral("Opções")));

@@ -25,6 +25,7 @@
 #include <QUrl>
 #include <functional>
 
+#include "app/drawing_svg.h"
 #include "building_window/building_texts.h"
 #include "building_window/building_window.h"
 #include "building_window/checked_schedule.h"
@@ -39,6 +40,8 @@
 #include "document/building/building_import.h"
 #include "document/building/pillar_project.h"
 #include "document/building/schedule_texts.h"
+#include "document/drawing/drawing_builders.h"
+#include "document/drawing/dxf_writer.h"
 #include "document/import/import_file.h"
 #include "document/import/import_rows.h"
 #include "document/number_format.h"
@@ -579,6 +582,12 @@ TEST_F(BuildingWindowTest, ExportarWritesWhatTheCommandLineWrites) {
     } formats[] = {
         {"quadro.csv", [](const Schedule& s, const Building& b) { return ScheduleCsv(s, b, ','); }},
         {"quadro.json", [](const Schedule& s, const Building& b) { return ScheduleJson(s, b); }},
+        {"quadro.dxf",
+         [](const Schedule& s, const Building& b) { return DxfBytes(BuildingDrawing(s, b).drawing); }},
+        {"quadro.svg",
+         [](const Schedule& s, const Building& b) {
+             return DrawingSvg(BuildingDrawing(s, b).drawing, ScheduleTitle(b));
+         }},
     };
     for (const auto& format : formats) {
         const QString path = folder.filePath(format.name);

@@ -14,6 +14,7 @@
 #include <numeric>
 
 #include "document/building/schedule_texts.h"
+#include "document/drawing/drawing_painter.h"
 #include "document/number_format.h"
 #include "document/report/check_texts.h"
 
@@ -198,7 +199,8 @@ std::vector<PaperPage> LayOutSchedule(const Schedule& schedule, const Building& 
     return std::move(writer).pages();
 }
 
-QByteArray SchedulePdf(const Schedule& schedule, const Building& building, bool pillarPages, QString* error) {
+QByteArray SchedulePdf(const Schedule& schedule, const Building& building, bool pillarPages, QString* error,
+                       const Drawing* drawing) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -223,6 +225,7 @@ QByteArray SchedulePdf(const Schedule& schedule, const Building& building, bool 
         *error = QStringLiteral("não foi possível gerar o PDF");
         return {};
     }
+    const std::size_t pageCount = pages.size() + (drawing != nullptr ? 1 : 0);
     for (std::size_t p = 0; p < pages.size(); ++p) {
         if (p > 0) {
             pdf.newPage();
@@ -240,7 +243,16 @@ QByteArray SchedulePdf(const Schedule& schedule, const Building& building, bool 
         painter.setFont(plain);
         painter.drawText(
             QRectF(kMargin, kA4Landscape.height() - kMargin + 4, kA4Landscape.width() - 2 * kMargin, 12),
-            Qt::AlignRight, QStringLiteral("Página %1 de %2").arg(p + 1).arg(pages.size()));
+            Qt::AlignRight, QStringLiteral("Página %1 de %2").arg(p + 1).arg(pageCount));
+    }
+    if (drawing != nullptr) {
+        pdf.newPage();
+        const QRectF area(kMargin, kMargin, kA4Landscape.width() - 2 * kMargin,
+                          kA4Landscape.height() - 2 * kMargin);
+        PaintDrawing(painter, *drawing, area);
+        painter.setFont(plain);
+        painter.drawText(QRectF(kMargin, kA4Landscape.height() - kMargin + 4, area.width(), 12),
+                         Qt::AlignRight, QStringLiteral("Página %1 de %2").arg(pageCount).arg(pageCount));
     }
     painter.end();
     return bytes;

@@ -14,6 +14,7 @@
 
 #include "document/building/building.h"
 #include "document/building/schedule.h"
+#include "document/drawing/drawing.h"
 
 struct PaperCell {
     QRectF rect;  // points, on the page
@@ -35,5 +36,7 @@ inline const QSizeF kA4Landscape(842, 595);  // points
 std::vector<PaperPage> LayOutSchedule(const Schedule& schedule, const Building& building, bool pillarPages,
                                       QSizeF page, const TextMeasure& measure);
 
-// The whole PDF, or empty with `error` set. Needs a QGuiApplication (its fonts).
-QByteArray SchedulePdf(const Schedule& schedule, const Building& building, bool pillarPages, QString* error);
+// The whole PDF, or empty with `error` set; with `drawing`, a page of it after the schedule, fitted to
+// the page. Needs a QGuiApplication (its fonts).
+QByteArray SchedulePdf(const Schedule& schedule, const Building& building, bool pillarPages, QString* error,
+                       const Drawing* drawing = nullptr);

@@ -19,7 +19,8 @@ QChar FromCp1252(unsigned char byte) {
     return QChar(byte);
 }
 
-// Returns -1 when the character has no Windows-1252 byte.
+}  // namespace
+
 int ToCp1252(QChar c) {
     const char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
@@ -32,8 +33,6 @@ int ToCp1252(QChar c) {
     }
     return -1;
 }
-
-}  // namespace
 
 EncodedProject EncodeProject(const QStringList& texts) {
     EncodedProject result;

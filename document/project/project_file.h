@@ -21,6 +21,9 @@ struct EncodedProject {
 
 EncodedProject EncodeProject(const QStringList& texts);
 
+// A character's Windows-1252 byte, or -1 when it has none (also for a drawing's texts).
+int ToCp1252(QChar c);
+
 // Reads the first kProjectFieldCount lines: a line ends at LF, a CR before it is not part of the text,
 // a lone CR is dropped; missing lines are empty texts, lines after the last field are ignored.
 QStringList DecodeProject(const QByteArray& bytes);
