@@ -250,8 +250,8 @@ TEST_F(ManualPages, SeeAnOptionAddedToOnePage) {
     const qsizetype exitStatus = english.indexOf(QStringLiteral(".SH EXIT STATUS"));
     ASSERT_GT(exitStatus, 0);
     const QStringList drifted = english.mid(0, exitStatus) +
-                                QStringList{QStringLiteral(".TP"), QStringLiteral(".B \\-\\-drawings"),
-                                            QStringLiteral("appends the drawings.")} +
+                                QStringList{QStringLiteral(".TP"), QStringLiteral(".B \\-\\-plan\\-only"),
+                                            QStringLiteral("draws the location plan alone.")} +
                                 english.mid(exitStatus);
     EXPECT_EQ(ItemTags(portuguese), ItemTags(english));
     EXPECT_NE(ItemTags(portuguese), ItemTags(drifted));

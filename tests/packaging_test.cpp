@@ -358,13 +358,11 @@ TEST_F(InstalledFiles, ManualPageRendersCleanlyWithTheCommandForms) {
               "Cancelar", "P12 — predio.obra", "Devolver o pilar P12 à obra?..."}) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << page.file << ": " << shown;
         }
-        // The drawing's forms, in the English page (the Portuguese one follows it when translated).
-        if (page.file == kManualPages[0].file) {
-            for (const char* drawing : {"tubulao drawing FILE.vrd --format dxf|svg -o OUT",
-                                        "[--format csv|json|pdf|dxf|svg]", "[--drawings]", "AC1015",
-                                        "tubulao building schedule predio.obra --format dxf -o predio.dxf"}) {
-                EXPECT_TRUE(text.contains(QString::fromUtf8(drawing))) << page.file << ": " << drawing;
-            }
+        // The drawing's forms.
+        for (const char* drawing :
+             {"tubulao drawing FILE.vrd --format dxf|svg -o OUT", "[--format csv|json|pdf|dxf|svg]",
+              "[--drawings]", "AC1015", "tubulao building schedule predio.obra --format dxf -o predio.dxf"}) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(drawing))) << page.file << ": " << drawing;
         }
         EXPECT_TRUE(text.contains(QStringLiteral("tubulao ") + kVersion)) << page.file;
     }
