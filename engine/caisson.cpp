@@ -86,19 +86,32 @@ Checked VolumeOf(const CaissonInput& in) {
            Checked(kPiOver4);
 }
 
+}  // namespace
+
+BaseWeights WeightsOnBase(const CaissonInput& in) {
+    const Checked Pn = in.Pn, Ps = in.Ps, Pv = in.Pv, Ys = in.Ys, L = in.L, Db = in.Db;
+    const Checked baseArea = (Square(Db) * Checked(kPi)) / 4;
+    const Checked volume = VolumeOf(in);
+    const Checked caissonWeight = Pv * volume;
+    const Checked soilWeight = ((baseArea * L - volume) * (Pn * Ys + (L - Ys) * Ps)) / L;
+    return {baseArea.value(), volume.value(), caissonWeight.value(), soilWeight.value()};
+}
+
+namespace {
+
 void Compute(const CaissonInput& in, CaissonSolution& out) {
-    const Checked Pn = in.Pn, Ps = in.Ps, Pv = in.Pv, E = in.E, Nh = in.Nh, Kn = in.Kn, Kh = in.Kh,
-                  Ys = in.Ys, L = in.L, Db = in.Db, Df = in.Df, H = in.H, M = in.M, N = in.N;
+    const Checked E = in.E, Nh = in.Nh, Kn = in.Kn, Kh = in.Kh, L = in.L, Db = in.Db, Df = in.Df, H = in.H,
+                  M = in.M, N = in.N;
     const Checked pi = kPi, twoThirds = kTwoThirds, oneTwelfth = kOneTwelfth;
 
     const Checked inertia = Store(out.Inertia, (Fourth(Df) * pi) / 64);
     const Checked stiffness = Store(out.StiffnessFactor, FifthRoot((E * inertia) / Nh));
     Store(out.Z, L / stiffness);
-    const Checked baseArea = Store(out.BaseArea, (Square(Db) * pi) / 4);
-    const Checked volume = Store(out.Volume, VolumeOf(in));
-    const Checked caissonWeight = Store(out.CaissonWeight, Pv * volume);
-    const Checked soilWeight =
-        Store(out.SoilWeight, ((baseArea * L - volume) * (Pn * Ys + (L - Ys) * Ps)) / L);
+    const BaseWeights weights = WeightsOnBase(in);
+    const Checked baseArea = Store(out.BaseArea, weights.baseArea);
+    Store(out.Volume, weights.volume);
+    const Checked caissonWeight = Store(out.CaissonWeight, weights.caissonWeight);
+    const Checked soilWeight = Store(out.SoilWeight, weights.soilWeight);
     const Checked rotation =
         Store(out.Rotation, (M * 3 + H * 2 * L) / (Square(Db) * ((Kn * 0.1875L) * baseArea) +
                                                    Cube(L) * ((oneTwelfth * Kh) * Df)));

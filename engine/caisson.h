@@ -65,3 +65,11 @@ Extended RotationDegrees(const CaissonState& state = CurrentCaisson());
 // and foot, is dug by hand. Both throw ArithmeticFailure where the solver would fail.
 Extended ConcreteVolume(const CaissonInput& input);
 Extended ShaftVolume(const CaissonInput& input);
+
+// What the base carries besides N, from the geometry alone, exactly as the solver works it out: the base's
+// area (m²), the caisson's weight and the weight of the soil over the bell (kgf). The mean base stress
+// is ((N + caissonWeight) + soilWeight) / baseArea. Throws ArithmeticFailure where the solver would fail.
+struct BaseWeights {
+    Extended baseArea = 0, volume = 0, caissonWeight = 0, soilWeight = 0;
+};
+BaseWeights WeightsOnBase(const CaissonInput& input);

@@ -86,13 +86,11 @@ std::optional<Extended> Use(const CheckResult& result) {
 }
 
 // The mean base stress of the pillar's heaviest service case from the caisson's shape alone, so a base
-// too small for it is rejected before any case is solved. The checks compute it as
-// ((N + Pv·V) + (A·L − V)·γ)/A, with A the base's area, V the concrete's volume and γ = (Pn·Ys +
-// (L − Ys)·Ps)/L the soil's mean weight over L, and it grows with N, so the heaviest case fails first; the
-// edge stress, the mean plus or minus the rotation's share, is at least the mean. Computed here in other
-// steps than the solver's, it carries a slack, a millionth of a millionth of its terms' size, far above
-// what either computation rounds off (a few units of the 19th digit): it never rejects a caisson that
-// passes.
+// too small for it is rejected before any case is solved. The check computes it as
+// ((N + caisson's weight) + soil's weight)/base's area from the solver's own WeightsOnBase, and it grows
+// with N, so the heaviest case fails first; the edge stress, the mean plus or minus the rotation's share,
+// is at least the mean. The same steps give the same bits, but a slack of a millionth of a millionth of
+// the terms' size is kept all the same: the sieve must never reject a caisson that passes.
 class BaseStressSieve {
 public:
     BaseStressSieve(const SizingPillar& pillar, const SizingSettings& settings) : m_shape(pillar.base) {
@@ -109,8 +107,6 @@ public:
                 m_limit = m_limit ? std::min(*m_limit, limit) : limit;
             }
         }
-        const CaissonInput& in = pillar.base;
-        m_soil = (in.Pn * in.Ys + (in.L - in.Ys) * in.Ps) / in.L;
     }
 
     bool Rejects(const CaissonGeometry& g) {
@@ -120,18 +116,18 @@ public:
         m_shape.Df = g.Df;
         m_shape.Db = g.Db;
         m_shape.s = g.s;
-        Extended volume = 0;
+        BaseWeights w;
         try {
-            volume = ConcreteVolume(m_shape);
+            w = WeightsOnBase(m_shape);
         } catch (const ArithmeticFailure&) {
             return false;
         }
-        const Extended area = g.Db * g.Db * kPiOver4;
-        const Extended concrete = m_shape.Pv * volume, soil = (area * m_shape.L - volume) * m_soil;
-        const Extended stress = (*m_heaviest + concrete + soil) / area;
+        // The mean stress of the check, grouped as it is, under the heaviest service load.
+        const Extended stress = ((*m_heaviest + w.caissonWeight) + w.soilWeight) / w.baseArea;
         const Extended slack =
             1e-12L *
-            ((std::abs(*m_heaviest) + std::abs(concrete) + std::abs(soil)) / area + std::abs(*m_limit));
+            ((std::abs(*m_heaviest) + std::abs(w.caissonWeight) + std::abs(w.soilWeight)) / w.baseArea +
+             std::abs(*m_limit));
         return stress > *m_limit + slack;
     }
 
@@ -139,7 +135,6 @@ private:
     CaissonInput m_shape;                // the pillar's L and d, with each candidate's Df, Db and s
     std::optional<Extended> m_heaviest;  // kgf: the largest N of a service case
     std::optional<Extended> m_limit;     // kgf/m²: the least limit of the asked base stresses
-    Extended m_soil = 0;                 // kgf/m³
 };
 
 // The candidate search for one pillar. A candidate is left at its first failing case, so the cases are
