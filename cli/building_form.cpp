@@ -32,6 +32,7 @@
 #include "document/output/output_file.h"
 #include "document/project/project_contents.h"
 #include "document/project/project_reading.h"
+#include "document/spreadsheet/schedule_workbook.h"
 
 namespace {
 
@@ -515,12 +516,18 @@ int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator
         return ReportUsageError(QStringLiteral("building schedule lê uma só obra (.obra)"));
     }
     const QString format = w.values.value(QStringLiteral("--format"), QStringLiteral("csv"));
-    if (format != QLatin1String("csv") && format != QLatin1String("json") && format != QLatin1String("pdf")) {
-        return ReportUsageError(QStringLiteral("--format inválido: %1 (use csv, json ou pdf)").arg(format));
+    const bool xlsx = format == QLatin1String("xlsx");
+    if (format != QLatin1String("csv") && format != QLatin1String("json") && format != QLatin1String("pdf") &&
+        !xlsx) {
+        return ReportUsageError(
+            QStringLiteral("--format inválido: %1 (use csv, json, pdf ou xlsx)").arg(format));
     }
     const QString output = w.values.value(QStringLiteral("-o"));
     if (format == QLatin1String("pdf") && (output.isEmpty() || output == QLatin1String("-"))) {
         return ReportUsageError(QStringLiteral("o quadro em pdf precisa de -o ARQUIVO.pdf"));
+    }
+    if (xlsx && (output.isEmpty() || output == QLatin1String("-"))) {
+        return ReportUsageError(QStringLiteral("o quadro em xlsx precisa de -o ARQUIVO.xlsx"));
     }
     if (!output.isEmpty() && IsSameFile(output, w.files.first())) {
         return ReportUsageError(
@@ -542,6 +549,12 @@ int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator
             return Fail(QStringLiteral("o quadro em pdf não está disponível aqui"));
         }
         bytes = pdf(schedule, *building, w.flags.contains(QStringLiteral("--pillar-pages")), &error);
+        if (bytes.isEmpty()) {
+            return Fail(error);
+        }
+    } else if (xlsx) {
+        QString error;
+        bytes = ScheduleWorkbook(schedule, *building, &error);
         if (bytes.isEmpty()) {
             return Fail(error);
         }

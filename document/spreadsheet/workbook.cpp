@@ -1,0 +1,265 @@
+#include "document/spreadsheet/workbook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <utility>
+
+#include "document/output/system_error.h"
+#include "document/spreadsheet/c_numeric_locale.h"
+
+namespace {
+
+// Wide enough for a heading of a few words, narrow enough that a long verdict wraps no page alone.
+constexpr double kLeastWidth = 6;
+constexpr double kWidestColumn = 90;
+constexpr double kMargin = 2;
+
+// A cell's text as the spreadsheet shows it, for its width: the digits of its format, the groups'
+// separators counted.
+QString ShownText(const SheetCell& cell) {
+    if (cell.kind == SheetCell::Kind::Text) {
+        return cell.text;
+    }
+    if (cell.kind == SheetCell::Kind::Empty) {
+        return {};
+    }
+    QString digits = QString::number(cell.number, 'f', int(cell.shape.decimals));
+    if (cell.shape.grouped) {
+        const qsizetype point = digits.indexOf(QLatin1Char('.'));
+        const qsizetype start = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
+        for (qsizetype at = (point < 0 ? digits.size() : point) - 3; at > start; at -= 3) {
+            digits.insert(at, QLatin1Char(','));
+        }
+    }
+    return cell.prefix + digits;
+}
+
+// What the file's calls failed with: the system's reason when there is one, else libxlsxwriter's own.
+QString Failure(lxw_error error, int errorNumber) {
+    return errorNumber != 0 ? SystemReason(errorNumber) : QString::fromUtf8(lxw_strerror(error));
+}
+
+struct WorkbookCloser {
+    void operator()(lxw_workbook* workbook) const {
+        if (workbook != nullptr) {
+            workbook_close(workbook);
+        }
+    }
+};
+
+class Formats {
+public:
+    explicit Formats(lxw_workbook* workbook) : m_workbook(workbook) {
+        m_bold = workbook_add_format(workbook);
+        format_set_bold(m_bold);
+        m_title = workbook_add_format(workbook);
+        format_set_bold(m_title);
+        format_set_font_size(m_title, 12);
+    }
+    lxw_format* bold() const { return m_bold; }
+    lxw_format* title() const { return m_title; }
+    lxw_format* number(NumberShape shape, const QString& prefix, bool bold) {
+        const auto key = std::make_tuple(shape.decimals, shape.grouped, prefix, bold);
+        if (const auto found = m_numbers.find(key); found != m_numbers.end()) {
+            return found->second;
+        }
+        lxw_format* format = workbook_add_format(m_workbook);
+        format_set_num_format(format, NumberFormatCode(shape, prefix).constData());
+        if (bold) {
+            format_set_bold(format);
+        }
+        m_numbers.emplace(key, format);
+        return format;
+    }
+
+private:
+    lxw_workbook* m_workbook;
+    lxw_format* m_bold = nullptr;
+    lxw_format* m_title = nullptr;
+    std::map<std::tuple<unsigned, bool, QString, bool>, lxw_format*> m_numbers;
+};
+
+lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const Sheet& sheet) {
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.toUtf8().constData());
+    if (worksheet == nullptr) {
+        return LXW_ERROR_MEMORY_MALLOC_FAILED;
+    }
+    worksheet_set_paper(worksheet, 9);  // A4
+    worksheet_set_landscape(worksheet);
+    worksheet_fit_to_pages(worksheet, 1, 0);  // one page wide, as many pages down as it takes
+
+    lxw_row_t row = 0;
+    for (const QString& title : sheet.titles) {
+        // A title is the user's text: written as text whatever it begins with, never a formula.
+        const lxw_error error =
+            worksheet_write_string(worksheet, row++, 0, title.toUtf8().constData(), formats.title());
+        if (error != LXW_NO_ERROR) {
+            return error;
+        }
+    }
+    if (!sheet.titles.isEmpty()) {
+        ++row;  // a blank line between the titles and the table
+    }
+    bool frozen = false;
+    for (const SheetRow& line : sheet.rows) {
+        if (line.heading && !frozen) {
+            frozen = true;
+            worksheet_freeze_panes(worksheet, row + 1, 0);
+            const lxw_error error = worksheet_repeat_rows(worksheet, row, row);
+            if (error != LXW_NO_ERROR) {
+                return error;
+            }
+        }
+        for (std::size_t c = 0; c < line.cells.size(); ++c) {
+            const SheetCell& cell = line.cells[c];
+            const auto column = lxw_col_t(c);
+            lxw_error error = LXW_NO_ERROR;
+            if (cell.kind == SheetCell::Kind::Text && !cell.text.isEmpty()) {
+                error = worksheet_write_string(worksheet, row, column, cell.text.toUtf8().constData(),
+                                               line.heading ? formats.bold() : nullptr);
+            } else if (cell.kind == SheetCell::Kind::Number) {
+                error = worksheet_write_number(worksheet, row, column, cell.number,
+                                               formats.number(cell.shape, cell.prefix, line.heading));
+            }
+            if (error != LXW_NO_ERROR) {
+                return error;
+            }
+        }
+        ++row;
+    }
+    const std::vector<double> widths = ColumnWidths(sheet);
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const lxw_error error =
+            worksheet_set_column(worksheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
+        if (error != LXW_NO_ERROR) {
+            return error;
+        }
+    }
+    return LXW_NO_ERROR;
+}
+
+QByteArray ReadBack(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = SystemReason(errno);
+        return {};
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return {};
+    }
+    return bytes;
+}
+
+}  // namespace
+
+SheetCell SheetCell::Number(Extended value, NumberShape shape) {
+    if (!IsApplicable(value) || !std::isfinite(value)) {
+        return Text(kNotApplicableText);
+    }
+    SheetCell cell;
+    cell.kind = Kind::Number;
+    cell.number = double(value);
+    cell.shape = shape;
+    return cell;
+}
+
+void Sheet::addHeadings(const QStringList& headings) {
+    SheetRow row;
+    row.heading = true;
+    for (const QString& heading : headings) {
+        row.cells.push_back(SheetCell::Text(heading));
+    }
+    rows.push_back(std::move(row));
+}
+
+void Sheet::addRow(std::vector<SheetCell> cells) {
+    rows.push_back({false, std::move(cells)});
+}
+
+void Sheet::addBlankRow() {
+    rows.push_back({});
+}
+
+std::vector<double> ColumnWidths(const Sheet& sheet) {
+    std::vector<double> widths;
+    for (const SheetRow& row : sheet.rows) {
+        if (widths.size() < row.cells.size()) {
+            widths.resize(row.cells.size(), kLeastWidth);
+        }
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            // Bold type is about a tenth wider.
+            const double characters = double(ShownText(row.cells[c]).size()) * (row.heading ? 1.1 : 1.0);
+            widths[c] = std::clamp(characters + kMargin, widths[c], kWidestColumn);
+        }
+    }
+    return widths;
+}
+
+QByteArray NumberFormatCode(NumberShape shape, const QString& prefix) {
+    QByteArray code = prefix.isEmpty() ? QByteArray() : '"' + prefix.toUtf8() + '"';
+    code += shape.grouped ? "#,##0" : "0";
+    if (shape.decimals > 0) {
+        code += '.' + QByteArray(int(shape.decimals), '0');
+    }
+    return code;
+}
+
+QByteArray WorkbookBytes(const std::vector<Sheet>& sheets, const QString& title, QString* error) {
+    // libxlsxwriter writes only to a file name: a folder of our own (mode 0700) holds the file and its
+    // working files, and goes with them.
+    QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("tubulao-planilha-XXXXXX")));
+    if (!folder.isValid()) {
+        *error = folder.errorString();
+        return {};
+    }
+    const QString path = folder.filePath(QStringLiteral("planilha.xlsx"));
+    QByteArray workingFolder = QFile::encodeName(folder.path());
+    const QByteArray fileName = QFile::encodeName(path);
+    const QByteArray titleText = title.toUtf8();
+    lxw_error failure = LXW_NO_ERROR;
+    int errorNumber = 0;
+    {
+        const CNumericLocale numbers;
+        lxw_workbook_options options{};
+        options.tmpdir = workingFolder.data();
+        errno = 0;
+        std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(
+            workbook_new_opt(fileName.constData(), &options));
+        if (!workbook) {
+            failure = LXW_ERROR_MEMORY_MALLOC_FAILED;
+        } else {
+            lxw_doc_properties properties{};
+            properties.title = const_cast<char*>(titleText.constData());
+            workbook_set_properties(workbook.get(), &properties);
+            Formats formats(workbook.get());
+            for (const Sheet& sheet : sheets) {
+                failure = WriteSheet(workbook.get(), formats, sheet);
+                if (failure != LXW_NO_ERROR) {
+                    break;
+                }
+            }
+            if (failure == LXW_NO_ERROR) {
+                errno = 0;
+                failure = workbook_close(workbook.release());
+                errorNumber = errno;
+            }
+        }
+    }
+    if (failure != LXW_NO_ERROR) {
+        *error = Failure(failure, errorNumber);
+        return {};
+    }
+    return ReadBack(path, error);
+}
