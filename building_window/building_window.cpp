@@ -51,13 +51,14 @@
 #include "document/number_format.h"
 #include "document/output/file_writing.h"
 #include "document/project/project_reading.h"
+#include "document/spreadsheet/schedule_workbook.h"
 #include "engine/sizing_types.h"
 #include "platform/dialogs.h"
 #include "results_window/printing.h"
 
 namespace {
 
-const FileKind kExportKind{QStringLiteral("quadro .pdf, .csv, .json (*.pdf *.csv *.json)"),
+const FileKind kExportKind{QStringLiteral("quadro .pdf, .csv, .json, .xlsx (*.pdf *.csv *.json *.xlsx)"),
                            QStringLiteral("pdf")};
 
 }  // namespace
@@ -613,6 +614,13 @@ void BuildingWindow::BtnExportarClick() {
         bytes = ScheduleCsv(m_schedule, m_building, DecimalSeparator());
     } else if (suffix == QLatin1String("json")) {
         bytes = ScheduleJson(m_schedule, m_building);
+    } else if (suffix == QLatin1String("xlsx")) {
+        QString error;
+        bytes = ScheduleWorkbook(m_schedule, m_building, &error);
+        if (bytes.isEmpty()) {
+            CurrentDialogs().error(error);
+            return;
+        }
     } else {
         QString error;
         bytes = SchedulePdf(m_schedule, m_building, false, &error);

@@ -8,19 +8,19 @@
 
 namespace {
 
-SheetCell Text(const QString& text) {
-    return SheetCell::Text(text);
+WorkbookCell Text(const QString& text) {
+    return WorkbookCell::Text(text);
 }
 
-SheetCell Figure(const std::optional<Extended>& value) {
-    return value ? SheetCell::Number(*value, kTableShape) : SheetCell{};
+WorkbookCell Figure(const std::optional<Extended>& value) {
+    return value ? WorkbookCell::Number(*value, kTableShape) : WorkbookCell{};
 }
 
 // A value the window shows through a checked conversion; nothing where it fails.
 template <typename Convert>
-SheetCell Shown(Extended value, Convert convert) {
+WorkbookCell Shown(Extended value, Convert convert) {
     try {
-        return SheetCell::Number(convert(value), kTableShape);
+        return WorkbookCell::Number(convert(value), kTableShape);
     } catch (const ArithmeticFailure&) {
         return {};
     }
@@ -36,8 +36,8 @@ QStringList Titles(const ProjectOutcome& o) {
     return titles;
 }
 
-Sheet ResultsSheet(const ProjectOutcome& o, unsigned scanSteps) {
-    Sheet sheet{QStringLiteral("Resultados"), Titles(o), {}};
+WorkbookSheet ResultsSheet(const ProjectOutcome& o, unsigned scanSteps) {
+    WorkbookSheet sheet{QStringLiteral("Resultados"), Titles(o), {}};
     if (o.cases.size() > 1) {
         sheet.titles << CaseSelectorCaption() + QLatin1Char(' ') + CaseDisplayName(o.cases, o.caseIndex);
     }
@@ -57,24 +57,24 @@ Sheet ResultsSheet(const ProjectOutcome& o, unsigned scanSteps) {
     }
     sheet.addRow({Text(QStringLiteral("Volume Enterrado do Tubulão (m³)")),
                   {},
-                  SheetCell::Number(o.state.solution.Volume, kTableShape)});
+                  WorkbookCell::Number(o.state.solution.Volume, kTableShape)});
     return sheet;
 }
 
-Sheet SectionsSheet(const ProjectOutcome& o) {
-    Sheet sheet{QStringLiteral("Seções"), Titles(o), {}};
+WorkbookSheet SectionsSheet(const ProjectOutcome& o) {
+    WorkbookSheet sheet{QStringLiteral("Seções"), Titles(o), {}};
     sheet.addHeadings(SectionHeadings());
     const auto identity = [](Extended v) { return v; };
     for (std::size_t i = 0; i < o.sections.size(); ++i) {
         const SectionValues& s = o.sections[i];
-        sheet.addRow({SheetCell::Number(Extended(i), DecimalsShape(0)), Shown(s.depth, identity),
+        sheet.addRow({WorkbookCell::Number(Extended(i), DecimalsShape(0)), Shown(s.depth, identity),
                       Shown(s.stress, StressShown), Shown(s.shear, identity), Shown(s.moment, identity)});
     }
     return sheet;
 }
 
-Sheet CasesSheet(const ProjectOutcome& o, unsigned scanSteps) {
-    Sheet sheet{QStringLiteral("Casos"), Titles(o), {}};
+WorkbookSheet CasesSheet(const ProjectOutcome& o, unsigned scanSteps) {
+    WorkbookSheet sheet{QStringLiteral("Casos"), Titles(o), {}};
     sheet.addHeadings({QStringLiteral("Caso"), QStringLiteral("Tipo"), QStringLiteral("H (kgf)"),
                        QStringLiteral("M (kgf·m)"), QStringLiteral("N (kgf)"), QStringLiteral("Rotação (°)"),
                        QStringLiteral("Deslocamento horizontal (mm)"), QStringLiteral("Recalque (mm)"),
@@ -88,25 +88,25 @@ Sheet CasesSheet(const ProjectOutcome& o, unsigned scanSteps) {
         const CaissonState& state = r.state;
         const CaissonSolution& s = state.solution;
         const bool solved = r.failure != CaseFailure::Solve;
-        std::vector<SheetCell> cells = {
+        std::vector<WorkbookCell> cells = {
             Text(CaseDisplayName(o.cases, k)),
             Text(r.kind == CaseKind::Ultimate ? QStringLiteral("ELU") : QStringLiteral("ELS"))};
         if (solved) {
             for (const Extended load : {state.input.H, state.input.M, state.input.N}) {
-                cells.push_back(SheetCell::Number(load, kTableShape));
+                cells.push_back(WorkbookCell::Number(load, kTableShape));
             }
         } else {
             cells.resize(5);
         }
         if (r.solved()) {
-            cells.push_back(SheetCell::Number(r.rotationDegrees, kTableShape));
+            cells.push_back(WorkbookCell::Number(r.rotationDegrees, kTableShape));
             cells.push_back(Shown(s.TopDisplacement, MillimetresShown));
             cells.push_back(Shown(s.Settlement, MillimetresShown));
             cells.push_back(Shown(s.StressA, StressShown));
             cells.push_back(Shown(s.StressB, StressShown));
-            cells.push_back(r.maxMoment ? Shown(r.maxMoment->value, identity) : SheetCell{});
-            cells.push_back(r.maxShear ? Shown(r.maxShear->value, identity) : SheetCell{});
-            cells.push_back(r.maxStress ? Shown(r.maxStress->value, StressShown) : SheetCell{});
+            cells.push_back(r.maxMoment ? Shown(r.maxMoment->value, identity) : WorkbookCell{});
+            cells.push_back(r.maxShear ? Shown(r.maxShear->value, identity) : WorkbookCell{});
+            cells.push_back(r.maxStress ? Shown(r.maxStress->value, StressShown) : WorkbookCell{});
             cells.push_back(Shown(s.SafetyFactor, identity));
             cells.push_back(Text(CaseVerdictText(r.checks)));
         } else {
@@ -139,8 +139,8 @@ Sheet CasesSheet(const ProjectOutcome& o, unsigned scanSteps) {
     return sheet;
 }
 
-Sheet ChecksSheet(const ProjectOutcome& o) {
-    Sheet sheet{QStringLiteral("Verificações"), Titles(o), {}};
+WorkbookSheet ChecksSheet(const ProjectOutcome& o) {
+    WorkbookSheet sheet{QStringLiteral("Verificações"), Titles(o), {}};
     QStringList headings = CheckHeadings();
     headings << QStringLiteral("Caso");
     sheet.addHeadings(headings);
@@ -159,15 +159,15 @@ Sheet ChecksSheet(const ProjectOutcome& o) {
         const CheckResult& result = rows[c].result;
         const CheckFigures figures = CheckShownFigures(result);
         const NumberShape shape{figures.decimals, figures.grouped};
-        SheetCell limit = figures.limit ? SheetCell::Number(*figures.limit, shape) : SheetCell{};
-        if (limit.kind == SheetCell::Kind::Number) {
+        WorkbookCell limit = figures.limit ? WorkbookCell::Number(*figures.limit, shape) : WorkbookCell{};
+        if (limit.kind == WorkbookCell::Kind::Number) {
             // The bound shows in front of the number, as in the window ("≥ 0,90"), the cell a number still.
             limit.prefix =
                 BoundOf(result.key) == CheckBound::AtLeast ? QStringLiteral("≥ ") : QStringLiteral("≤ ");
         }
         sheet.addRow({Text(texts[c].what),
-                      figures.value ? SheetCell::Number(*figures.value, shape) : Text(texts[c].value), limit,
-                      Text(texts[c].verdict), Text(texts[c].hint), Text(texts[c].caseName)});
+                      figures.value ? WorkbookCell::Number(*figures.value, shape) : Text(texts[c].value),
+                      limit, Text(texts[c].verdict), Text(texts[c].hint), Text(texts[c].caseName)});
     }
     return sheet;
 }
@@ -181,7 +181,7 @@ JobSettings WorkbookJobSettings(JobSettings settings) {
     return settings;
 }
 
-std::vector<Sheet> ProjectSheets(const ProjectOutcome& outcome, unsigned scanSteps) {
+std::vector<WorkbookSheet> ProjectSheets(const ProjectOutcome& outcome, unsigned scanSteps) {
     return {ResultsSheet(outcome, scanSteps), SectionsSheet(outcome), CasesSheet(outcome, scanSteps),
             ChecksSheet(outcome)};
 }

@@ -17,6 +17,6 @@
 JobSettings WorkbookJobSettings(JobSettings settings);
 
 // `outcome` after SolveEveryCase.
-std::vector<Sheet> ProjectSheets(const ProjectOutcome& outcome, unsigned scanSteps);
+std::vector<WorkbookSheet> ProjectSheets(const ProjectOutcome& outcome, unsigned scanSteps);
 // The .xlsx bytes; empty, with `error` set, when they could not be made.
 QByteArray ProjectWorkbook(const ProjectOutcome& outcome, unsigned scanSteps, QString* error);

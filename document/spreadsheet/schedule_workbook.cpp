@@ -18,16 +18,16 @@ const NumberShape kFigure = DecimalsShape(kScheduleFigureDecimals);
 const NumberShape kVolume = DecimalsShape(kScheduleVolumeDecimals);
 const NumberShape kCount = DecimalsShape(0);
 
-SheetCell Text(const QString& text) {
-    return SheetCell::Text(text);
+WorkbookCell Text(const QString& text) {
+    return WorkbookCell::Text(text);
 }
 
-SheetCell Number(Extended value, NumberShape shape) {
-    return SheetCell::Number(value, shape);
+WorkbookCell Number(Extended value, NumberShape shape) {
+    return WorkbookCell::Number(value, shape);
 }
 
-SheetCell Optional(const std::optional<Extended>& value, NumberShape shape) {
-    return value ? Number(*value, shape) : SheetCell{};
+WorkbookCell Optional(const std::optional<Extended>& value, NumberShape shape) {
+    return value ? Number(*value, shape) : WorkbookCell{};
 }
 
 bool HasCaisson(const SchedulePillar& row) {
@@ -41,7 +41,7 @@ NumberShape TypedShape(const QString& text) {
 }
 
 // A number as the building keeps it ('.' decimals), else the text as typed.
-SheetCell TypedValue(const QString& text) {
+WorkbookCell TypedValue(const QString& text) {
     if (const std::optional<Extended> value = ParseNumber(text.toStdString(), '.')) {
         return Number(*value, TypedShape(text.trimmed()));
     }
@@ -50,7 +50,7 @@ SheetCell TypedValue(const QString& text) {
 
 // A load as the building keeps it, in the tables' pattern as the cases' page shows loads; a text that is
 // no number stays as typed.
-SheetCell Load(const QString& text) {
+WorkbookCell Load(const QString& text) {
     if (const std::optional<Extended> value = ParseNumber(text.toStdString(), '.')) {
         return Number(*value, kTableShape);
     }
@@ -67,8 +67,8 @@ QStringList Titles(const Building& building) {
     return titles;
 }
 
-Sheet TypesSheet(const Schedule& schedule, const Building& building) {
-    Sheet sheet{QStringLiteral("Quadro"), Titles(building), {}};
+WorkbookSheet TypesSheet(const Schedule& schedule, const Building& building) {
+    WorkbookSheet sheet{QStringLiteral("Quadro"), Titles(building), {}};
     const ScheduleTable types = TypesTable(schedule, building);
     sheet.addHeadings(types.headings);
     for (std::size_t i = 0; i < schedule.types.size(); ++i) {
@@ -86,9 +86,9 @@ Sheet TypesSheet(const Schedule& schedule, const Building& building) {
     // The totals in the order TotalsTable names them.
     const ScheduleTotals& totals = schedule.totals;
     const ScheduleTable named = TotalsTable(schedule);
-    std::vector<SheetCell> values = {Number(Extended(totals.pillars), kCount),
-                                     Number(totals.shaftVolume, kVolume), Number(totals.bellVolume, kVolume),
-                                     Number(totals.volume(), kVolume)};
+    std::vector<WorkbookCell> values = {Number(Extended(totals.pillars), kCount),
+                                        Number(totals.shaftVolume, kVolume),
+                                        Number(totals.bellVolume, kVolume), Number(totals.volume(), kVolume)};
     if (totals.uniformisingVolume > 0) {
         values.push_back(Number(totals.uniformisingVolume, kVolume));
     }
@@ -109,8 +109,8 @@ Sheet TypesSheet(const Schedule& schedule, const Building& building) {
     return sheet;
 }
 
-Sheet PillarsSheet(const Schedule& schedule, const Building& building) {
-    Sheet sheet{QStringLiteral("Pilares"), Titles(building), {}};
+WorkbookSheet PillarsSheet(const Schedule& schedule, const Building& building) {
+    WorkbookSheet sheet{QStringLiteral("Pilares"), Titles(building), {}};
     // The schedule's own columns, with the caisson's geometry and volume after L.
     const ScheduleTable table = PillarsTable(schedule, building);
     QStringList headings = table.headings;
@@ -126,18 +126,18 @@ Sheet PillarsSheet(const Schedule& schedule, const Building& building) {
         const bool caisson = HasCaisson(row);
         const CaissonGeometry& g = row.sizing.geometry;
         const auto figure = [&](const std::optional<Extended>& value) {
-            return caisson ? Optional(value, kFigure) : SheetCell{};
+            return caisson ? Optional(value, kFigure) : WorkbookCell{};
         };
         sheet.addRow({Text(texts[0]),
                       Optional(row.x, kFigure),
                       Optional(row.y, kFigure),
                       Text(texts[3]),
                       Number(row.L, kFigure),
-                      caisson ? Number(g.Df, kFigure) : SheetCell{},
-                      caisson ? Number(g.Db, kFigure) : SheetCell{},
-                      caisson ? Number(g.s, kFigure) : SheetCell{},
+                      caisson ? Number(g.Df, kFigure) : WorkbookCell{},
+                      caisson ? Number(g.Db, kFigure) : WorkbookCell{},
+                      caisson ? Number(g.s, kFigure) : WorkbookCell{},
                       Number(row.d, kFigure),
-                      caisson ? Number(row.sizing.volume, kVolume) : SheetCell{},
+                      caisson ? Number(row.sizing.volume, kVolume) : WorkbookCell{},
                       Optional(row.cutoff, kFigure),
                       Optional(row.founding, kFigure),
                       Optional(row.largestServiceN, kFigure),
@@ -154,7 +154,7 @@ Sheet PillarsSheet(const Schedule& schedule, const Building& building) {
 
 // A value the window shows through a checked conversion; nothing where the conversion fails.
 template <typename Convert>
-SheetCell Shown(Extended value, Convert convert) {
+WorkbookCell Shown(Extended value, Convert convert) {
     try {
         return Number(convert(value), kTableShape);
     } catch (const ArithmeticFailure&) {
@@ -162,8 +162,8 @@ SheetCell Shown(Extended value, Convert convert) {
     }
 }
 
-Sheet CasesSheet(const Schedule& schedule, const Building& building) {
-    Sheet sheet{QStringLiteral("Casos"), Titles(building), {}};
+WorkbookSheet CasesSheet(const Schedule& schedule, const Building& building) {
+    WorkbookSheet sheet{QStringLiteral("Casos"), Titles(building), {}};
     QStringList headings = {QStringLiteral("Pilar"),
                             QStringLiteral("Caso"),
                             QStringLiteral("Tipo"),
@@ -190,7 +190,7 @@ Sheet CasesSheet(const Schedule& schedule, const Building& building) {
         const Pillar& pillar = building.pillars[row.index];
         for (std::size_t k = 0; k < pillar.cases.size(); ++k) {
             const LoadCase& loads = pillar.cases[k];
-            std::vector<SheetCell> cells = {
+            std::vector<WorkbookCell> cells = {
                 Text(pillar.name),
                 Text(CaseDisplayName(pillar.cases, k)),
                 Text(loads.kind == CaseKind::Ultimate ? QStringLiteral("ELU") : QStringLiteral("ELS")),
@@ -210,7 +210,7 @@ Sheet CasesSheet(const Schedule& schedule, const Building& building) {
                 cells.push_back(Shown(s.StressA, StressShown));
                 cells.push_back(Shown(s.StressB, StressShown));
                 cells.push_back(evaluation->maxMoment ? Shown(evaluation->maxMoment->value, identity)
-                                                      : SheetCell{});
+                                                      : WorkbookCell{});
                 cells.push_back(Shown(s.SafetyFactor, identity));
                 cells.push_back(Text(CaseVerdictText(evaluation->checks)));
             } else {
@@ -242,8 +242,8 @@ NumberShape LimitShape(Extended value) {
                : DecimalsShape(std::min<unsigned>(unsigned(text.size() - point - 1), 12));
 }
 
-Sheet SiteSheet(const Building& building) {
-    Sheet sheet{QStringLiteral("Terreno"), Titles(building), {}};
+WorkbookSheet SiteSheet(const Building& building) {
+    WorkbookSheet sheet{QStringLiteral("Terreno"), Titles(building), {}};
     sheet.addHeadings({QStringLiteral("Terreno"), QStringLiteral("Valor")});
     for (const SiteField& field : SiteFields()) {
         const auto found = building.site.find(QString::fromLatin1(field.key));
@@ -262,7 +262,7 @@ Sheet SiteSheet(const Building& building) {
 
 }  // namespace
 
-std::vector<Sheet> ScheduleSheets(const Schedule& schedule, const Building& building) {
+std::vector<WorkbookSheet> ScheduleSheets(const Schedule& schedule, const Building& building) {
     return {TypesSheet(schedule, building), PillarsSheet(schedule, building), CasesSheet(schedule, building),
             SiteSheet(building)};
 }

@@ -14,6 +14,6 @@
 #include "document/building/schedule.h"
 #include "document/spreadsheet/workbook.h"
 
-std::vector<Sheet> ScheduleSheets(const Schedule& schedule, const Building& building);
+std::vector<WorkbookSheet> ScheduleSheets(const Schedule& schedule, const Building& building);
 // The .xlsx bytes; empty, with `error` set, when they could not be made.
 QByteArray ScheduleWorkbook(const Schedule& schedule, const Building& building, QString* error);

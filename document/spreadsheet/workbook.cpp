@@ -26,11 +26,11 @@ constexpr double kMargin = 2;
 
 // A cell's text as the spreadsheet shows it, for its width: the digits of its format, the groups'
 // separators counted.
-QString ShownText(const SheetCell& cell) {
-    if (cell.kind == SheetCell::Kind::Text) {
+QString ShownText(const WorkbookCell& cell) {
+    if (cell.kind == WorkbookCell::Kind::Text) {
         return cell.text;
     }
-    if (cell.kind == SheetCell::Kind::Empty) {
+    if (cell.kind == WorkbookCell::Kind::Empty) {
         return {};
     }
     QString digits = QString::number(cell.number, 'f', int(cell.shape.decimals));
@@ -89,7 +89,7 @@ private:
     std::map<std::tuple<unsigned, bool, QString, bool>, lxw_format*> m_numbers;
 };
 
-lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const Sheet& sheet) {
+lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const WorkbookSheet& sheet) {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.toUtf8().constData());
     if (worksheet == nullptr) {
         return LXW_ERROR_MEMORY_MALLOC_FAILED;
@@ -111,7 +111,7 @@ lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const Sheet& shee
         ++row;  // a blank line between the titles and the table
     }
     bool frozen = false;
-    for (const SheetRow& line : sheet.rows) {
+    for (const WorkbookRow& line : sheet.rows) {
         if (line.heading && !frozen) {
             frozen = true;
             worksheet_freeze_panes(worksheet, row + 1, 0);
@@ -121,13 +121,13 @@ lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const Sheet& shee
             }
         }
         for (std::size_t c = 0; c < line.cells.size(); ++c) {
-            const SheetCell& cell = line.cells[c];
+            const WorkbookCell& cell = line.cells[c];
             const auto column = lxw_col_t(c);
             lxw_error error = LXW_NO_ERROR;
-            if (cell.kind == SheetCell::Kind::Text && !cell.text.isEmpty()) {
+            if (cell.kind == WorkbookCell::Kind::Text && !cell.text.isEmpty()) {
                 error = worksheet_write_string(worksheet, row, column, cell.text.toUtf8().constData(),
                                                line.heading ? formats.bold() : nullptr);
-            } else if (cell.kind == SheetCell::Kind::Number) {
+            } else if (cell.kind == WorkbookCell::Kind::Number) {
                 error = worksheet_write_number(worksheet, row, column, cell.number,
                                                formats.number(cell.shape, cell.prefix, line.heading));
             }
@@ -164,37 +164,37 @@ QByteArray ReadBack(const QString& path, QString* error) {
 
 }  // namespace
 
-SheetCell SheetCell::Number(Extended value, NumberShape shape) {
+WorkbookCell WorkbookCell::Number(Extended value, NumberShape shape) {
     if (!IsApplicable(value) || !std::isfinite(value)) {
         return Text(kNotApplicableText);
     }
-    SheetCell cell;
+    WorkbookCell cell;
     cell.kind = Kind::Number;
     cell.number = double(value);
     cell.shape = shape;
     return cell;
 }
 
-void Sheet::addHeadings(const QStringList& headings) {
-    SheetRow row;
+void WorkbookSheet::addHeadings(const QStringList& headings) {
+    WorkbookRow row;
     row.heading = true;
     for (const QString& heading : headings) {
-        row.cells.push_back(SheetCell::Text(heading));
+        row.cells.push_back(WorkbookCell::Text(heading));
     }
     rows.push_back(std::move(row));
 }
 
-void Sheet::addRow(std::vector<SheetCell> cells) {
+void WorkbookSheet::addRow(std::vector<WorkbookCell> cells) {
     rows.push_back({false, std::move(cells)});
 }
 
-void Sheet::addBlankRow() {
+void WorkbookSheet::addBlankRow() {
     rows.push_back({});
 }
 
-std::vector<double> ColumnWidths(const Sheet& sheet) {
+std::vector<double> ColumnWidths(const WorkbookSheet& sheet) {
     std::vector<double> widths;
-    for (const SheetRow& row : sheet.rows) {
+    for (const WorkbookRow& row : sheet.rows) {
         if (widths.size() < row.cells.size()) {
             widths.resize(row.cells.size(), kLeastWidth);
         }
@@ -216,7 +216,7 @@ QByteArray NumberFormatCode(NumberShape shape, const QString& prefix) {
     return code;
 }
 
-QByteArray WorkbookBytes(const std::vector<Sheet>& sheets, const QString& title, QString* error) {
+QByteArray WorkbookBytes(const std::vector<WorkbookSheet>& sheets, const QString& title, QString* error) {
     // libxlsxwriter writes only to a file name: a folder of our own (mode 0700) holds the file and its
     // working files, and goes with them.
     QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("tubulao-planilha-XXXXXX")));
@@ -244,7 +244,7 @@ QByteArray WorkbookBytes(const std::vector<Sheet>& sheets, const QString& title,
             properties.title = const_cast<char*>(titleText.constData());
             workbook_set_properties(workbook.get(), &properties);
             Formats formats(workbook.get());
-            for (const Sheet& sheet : sheets) {
+            for (const WorkbookSheet& sheet : sheets) {
                 failure = WriteSheet(workbook.get(), formats, sheet);
                 if (failure != LXW_NO_ERROR) {
                     break;

@@ -14,7 +14,7 @@
 #include "document/number_format.h"
 #include "engine/caisson.h"
 
-struct SheetCell {
+struct WorkbookCell {
     enum class Kind { Empty, Text, Number };
     Kind kind = Kind::Empty;
     QString text;
@@ -22,35 +22,35 @@ struct SheetCell {
     NumberShape shape;
     QString prefix;  // shown before the number by its format ("≥ "), the cell a number still
 
-    static SheetCell Text(const QString& text) {
-        SheetCell cell;
+    static WorkbookCell Text(const QString& text) {
+        WorkbookCell cell;
         cell.kind = Kind::Text;
         cell.text = text;
         return cell;
     }
     // A value the model leaves without meaning (kNotApplicable) or that is not finite is the window's
     // dash, as text.
-    static SheetCell Number(Extended value, NumberShape shape);
+    static WorkbookCell Number(Extended value, NumberShape shape);
 };
 
-struct SheetRow {
+struct WorkbookRow {
     bool heading = false;  // bold; the first heading row is frozen and repeated on every page
-    std::vector<SheetCell> cells;
+    std::vector<WorkbookCell> cells;
 };
 
-struct Sheet {
+struct WorkbookSheet {
     QString name;        // at most 31 characters, none of []:*?/\ .
     QStringList titles;  // one line each, above the table, texts as typed
-    std::vector<SheetRow> rows;
+    std::vector<WorkbookRow> rows;
 
     void addHeadings(const QStringList& headings);
-    void addRow(std::vector<SheetCell> cells);
+    void addRow(std::vector<WorkbookCell> cells);
     void addBlankRow();
 };
 
 // The width of a column, in characters of the default font: its widest cell as shown, plus a margin.
 // Titles do not count: they run over the empty cells beside them.
-std::vector<double> ColumnWidths(const Sheet& sheet);
+std::vector<double> ColumnWidths(const WorkbookSheet& sheet);
 
 // The number format of a shape: "#,##0.00", "0.000", "0", with a prefix in quotes ("\"≥ \"0.00").
 QByteArray NumberFormatCode(NumberShape shape, const QString& prefix = {});
@@ -58,4 +58,4 @@ QByteArray NumberFormatCode(NumberShape shape, const QString& prefix = {});
 // The .xlsx file's bytes; empty, with `error` set to the system's reason, when it could not be made.
 // Made in a private temporary folder (mode 0700) and read back, so the caller writes it whole or not at
 // all like every other output.
-QByteArray WorkbookBytes(const std::vector<Sheet>& sheets, const QString& title, QString* error);
+QByteArray WorkbookBytes(const std::vector<WorkbookSheet>& sheets, const QString& title, QString* error);
