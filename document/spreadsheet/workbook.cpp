@@ -2,11 +2,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
+#include <stdlib.h>
 #include <algorithm>
+
 #include <cerrno>
 #include <cmath>
 #include <map>
@@ -162,6 +163,32 @@ QByteArray ReadBack(const QString& path, QString* error) {
     return bytes;
 }
 
+// A private folder under TMPDIR (else /tmp), made by mkdtemp so that a TMPDIR that is not there or takes
+// no folder is said in the system's words, and removed with all it holds.
+struct WorkingFolder {
+    QString path;
+    QString error;
+    WorkingFolder() {
+        QByteArray base = qgetenv("TMPDIR");
+        if (base.isEmpty()) {
+            base = "/tmp";
+        }
+        QByteArray name = base + "/tubulao-planilha-XXXXXX";
+        if (mkdtemp(name.data()) == nullptr) {
+            error = SystemReason(errno);
+            return;
+        }
+        path = QFile::decodeName(name);
+    }
+    ~WorkingFolder() {
+        if (!path.isEmpty()) {
+            QDir(path).removeRecursively();
+        }
+    }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+};
+
 }  // namespace
 
 WorkbookCell WorkbookCell::Number(Extended value, NumberShape shape) {
@@ -219,13 +246,13 @@ QByteArray NumberFormatCode(NumberShape shape, const QString& prefix) {
 QByteArray WorkbookBytes(const std::vector<WorkbookSheet>& sheets, const QString& title, QString* error) {
     // libxlsxwriter writes only to a file name: a folder of our own (mode 0700) holds the file and its
     // working files, and goes with them.
-    QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("tubulao-planilha-XXXXXX")));
-    if (!folder.isValid()) {
-        *error = folder.errorString();
+    const WorkingFolder folder;
+    if (!folder.error.isEmpty()) {
+        *error = folder.error;
         return {};
     }
-    const QString path = folder.filePath(QStringLiteral("planilha.xlsx"));
-    QByteArray workingFolder = QFile::encodeName(folder.path());
+    const QString path = folder.path + QStringLiteral("/planilha.xlsx");
+    QByteArray workingFolder = QFile::encodeName(folder.path);
     const QByteArray fileName = QFile::encodeName(path);
     const QByteArray titleText = title.toUtf8();
     lxw_error failure = LXW_NO_ERROR;
