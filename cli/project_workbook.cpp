@@ -124,7 +124,7 @@ WorkbookSheet CasesSheet(const ProjectOutcome& o, unsigned scanSteps) {
         return sheet;
     }
     sheet.addBlankRow();
-    sheet.addHeadings({EnvelopeItemText()});
+    sheet.addNote(EnvelopeItemText());
     sheet.addHeadings(EnvelopeHeadings());
     const std::vector<EnvelopeNumbers> numbers = EnvelopeRowNumbers(envelope);
     for (std::size_t r = 1; r < rows.size(); ++r) {

@@ -104,18 +104,36 @@ TEST(XlsxWorkbook, NumberFormatsShowTheWindowsDigits) {
 }
 
 TEST(XlsxWorkbook, ColumnsAreAsWideAsTheirWidestTextAsShown) {
-    WorkbookSheet sheet{
-        QStringLiteral("Quadro"), {QStringLiteral("A title far longer than any column of the table")}, {}};
-    sheet.addHeadings({QStringLiteral("Tipo"), QStringLiteral("Volume (m³)")});
-    sheet.addRow({WorkbookCell::Text(QStringLiteral("T1")), WorkbookCell::Number(1234567.891L, kTableShape)});
-    sheet.addRow(
-        {WorkbookCell::Text(QString(200, QLatin1Char('x'))), WorkbookCell::Number(1, DecimalsShape(3))});
+    WorkbookSheet sheet{QStringLiteral("Quadro"), {QStringLiteral("A title far longer than any column")}, {}};
+    sheet.addHeadings(
+        {QStringLiteral("Tipo"), QStringLiteral("Cota de arrasamento (m)"), QStringLiteral("Nota")});
+    sheet.addRow({WorkbookCell::Text(QStringLiteral("T1")), WorkbookCell::Number(1234567.891L, kTableShape),
+                  WorkbookCell::Text(QString(200, QLatin1Char('x')))});
+    sheet.addNote(QString(300, QLatin1Char('y')));  // a note runs over the cells beside it
     const std::vector<double> widths = ColumnWidths(sheet);
-    ASSERT_EQ(widths.size(), 2U);
-    EXPECT_DOUBLE_EQ(widths[0], 90);            // a long verdict is capped: it wraps no page alone
-    EXPECT_DOUBLE_EQ(widths[1], 11 * 1.1 + 2);  // the bold heading, wider than "1,234,567.89"
-    sheet.rows[0].cells[1] = WorkbookCell::Text(QStringLiteral("V"));
-    EXPECT_DOUBLE_EQ(ColumnWidths(sheet)[1], 12 + 2);  // the grouped number as shown
+    ASSERT_EQ(widths.size(), 3U);
+    EXPECT_DOUBLE_EQ(widths[0], 4 * 1.1 + 2);    // "Tipo", bold
+    EXPECT_DOUBLE_EQ(widths[1], 11 * 1.1 + 2);   // the heading's longest word, "arrasamento", bold
+    EXPECT_DOUBLE_EQ(widths[2], kWidestColumn);  // a long text is capped, and wraps
+    sheet.rows[1].cells[1] = WorkbookCell::Number(-1234567.891L, kTableShape);
+    EXPECT_DOUBLE_EQ(ColumnWidths(sheet)[1], 13 + 2);  // "-1,234,567.89" as shown
+}
+
+TEST(XlsxWorkbook, WrappedTextTakesTheLinesItFills) {
+    const struct {
+        const char* text;
+        double width;
+        int lines;
+    } cases[] = {
+        {"Atende", 10, 1},
+        {"Cota de arrasamento (m)", 13, 3},  // "Cota de", "arrasamento", "(m)"
+        {"Não atende: Tensão na borda da base (ELS1)", 22, 3},
+        {"xxxxxxxxxxxxxxxxxxxxxxxxx", 12, 3},  // 25 characters, 10 a line
+        {"", 10, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WrappedLines(QString::fromUtf8(c.text), c.width), c.lines) << c.text;
+    }
 }
 
 TEST(XlsxWorkbook, AWorkingFolderThatCannotBeMadeIsSaidAndNothingIsWritten) {

@@ -103,7 +103,7 @@ WorkbookSheet TypesSheet(const Schedule& schedule, const Building& building) {
         sheet.addBlankRow();
         sheet.addHeadings({QStringLiteral("Observações")});
         for (const QString& note : schedule.notes) {
-            sheet.addRow({Text(note)});
+            sheet.addNote(note);
         }
     }
     return sheet;

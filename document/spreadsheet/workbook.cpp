@@ -22,8 +22,9 @@ namespace {
 
 // Wide enough for a heading of a few words, narrow enough that a long verdict wraps no page alone.
 constexpr double kLeastWidth = 6;
-constexpr double kWidestColumn = 90;
 constexpr double kMargin = 2;
+constexpr double kBoldWidth = 1.1;  // bold type is about a tenth wider
+constexpr double kLineHeight = 15;  // points, the default font's line
 
 // A cell's text as the spreadsheet shows it, for its width: the digits of its format, the groups'
 // separators counted.
@@ -63,11 +64,17 @@ public:
     explicit Formats(lxw_workbook* workbook) : m_workbook(workbook) {
         m_bold = workbook_add_format(workbook);
         format_set_bold(m_bold);
+        format_set_text_wrap(m_bold);
+        format_set_align(m_bold, LXW_ALIGN_VERTICAL_TOP);
+        m_wrap = workbook_add_format(workbook);
+        format_set_text_wrap(m_wrap);
+        format_set_align(m_wrap, LXW_ALIGN_VERTICAL_TOP);
         m_title = workbook_add_format(workbook);
         format_set_bold(m_title);
         format_set_font_size(m_title, 12);
     }
     lxw_format* bold() const { return m_bold; }
+    lxw_format* wrap() const { return m_wrap; }
     lxw_format* title() const { return m_title; }
     lxw_format* number(NumberShape shape, const QString& prefix, bool bold) {
         const auto key = std::make_tuple(shape.decimals, shape.grouped, prefix, bold);
@@ -86,6 +93,7 @@ public:
 private:
     lxw_workbook* m_workbook;
     lxw_format* m_bold = nullptr;
+    lxw_format* m_wrap = nullptr;
     lxw_format* m_title = nullptr;
     std::map<std::tuple<unsigned, bool, QString, bool>, lxw_format*> m_numbers;
 };
@@ -111,6 +119,14 @@ lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const WorkbookShe
     if (!sheet.titles.isEmpty()) {
         ++row;  // a blank line between the titles and the table
     }
+    const std::vector<double> widths = ColumnWidths(sheet);
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const lxw_error error =
+            worksheet_set_column(worksheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
+        if (error != LXW_NO_ERROR) {
+            return error;
+        }
+    }
     bool frozen = false;
     for (const WorkbookRow& line : sheet.rows) {
         if (line.heading && !frozen) {
@@ -121,13 +137,31 @@ lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const WorkbookShe
                 return error;
             }
         }
+        // A text wider than its column wraps, and the row is as tall as its tallest cell: no spreadsheet
+        // computes that on opening.
+        int lines = 1;
+        for (std::size_t c = 0; c < line.cells.size() && !line.spills; ++c) {
+            const WorkbookCell& cell = line.cells[c];
+            if (cell.kind == WorkbookCell::Kind::Text) {
+                const double width = widths[c] / (line.heading ? kBoldWidth : 1.0);
+                lines = std::max(lines, WrappedLines(cell.text, width));
+            }
+        }
+        if (lines > 1) {
+            const lxw_error error = worksheet_set_row(worksheet, row, kLineHeight * lines, nullptr);
+            if (error != LXW_NO_ERROR) {
+                return error;
+            }
+        }
         for (std::size_t c = 0; c < line.cells.size(); ++c) {
             const WorkbookCell& cell = line.cells[c];
             const auto column = lxw_col_t(c);
             lxw_error error = LXW_NO_ERROR;
             if (cell.kind == WorkbookCell::Kind::Text && !cell.text.isEmpty()) {
-                error = worksheet_write_string(worksheet, row, column, cell.text.toUtf8().constData(),
-                                               line.heading ? formats.bold() : nullptr);
+                // The user's text is always a string, never a formula, whatever it begins with.
+                lxw_format* format = line.heading ? formats.bold() : lines > 1 ? formats.wrap() : nullptr;
+                error =
+                    worksheet_write_string(worksheet, row, column, cell.text.toUtf8().constData(), format);
             } else if (cell.kind == WorkbookCell::Kind::Number) {
                 error = worksheet_write_number(worksheet, row, column, cell.number,
                                                formats.number(cell.shape, cell.prefix, line.heading));
@@ -137,14 +171,6 @@ lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const WorkbookShe
             }
         }
         ++row;
-    }
-    const std::vector<double> widths = ColumnWidths(sheet);
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-        const lxw_error error =
-            worksheet_set_column(worksheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
-        if (error != LXW_NO_ERROR) {
-            return error;
-        }
     }
     return LXW_NO_ERROR;
 }
@@ -219,19 +245,57 @@ void WorkbookSheet::addBlankRow() {
     rows.push_back({});
 }
 
+void WorkbookSheet::addNote(const QString& text) {
+    WorkbookRow row;
+    row.cells.push_back(WorkbookCell::Text(text));
+    row.spills = true;
+    rows.push_back(std::move(row));
+}
+
 std::vector<double> ColumnWidths(const WorkbookSheet& sheet) {
     std::vector<double> widths;
     for (const WorkbookRow& row : sheet.rows) {
+        if (row.spills) {
+            continue;
+        }
         if (widths.size() < row.cells.size()) {
             widths.resize(row.cells.size(), kLeastWidth);
         }
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
-            // Bold type is about a tenth wider.
-            const double characters = double(ShownText(row.cells[c]).size()) * (row.heading ? 1.1 : 1.0);
-            widths[c] = std::clamp(characters + kMargin, widths[c], kWidestColumn);
+            const QString shown = ShownText(row.cells[c]);
+            qsizetype characters = shown.size();
+            if (row.heading) {
+                characters = 0;
+                for (const QString& word : shown.split(QLatin1Char(' '))) {
+                    characters = std::max(characters, word.size());
+                }
+            }
+            const double width = double(characters) * (row.heading ? kBoldWidth : 1.0) + kMargin;
+            widths[c] = std::clamp(width, widths[c], kWidestColumn);
         }
     }
     return widths;
+}
+
+int WrappedLines(const QString& text, double width) {
+    const int room = std::max(1, int(width - kMargin));
+    int lines = 1;
+    int used = 0;  // characters on the last line
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int length = int(word.size());
+        if (used > 0 && used + 1 + length > room) {
+            ++lines;
+            used = 0;
+        }
+        if (used == 0) {
+            // A word longer than a line fills whole lines of its own.
+            lines += (length - 1) / room;
+            used = length - (length - 1) / room * room;
+        } else {
+            used += 1 + length;
+        }
+    }
+    return lines;
 }
 
 QByteArray NumberFormatCode(NumberShape shape, const QString& prefix) {

@@ -36,6 +36,8 @@ struct WorkbookCell {
 struct WorkbookRow {
     bool heading = false;  // bold; the first heading row is frozen and repeated on every page
     std::vector<WorkbookCell> cells;
+    // A line of text that runs over the empty cells beside it (a note): it sets no column's width.
+    bool spills = false;
 };
 
 struct WorkbookSheet {
@@ -46,11 +48,16 @@ struct WorkbookSheet {
     void addHeadings(const QStringList& headings);
     void addRow(std::vector<WorkbookCell> cells);
     void addBlankRow();
+    void addNote(const QString& text);
 };
 
-// The width of a column, in characters of the default font: its widest cell as shown, plus a margin.
-// Titles do not count: they run over the empty cells beside them.
+// The width of a column, in characters of the default font: its widest cell as shown, plus a margin, at
+// most kWidestColumn (a longer text wraps); a heading counts its longest word, since headings wrap.
+// Titles and notes do not count: they run over the empty cells beside them.
+inline constexpr double kWidestColumn = 50;
 std::vector<double> ColumnWidths(const WorkbookSheet& sheet);
+// The lines a text takes wrapped at word breaks in a column of `width` characters (its margin included).
+int WrappedLines(const QString& text, double width);
 
 // The number format of a shape: "#,##0.00", "0.000", "0", with a prefix in quotes ("\"≥ \"0.00").
 QByteArray NumberFormatCode(NumberShape shape, const QString& prefix = {});
