@@ -134,6 +134,9 @@ TEST(XlsxWorkbook, WrappedTextTakesTheLinesItFills) {
     for (const auto& c : cases) {
         EXPECT_EQ(WrappedLines(QString::fromUtf8(c.text), c.width), c.lines) << c.text;
     }
+    // A bold heading in the column made for its longest word takes one line for it.
+    EXPECT_EQ(WrappedLines(QStringLiteral("Y(m)"), 4 * 1.1 + 2, true), 1);
+    EXPECT_EQ(WrappedLines(QStringLiteral("Cota de arrasamento (m)"), 11 * 1.1 + 2, true), 3);
 }
 
 TEST(XlsxWorkbook, AWorkingFolderThatCannotBeMadeIsSaidAndNothingIsWritten) {

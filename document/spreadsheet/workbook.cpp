@@ -69,12 +69,16 @@ public:
         m_wrap = workbook_add_format(workbook);
         format_set_text_wrap(m_wrap);
         format_set_align(m_wrap, LXW_ALIGN_VERTICAL_TOP);
+        m_plain = workbook_add_format(workbook);
+        format_set_align(m_plain, LXW_ALIGN_VERTICAL_TOP);
         m_title = workbook_add_format(workbook);
         format_set_bold(m_title);
         format_set_font_size(m_title, 12);
     }
     lxw_format* bold() const { return m_bold; }
     lxw_format* wrap() const { return m_wrap; }
+    // Every cell at the top of its row, so a row that a wrapped text makes taller still reads across.
+    lxw_format* plain() const { return m_plain; }
     lxw_format* title() const { return m_title; }
     lxw_format* number(NumberShape shape, const QString& prefix, bool bold) {
         const auto key = std::make_tuple(shape.decimals, shape.grouped, prefix, bold);
@@ -83,6 +87,7 @@ public:
         }
         lxw_format* format = workbook_add_format(m_workbook);
         format_set_num_format(format, NumberFormatCode(shape, prefix).constData());
+        format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
         if (bold) {
             format_set_bold(format);
         }
@@ -94,6 +99,7 @@ private:
     lxw_workbook* m_workbook;
     lxw_format* m_bold = nullptr;
     lxw_format* m_wrap = nullptr;
+    lxw_format* m_plain = nullptr;
     lxw_format* m_title = nullptr;
     std::map<std::tuple<unsigned, bool, QString, bool>, lxw_format*> m_numbers;
 };
@@ -143,8 +149,7 @@ lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const WorkbookShe
         for (std::size_t c = 0; c < line.cells.size() && !line.spills; ++c) {
             const WorkbookCell& cell = line.cells[c];
             if (cell.kind == WorkbookCell::Kind::Text) {
-                const double width = widths[c] / (line.heading ? kBoldWidth : 1.0);
-                lines = std::max(lines, WrappedLines(cell.text, width));
+                lines = std::max(lines, WrappedLines(cell.text, widths[c], line.heading));
             }
         }
         if (lines > 1) {
@@ -159,7 +164,9 @@ lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const WorkbookShe
             lxw_error error = LXW_NO_ERROR;
             if (cell.kind == WorkbookCell::Kind::Text && !cell.text.isEmpty()) {
                 // The user's text is always a string, never a formula, whatever it begins with.
-                lxw_format* format = line.heading ? formats.bold() : lines > 1 ? formats.wrap() : nullptr;
+                lxw_format* format = line.heading ? formats.bold()
+                                     : lines > 1  ? formats.wrap()
+                                                  : formats.plain();
                 error =
                     worksheet_write_string(worksheet, row, column, cell.text.toUtf8().constData(), format);
             } else if (cell.kind == WorkbookCell::Kind::Number) {
@@ -277,8 +284,9 @@ std::vector<double> ColumnWidths(const WorkbookSheet& sheet) {
     return widths;
 }
 
-int WrappedLines(const QString& text, double width) {
-    const int room = std::max(1, int(width - kMargin));
+int WrappedLines(const QString& text, double width, bool bold) {
+    // The characters a line holds, a hair of rounding allowed so a width made for a word holds it.
+    const int room = std::max(1, int((width - kMargin) / (bold ? kBoldWidth : 1.0) + 1e-9));
     int lines = 1;
     int used = 0;  // characters on the last line
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {

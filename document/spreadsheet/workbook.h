@@ -56,8 +56,9 @@ struct WorkbookSheet {
 // Titles and notes do not count: they run over the empty cells beside them.
 inline constexpr double kWidestColumn = 50;
 std::vector<double> ColumnWidths(const WorkbookSheet& sheet);
-// The lines a text takes wrapped at word breaks in a column of `width` characters (its margin included).
-int WrappedLines(const QString& text, double width);
+// The lines a text takes wrapped at word breaks in a column of `width` characters (its margin included),
+// in bold type or not.
+int WrappedLines(const QString& text, double width, bool bold = false);
 
 // The number format of a shape: "#,##0.00", "0.000", "0", with a prefix in quotes ("\"≥ \"0.00").
 QByteArray NumberFormatCode(NumberShape shape, const QString& prefix = {});
