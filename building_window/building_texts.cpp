@@ -19,6 +19,12 @@ QString SizingProgressText(const QString& pillar, std::size_t done, std::size_t 
     return QStringLiteral("%1 — %2 de %3").arg(pillar).arg(done).arg(total);
 }
 
+QString StopSizingQuestion() {
+    return QStringLiteral(
+        "O dimensionamento está em andamento. Interromper e fechar a obra? Os pilares já "
+        "dimensionados ficam nela.");
+}
+
 QString PillarWindowTitle(const QString& pillar, const QString& buildingPath) {
     return QStringLiteral("%1 — %2").arg(pillar, BuildingDisplayName(buildingPath));
 }

@@ -11,5 +11,7 @@ QString BuildingWindowTitle(const QString& path);
 QString SaveBuildingQuestion(const QString& path);
 // "P12 — 12 de 60": the pillar that just finished, and how far the sizing is.
 QString SizingProgressText(const QString& pillar, std::size_t done, std::size_t total);
+// Asked when the building is closed while "Dimensionar" runs.
+QString StopSizingQuestion();
 // "P12 — predio.obra": the data window's title while one of the building's pillars is open in it.
 QString PillarWindowTitle(const QString& pillar, const QString& buildingPath);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -54,6 +55,7 @@
 #include "document/spreadsheet/schedule_workbook.h"
 #include "engine/sizing_types.h"
 #include "platform/dialogs.h"
+#include "platform/help_window.h"
 #include "results_window/printing.h"
 
 namespace {
@@ -171,6 +173,7 @@ BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
     bottom->addWidget(m_cancel);
     setSizingState(false);
 
+    InstallHelpKey(*this, QStringLiteral("janela-obra"));
     resize(1000, 700);
     showBuilding(Building{}, QString());
 }
@@ -376,6 +379,7 @@ void BuildingWindow::BtnImportarClick() {
     proposed.momentUnit = named.moment.value_or(proposed.momentUnit);
     proposed.directions = ImportDirections::Resultant;
     LoadImportDialog dialog(split, proposed, separator, {}, this);
+    dialog.acceptPlacesAlone(m_building);
     if (!CurrentDialogs().runDialog(dialog)) {
         return;
     }
@@ -397,8 +401,12 @@ void BuildingWindow::BtnImportarClick() {
     }
     setBuilding(imported.building);
     QStringList said;
-    said << QStringLiteral("Cargas de %1 pilares importadas.")
-                .arg(imported.created.size() + imported.replaced.size());
+    if (MapsPlacesAlone(dialog.mapping())) {
+        said << QStringLiteral("Posições de %1 pilares importadas.").arg(imported.placed.size());
+    } else {
+        said << QStringLiteral("Cargas de %1 pilares importadas.")
+                    .arg(imported.created.size() + imported.replaced.size());
+    }
     if (!imported.untouched.isEmpty()) {
         said << QStringLiteral("Fora do relatório, mantidos como estavam: %1.")
                     .arg(imported.untouched.join(QStringLiteral(", ")));
@@ -520,6 +528,17 @@ void BuildingWindow::BtnCancelarClick() {
     if (m_job) {
         m_job->cancel();
     }
+}
+
+void BuildingWindow::stopSizing() {
+    if (!m_job) {
+        return;
+    }
+    // Each pillar finished is delivered before the end is, so the loop ends with all of them taken.
+    QEventLoop untilDone;
+    connect(this, &BuildingWindow::sizingFinished, &untilDone, &QEventLoop::quit);
+    m_job->cancel();
+    untilDone.exec();
 }
 
 void BuildingWindow::setSizingState(bool running) {
@@ -644,7 +663,11 @@ void BuildingWindow::closeEvent(QCloseEvent* event) {
 
 bool BuildingWindow::mayClose(bool askForPillar) {
     if (m_job) {
-        return false;  // Cancelar first: the pillars done are kept
+        if (CurrentDialogs().confirm(StopSizingQuestion(), QMessageBox::Yes | QMessageBox::No) !=
+            QMessageBox::Yes) {
+            return false;
+        }
+        stopSizing();  // the pillars done are kept, and the save question below covers them
     }
     // A pillar of this building open in the data window goes with it: one question for both.
     const bool pillarOpen = FormDados != nullptr && FormDados->holdsPillar();

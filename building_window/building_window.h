@@ -86,6 +86,8 @@ private:
     std::vector<std::size_t> chosenPillars() const;  // the selected rows, or every pillar not fixed
     void pillarSized(std::size_t pillar, const PillarSizing& sizing);
     void sizingDone();
+    // Cancels a running sizing and returns once the pillars it finished are in the building.
+    void stopSizing();
     void setSizingState(bool running);
 
     Building m_building;

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -45,50 +46,44 @@ struct BuildingWords {
     QString error;
 };
 
-const QStringList kValueOptions = {QStringLiteral("-o"),
-                                   QStringLiteral("--into"),
-                                   QStringLiteral("--columns"),
-                                   QStringLiteral("--force-unit"),
-                                   QStringLiteral("--moment-unit"),
-                                   QStringLiteral("--directions"),
-                                   QStringLiteral("--kind"),
-                                   QStringLiteral("--decimal-separator"),
-                                   QStringLiteral("--pillars"),
-                                   QStringLiteral("--checks"),
-                                   QStringLiteral("--types"),
-                                   QStringLiteral("--format")};
-const QStringList kFlags = {QStringLiteral("--service-from-ultimate"), QStringLiteral("--skip-bad-rows"),
-                            QStringLiteral("--pillar-pages"), QStringLiteral("--force")};
+// What each form takes besides its files: the options that take a value, then the flags.
+struct FormOptions {
+    QString form;
+    QStringList values;
+    QStringList flags;
+};
 
-// What each form takes besides its files.
-QStringList AllowedOptions(const QString& form) {
-    if (form == QLatin1String("new")) {
-        return {QStringLiteral("-o"), QStringLiteral("--force")};
+const FormOptions kFormOptions[] = {
+    {QStringLiteral("new"), {QStringLiteral("-o")}, {QStringLiteral("--force")}},
+    {QStringLiteral("import"),
+     {QStringLiteral("--into"), QStringLiteral("--columns"), QStringLiteral("--force-unit"),
+      QStringLiteral("--moment-unit"), QStringLiteral("--directions"), QStringLiteral("--kind"),
+      QStringLiteral("--decimal-separator")},
+     {QStringLiteral("--service-from-ultimate"), QStringLiteral("--skip-bad-rows")}},
+    {QStringLiteral("add"), {QStringLiteral("--into")}, {}},
+    {QStringLiteral("size"),
+     {QStringLiteral("--pillars"), QStringLiteral("--checks"), QStringLiteral("--types")},
+     {}},
+    {QStringLiteral("schedule"),
+     {QStringLiteral("--format"), QStringLiteral("-o")},
+     {QStringLiteral("--pillar-pages")}},
+    {QStringLiteral("split"), {QStringLiteral("--into")}, {QStringLiteral("--force")}},
+};
+
+const FormOptions* OptionsOf(const QString& form) {
+    for (const FormOptions& options : kFormOptions) {
+        if (options.form == form) {
+            return &options;
+        }
     }
-    if (form == QLatin1String("import")) {
-        return {QStringLiteral("--into"),
-                QStringLiteral("--columns"),
-                QStringLiteral("--force-unit"),
-                QStringLiteral("--moment-unit"),
-                QStringLiteral("--directions"),
-                QStringLiteral("--kind"),
-                QStringLiteral("--decimal-separator"),
-                QStringLiteral("--service-from-ultimate"),
-                QStringLiteral("--skip-bad-rows")};
-    }
-    if (form == QLatin1String("add")) {
-        return {QStringLiteral("--into")};
-    }
-    if (form == QLatin1String("size")) {
-        return {QStringLiteral("--pillars"), QStringLiteral("--checks"), QStringLiteral("--types")};
-    }
-    if (form == QLatin1String("schedule")) {
-        return {QStringLiteral("--format"), QStringLiteral("-o"), QStringLiteral("--pillar-pages")};
-    }
-    if (form == QLatin1String("split")) {
-        return {QStringLiteral("--into"), QStringLiteral("--force")};
-    }
-    return {};
+    return nullptr;
+}
+
+// Whether some form takes the word, with a value or as a flag: a word no form takes is unknown.
+bool IsKnownOption(const QString& word) {
+    return std::any_of(std::begin(kFormOptions), std::end(kFormOptions), [&](const FormOptions& options) {
+        return options.values.contains(word) || options.flags.contains(word);
+    });
 }
 
 BuildingWords ReadWords(const QStringList& words) {
@@ -99,8 +94,8 @@ BuildingWords ReadWords(const QStringList& words) {
         return read;
     }
     read.form = words.first();
-    const QStringList allowed = AllowedOptions(read.form);
-    if (allowed.isEmpty()) {
+    const FormOptions* allowed = OptionsOf(read.form);
+    if (allowed == nullptr) {
         read.error = QStringLiteral("comando desconhecido: building %1").arg(read.form);
         return read;
     }
@@ -123,15 +118,15 @@ BuildingWords ReadWords(const QStringList& words) {
             word = word.left(equals);
             valueGiven = true;
         }
-        if (!kValueOptions.contains(word) && !kFlags.contains(word)) {
+        if (!IsKnownOption(word)) {
             read.error = QStringLiteral("opção desconhecida: %1").arg(word);
             return read;
         }
-        if (!allowed.contains(word)) {
+        if (!allowed->values.contains(word) && !allowed->flags.contains(word)) {
             read.error = QStringLiteral("%1 não vale para o comando building %2").arg(word, read.form);
             return read;
         }
-        if (kFlags.contains(word)) {
+        if (allowed->flags.contains(word)) {
             read.flags.insert(word);
             continue;
         }

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <map>
 
+#include "document/building/building_import.h"
 #include "document/project/case_name.h"
 
 namespace {
@@ -250,6 +251,11 @@ bool LoadImportDialog::replaces() const {
     return m_replace->isChecked();
 }
 
+void LoadImportDialog::acceptPlacesAlone(const Building& building) {
+    m_placesFor = building;
+    update();
+}
+
 void LoadImportDialog::showPillars(ImportMapping all) {
     const bool pillarColumn =
         std::find(all.columns.begin(), all.columns.end(), ImportColumn::Pillar) != all.columns.end();
@@ -357,7 +363,19 @@ void LoadImportDialog::update() {
 
     QStringList summary;
     bool acceptable = m_imported.error.isEmpty() && !cases.empty();
-    if (!m_imported.error.isEmpty()) {
+    if (m_placesFor && MapsPlacesAlone(chosen)) {
+        // Read as the building will read it, so the count is the pillars it will place.
+        const BuildingImport places = ImportIntoBuilding(*m_placesFor, m_rows, chosen, false);
+        acceptable = places.error.isEmpty() && !places.placed.isEmpty();
+        summary.append(!places.error.isEmpty()
+                           ? places.error
+                           : CountText(std::size_t(places.placed.size()), "Posição de 1 pilar a importar.",
+                                       "Posições de %1 pilares a importar."));
+        if (!places.skipped.empty()) {
+            summary.append(CountText(places.skipped.size(), "1 linha não converte e fica de fora.",
+                                     "%1 linhas não convertem e ficam de fora."));
+        }
+    } else if (!m_imported.error.isEmpty()) {
         summary.append(m_imported.error);
     } else {
         summary.append(cases.empty() ? QStringLiteral("Nenhum caso de carga a importar.")

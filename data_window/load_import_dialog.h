@@ -6,8 +6,10 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
+#include "document/building/building.h"
 #include "document/import/import_rows.h"
 #include "document/import/load_import.h"
 
@@ -31,6 +33,9 @@ public:
     const LoadImport& imported() const { return m_imported; }
     // Whether the imported cases take the place of the project's, or follow them.
     bool replaces() const;
+    // For a building: a table of pillars and their places (x, y, cota) with no loads is accepted too,
+    // previewed as this building takes it.
+    void acceptPlacesAlone(const Building& building);
 
 private:
     void showRows();
@@ -49,6 +54,7 @@ private:
     QComboBox* m_decimal;
     QComboBox* m_pillar;
     bool m_updating = false;
+    std::optional<Building> m_placesFor;  // the building a location table goes into
     QGroupBox* m_directionsBox;
     QButtonGroup* m_directions;
     QCheckBox* m_replace;

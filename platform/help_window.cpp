@@ -32,14 +32,19 @@ QTextBrowser* CreateGuideWindow() {
 
 }  // namespace
 
-void InstallHelpKey(QWidget& window) {
+void InstallHelpKey(QWidget& window, const QString& section) {
     auto* help = new QShortcut(QKeySequence::HelpContents, &window);
-    QObject::connect(help, &QShortcut::activated, &window, [] { ShowUserGuide(); });
+    QObject::connect(help, &QShortcut::activated, &window, [section] { ShowUserGuide(section); });
 }
 
-QTextBrowser& ShowUserGuide() {
+QTextBrowser& ShowUserGuide(const QString& section) {
     if (g_guide.isNull()) {
         g_guide = CreateGuideWindow();
+    }
+    if (!section.isEmpty()) {
+        QUrl at(QStringLiteral("qrc:/help/guia.html"));
+        at.setFragment(section);
+        g_guide->setSource(at);
     }
     g_guide->show();
     g_guide->raise();

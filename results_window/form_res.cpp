@@ -367,11 +367,6 @@ bool TFormRes::eventFilter(QObject* watched, QEvent* event) {
             if (TypesACharacter(key)) {
                 EditNumSecChange(watched);
             }
-        } else if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
-            // A dimension cell's editor: Tab leaves it for the next control, like any other field,
-            // rather than moving on inside a grid that takes no focus of its own.
-            focusNextPrevChild(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
-            return true;
         } else if (TypesACharacter(key)) {
             StringGridRecalKeyPress();  // one of the dimension grid's editors
         }

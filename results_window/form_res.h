@@ -61,7 +61,9 @@ public:
     // of many cases opens its chosen case about as fast as a project of one.
     void solveLoadCases(const std::array<std::string, 18>& texts, std::vector<LoadCase> cases,
                         char decimalSeparator);
-    // The results whose state the window shows (ShownCaseIndex). Only after solveLoadCases.
+    // The case whose results the window shows (ShownCaseIndex): the one chosen, or under "Envoltória"
+    // the first that solved; and its results, only after solveLoadCases.
+    std::size_t shownIndex() const;
     const CaseResult& shownResult() const;
     CaseSelector& caseSelector() const { return *m_caseSelector; }
     EnvelopeView& envelopeView() const { return *m_envelopeView; }
@@ -110,7 +112,6 @@ private:
     void setChecksSolved(bool solved);
     // The load cases' parts of the window.
     void setupLoadCases();
-    std::size_t shownIndex() const;
     bool showsEnvelope() const;
     // The case's tables or the envelope's, as the selector chooses.
     void showChosenView();

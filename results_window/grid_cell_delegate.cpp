@@ -1,6 +1,7 @@
 #include "results_window/grid_cell_delegate.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTableView>
@@ -116,6 +117,16 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
+}
+
+bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            return false;  // the editor's own handling moves the focus along the window's chain
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void InstallCellDrawing(QTableView& view, GridKind kind) {

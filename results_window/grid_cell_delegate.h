@@ -38,6 +38,11 @@ public:
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
+protected:
+    // Tab and Shift+Tab leave an in-place editor for the window's next or previous control, like any
+    // other field, rather than moving on inside a grid that takes no focus of its own.
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     void paintCentred(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                       const QString& text, int textWidth) const;

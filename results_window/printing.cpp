@@ -112,11 +112,10 @@ bool PrintWindowArea(PrinterDocument& document, QWidget& window, const QRect& ar
 }  // namespace
 
 std::size_t ReportedCaseIndex(std::size_t caseCount) {
-    // The results window's case selector lists the cases in order, then the envelope, whose report is
-    // the first case's; without a selector the results are the first case's.
-    const auto* selector = FormRes->findChild<const QComboBox*>(QStringLiteral("ComboCaso"));
-    const int index = selector != nullptr ? selector->currentIndex() : 0;
-    return index >= 0 && std::size_t(index) < caseCount ? std::size_t(index) : 0;
+    // The case whose results the window's tables show, so the loads printed are the ones solved: under
+    // "Envoltória" the first case that solved.
+    const std::size_t shown = FormRes->shownIndex();
+    return shown < caseCount ? shown : 0;
 }
 
 ReportTexts ReportTextsShown() {

@@ -27,8 +27,8 @@ QPrinter& SharedPrinter();
 // the run, "Arial" 8 points from then on.
 QFont& PrinterCanvasFont();
 
-// The case whose report "Imprimir" prints: the one the results window's case selector shows, the first
-// when it shows the envelope or there is no selector.
+// The case whose report "Imprimir" prints: the one whose results the results window shows (the case
+// chosen; under "Envoltória" the first that solved), the first when that is no case of the project now.
 std::size_t ReportedCaseIndex(std::size_t caseCount);
 
 // The texts the report prints, read from both windows now: the captions and fields of the data window

@@ -516,6 +516,31 @@ TEST_F(BuildingWindowTest, CancelarKeepsThePillarsDone) {
     EXPECT_TRUE(InObra<QPushButton>("BtnObraDimensionar")->isEnabled());
 }
 
+// Closing while the cores size asks first; stopping keeps the pillars done, and the building then asks to
+// be saved as any changed building does.
+TEST_F(BuildingWindowTest, ClosingWhileSizingAsksToStopAndKeepsThePillarsDone) {
+    Building building = Site();
+    for (const char* name : {"A", "B", "C", "D", "E", "F"}) {
+        building.pillars.push_back(MakePillar(name, "", {}, kLight));
+    }
+    FormObra->setBuilding(building);  // changed, so the save question comes however many are done
+    Click("BtnObraDimensionar");
+    dialogs->expectConfirm(StopSizingQuestion(), QMessageBox::No);
+    EXPECT_FALSE(FormObra->mayClose());
+    EXPECT_TRUE(FormObra->sizing());
+
+    dialogs->expectConfirm(StopSizingQuestion(), QMessageBox::Yes);
+    dialogs->expectConfirm(SaveBuildingQuestion(QString()), QMessageBox::Cancel);
+    EXPECT_FALSE(FormObra->mayClose());  // the save question was cancelled: the building stays open
+    EXPECT_FALSE(FormObra->sizing());
+    int done = 0;
+    for (const Pillar& pillar : FormObra->building().pillars) {
+        done += pillar.geometry.Df.isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(InObra<QProgressBar>("ProgressObra")->value(), done);
+    EXPECT_TRUE(InObra<QPushButton>("BtnObraDimensionar")->isEnabled());
+}
+
 TEST_F(BuildingWindowTest, UniformizarAsksForTheTypes) {
     Building building = Site();
     building.pillars = {MakePillar("P1", "", {"1.00", "1.80", "0.70", false}, kLight),
@@ -705,6 +730,40 @@ TEST_F(BuildingWindowTest, ImportarCargasMapsThePillarColumnAndOffersServiceCase
     EXPECT_EQ(FormObra->building().pillars.size(), 8U);
     EXPECT_TRUE(FormObra->changed());
     EXPECT_EQ(InObra<QLabel>("LabelObraSituacao")->text(), "Cargas de 8 pilares importadas.");
+}
+
+// A location table (pillar, x, y, cota) and no loads: the dialog accepts it and the pillars are placed, their
+// cases kept.
+TEST_F(BuildingWindowTest, ImportarCargasTakesALocationTableAlone) {
+    Building building = ThreePillars();
+    building.pillars[0].name = QStringLiteral("P1");
+    FormObra->showBuilding(building, QString());
+    const QString table = QStringLiteral(TUBULAO_TEST_DATA "/locacao.csv");
+    const char* roles[] = {"pilar", "x", "y", "cota"};
+    ImportMapping chosen;
+    dialogs->expectOpenImport(table);
+    dialogs->expectDialog([&](QDialog& dialog) {
+        for (int c = 0; c < int(std::size(roles)); ++c) {
+            auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("ComboColuna%1").arg(c + 1));
+            combo->setCurrentIndex(combo->findText(QString::fromUtf8(roles[c])));
+        }
+        auto* accept = dialog.findChild<QPushButton*>(QStringLiteral("BtnOk"));
+        EXPECT_TRUE(accept != nullptr && accept->isEnabled());
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("LabelResumo"))->text(),
+                  "Posições de 8 pilares a importar.");
+        chosen = static_cast<LoadImportDialog&>(dialog).mapping();
+        return true;
+    });
+    Click("BtnObraImportar");
+    const SplitImport split = SplitImportText(ReadImportFile(table).text);
+    const BuildingImport expected = ImportIntoBuilding(building, split.rows, chosen, false);
+    ASSERT_EQ(expected.error, QString());
+    EXPECT_EQ(FormObra->building(), expected.building);
+    const Pillar& placed = FormObra->building().pillars[0];
+    EXPECT_EQ((QStringList{placed.x, placed.y, placed.level}), (QStringList{"0.00", "0.00", "-1.20"}));
+    EXPECT_EQ(placed.cases, building.pillars[0].cases);
+    EXPECT_TRUE(InObra<QLabel>("LabelObraSituacao")->text().startsWith("Posições de 8 pilares importadas."))
+        << InObra<QLabel>("LabelObraSituacao")->text().toStdString();
 }
 
 TEST_F(BuildingWindowTest, ImprimirToAFileWritesTheSchedulesPdf) {

@@ -567,6 +567,33 @@ TEST_F(PrintingTest, WithTheEnvelopeChosenTheReportPrintsTheFirstCasesChecks) {
     }
 }
 
+// Under "Envoltória" the tables show the first case that solved: the report prints its loads and names
+// it, not a first case that has no results.
+TEST_F(PrintingTest, WithTheEnvelopeChosenTheReportIsTheFirstSolvedCase) {
+    TypeBelledCaisson();
+    const LoadCase unreadable{QStringLiteral("Ruim"), QStringLiteral("abc"), QStringLiteral("0"),
+                              QStringLiteral("1")};
+    const LoadCase wind{QStringLiteral("Vento"), QStringLiteral("10000"), QStringLiteral("10000"),
+                        QStringLiteral("150000")};
+    const LoadCase gravity{QStringLiteral("Peso"), QStringLiteral("0"), QStringLiteral("0"),
+                           QStringLiteral("90000")};
+    FormDados->setLoadCases({unreadable, wind, gravity});
+    FormRes->sectionCountEdit()->setText(QStringLiteral("4"));
+    FormRes->allowableStressEdit()->setText(QStringLiteral("100"));
+    FormDados->BitBtnAvancarClick();
+    ASSERT_TRUE(FormRes->isVisible());
+    auto* selector = FormRes->findChild<QComboBox*>(QStringLiteral("ComboCaso"));
+    ASSERT_NE(selector, nullptr);
+    selector->setCurrentIndex(3);
+    emit selector->activated(3);
+    ASSERT_EQ(selector->currentText(), QStringLiteral("Envoltória"));
+
+    const ReportTexts texts = ReportTextsShown();
+    EXPECT_EQ(texts.header[19], QStringLiteral("Esforço Horizontal Externo no Tubulão-H( kgf ):10000"));
+    EXPECT_EQ(texts.header[21], QStringLiteral("Esforço Normal no Tubulão-N( kgf ):150000"));
+    EXPECT_EQ(texts.casesPage.reportCase, QStringLiteral("Caso do relatório acima: Vento"));
+}
+
 TEST_F(PrintingTest, FigureOnALandscapePageThenThePrinterIsPortraitAgain) {
     if (!PopplerInstalled()) {
         GTEST_SKIP() << "poppler-utils is not installed";

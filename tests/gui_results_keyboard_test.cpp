@@ -26,24 +26,31 @@ protected:
     }
 };
 
+// From a field and from the dimension grid's own cell editor alike.
 TEST_F(ResultsKeyboardTest, TabVisitsEveryStopAndComesBack) {
-    QWidget* start = ResultsField("EditNumSec");
-    start->setFocus();
-    QSet<QString> visited;
-    bool cameBack = false;
-    for (int press = 0; press < 40 && !cameBack; ++press) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr) << "focus lost after " << visited.size() << " stops";
-        visited.insert(focus->objectName().isEmpty() ? focus->parentWidget()->parentWidget()->objectName()
-                                                     : focus->objectName());
-        cameBack = focus == start;
-    }
-    EXPECT_TRUE(cameBack) << "Tab got stuck";
-    for (const char* stop :
-         {"EditTadm", "BtnCalc", "StringGridEsf", "StringGridValNot", "StringGridRecal", "BtnRecal", "EditY",
-          "BtnCalcInd", "BitBtnVolta", "BitBtnFim", "BitBtnImpress"}) {
-        EXPECT_TRUE(visited.contains(QString::fromLatin1(stop))) << stop;
+    auto* dimensionGrid = Find<QTableView>(FormRes, "StringGridRecal");
+    for (QWidget* start : {dimensionGrid->indexWidget(FormRes->gridRecal().index(1, 1)),
+                           static_cast<QWidget*>(ResultsField("EditNumSec"))}) {
+        ASSERT_NE(start, nullptr);
+        start->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), start);
+        QSet<QString> visited;
+        bool cameBack = false;
+        for (int press = 0; press < 40 && !cameBack; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << "focus lost after " << visited.size() << " stops from "
+                                      << start->objectName().toStdString();
+            visited.insert(focus->objectName().isEmpty() ? focus->parentWidget()->parentWidget()->objectName()
+                                                         : focus->objectName());
+            cameBack = focus == start;
+        }
+        EXPECT_TRUE(cameBack) << "Tab got stuck";
+        for (const char* stop :
+             {"EditTadm", "BtnCalc", "StringGridEsf", "StringGridValNot", "StringGridRecal", "BtnRecal",
+              "EditY", "BtnCalcInd", "BitBtnVolta", "BitBtnFim", "BitBtnImpress"}) {
+            EXPECT_TRUE(visited.contains(QString::fromLatin1(stop))) << stop;
+        }
     }
 }
 

@@ -100,6 +100,7 @@ QSet<QString> ExpectedTree() {
             QStringLiteral("share/mime/packages/%1.xml").arg(kAppId),
             QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId),
             QStringLiteral("share/man/man1/tubulao.1.gz"),
+            QStringLiteral("share/man/pt_BR/man1/tubulao.1.gz"),
             QStringLiteral("share/doc/tubulao/copyright"),
             QStringLiteral("share/doc/tubulao/changelog.gz")};
 }
@@ -199,15 +200,13 @@ protected:
         return path(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId));
     }
     QString mimeFile() const { return path(QStringLiteral("share/mime/packages/%1.xml").arg(kAppId)); }
-    // The installed manual page as man shows it on an 80-column terminal.
-    Outcome manualPage() const {
+    // An installed manual page (the English one unless told) as man shows it on an 80-column terminal.
+    Outcome manualPage(const QString& page = QStringLiteral("share/man/man1/tubulao.1.gz")) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
         return Execute(QStringLiteral("man"),
-                       {QStringLiteral("--warnings"), QStringLiteral("-l"),
-                        path(QStringLiteral("share/man/man1/tubulao.1.gz"))},
-                       environment);
+                       {QStringLiteral("--warnings"), QStringLiteral("-l"), path(page)}, environment);
     }
 
     QTemporaryDir destdir;
@@ -298,45 +297,90 @@ TEST_F(InstalledFiles, MimeTypesNameProjectsAndBuildingsInPortuguese) {
     }
 }
 
+// The installed manual pages: each with the words only its own language has and the line that introduces
+// its example project.
+struct InstalledManualPage {
+    const char* file;
+    std::vector<const char*> ownWords;
+    const char* exampleIntroduction;
+};
+const InstalledManualPage kManualPages[] = {
+    {"share/man/man1/tubulao.1.gz",
+     {"EXIT STATUS", "3 The program is incomplete", "FILES", "The building window"},
+     ".*comma as decimal separator:$"},
+    {"share/man/pt_BR/man1/tubulao.1.gz",
+     {"STATUS DE SAÍDA", "3 O programa está incompleto", "ARQUIVOS", "A janela da obra"},
+     ".*vírgula como separador decimal:$"},
+};
+
 TEST_F(InstalledFiles, ManualPageRendersCleanlyWithTheCommandForms) {
-    const Outcome man = manualPage();
-    EXPECT_EQ(man.exitCode, 0) << Show(man);
-    EXPECT_TRUE(man.err.isEmpty()) << Show(man);
-    // man puts its own hyphenation and spacing into the text; compare words only.
-    const QString text = man.out.simplified();
-    for (const char* form :
-         {"tubulao [FILE.vrd]",
-          "tubulao report FILE.vrd [-o OUT.txt]",
-          "tubulao export FILE.vrd ...",
-          "[--format csv|json]",
-          "tubulao pdf FILE.vrd -o OUT.pdf [--no-diagrams] [--figure]",
-          "tubulao study FILE.vrd --vary L|Df|Db[=FROM:TO:STEP] [--min-safety X] [--max-displacement MM] "
-          "[--price P] [--keep-angle|--fixed-s] [--checks LIST] [--format csv|json] [-o OUT]",
-          "--sections N",
-          "--tadm X",
-          "--decimal-separator ,|.",
-          "--case NAME|N",
-          "--keep-angle",
-          "--fixed-s",
-          "--checks LIST",
-          "geometric",
-          "failing_checks",
-          "--help",
-          "--version",
-          "tubulao study obra.vrd",
-          "EXIT STATUS",
-          "3 The program is incomplete",
-          "FILES",
-          "Windows-1252",
-          "CR LF",
-          "Tubulão Curto"}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(form))) << form;
+    for (const InstalledManualPage& page : kManualPages) {
+        const Outcome man = manualPage(QString::fromUtf8(page.file));
+        EXPECT_EQ(man.exitCode, 0) << page.file << Show(man);
+        EXPECT_TRUE(man.err.isEmpty()) << page.file << Show(man);
+        // man puts its own hyphenation and spacing into the text; compare words only.
+        const QString text = man.out.simplified();
+        for (const char* word : page.ownWords) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << page.file << ": " << word;
+        }
+        for (const char* form :
+             {"tubulao [FILE.vrd]",
+              "tubulao report FILE.vrd [-o OUT.txt]",
+              "tubulao export FILE.vrd ...",
+              "[--format csv|json]",
+              "tubulao pdf FILE.vrd -o OUT.pdf [--no-diagrams] [--figure]",
+              "tubulao study FILE.vrd --vary L|Df|Db[=FROM:TO:STEP] [--min-safety X] [--max-displacement MM] "
+              "[--price P] [--keep-angle|--fixed-s] [--checks LIST] [--format csv|json] [-o OUT]",
+              "--sections N",
+              "--tadm X",
+              "--decimal-separator ,|.",
+              "--case NAME|N",
+              "--keep-angle",
+              "--fixed-s",
+              "--checks LIST",
+              "geometric",
+              "failing_checks",
+              "--help",
+              "--version",
+              "tubulao study obra.vrd",
+              "Windows-1252",
+              "CR LF",
+              "Tubulão Curto"}) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(form))) << page.file << ": " << form;
+        }
+        for (const char* loadCases :
+             {"tubulao cases import LOADS.csv --into FILE.vrd", "[--skip-bad-rows]", "[casos de carga]"}) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(loadCases))) << page.file << ": " << loadCases;
+        }
+        // The building window, by the texts it shows.
+        for (const char* shown :
+             {"Obra — predio.obra", "Nova obra...", "Importar cargas…", "Uniformizar…", "P12 — 12 de 60",
+              "Cancelar", "P12 — predio.obra", "Devolver o pilar P12 à obra?..."}) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << page.file << ": " << shown;
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("tubulao ") + kVersion)) << page.file;
     }
-    for (const char* loadCases :
-         {"tubulao cases import LOADS.csv --into FILE.vrd", "[--skip-bad-rows]", "[casos de carga]"}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(loadCases))) << loadCases;
+}
+
+// `man tubulao` shows a Brazilian user the Portuguese page, and anyone else the English one.
+TEST_F(InstalledFiles, ManShowsThePageOfTheUsersLanguage) {
+    const struct {
+        const char* lang;
+        const char* firstHeading;
+    } cases[] = {{"pt_BR.UTF-8", "NOME"}, {"C.UTF-8", "NAME"}, {"de_DE.UTF-8", "NAME"}};
+    for (const auto& c : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LC_MESSAGES"));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+        environment.insert(QStringLiteral("MANPATH"), path(QStringLiteral("share/man")));
+        environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        const Outcome man = Execute(QStringLiteral("man"), {QStringLiteral("tubulao")}, environment);
+        EXPECT_EQ(man.exitCode, 0) << c.lang << Show(man);
+        const QStringList lines = man.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.value(1), QString::fromLatin1(c.firstHeading)) << c.lang << Show(man);
     }
-    EXPECT_TRUE(text.contains(QStringLiteral("tubulao ") + kVersion));
 }
 
 // The symbol of each line's field as a project file names it (EditKa: Ka), for the lines whose
@@ -369,26 +413,29 @@ void ExpectExampleProjectReads(const QStringList& lines, const char* where) {
 // Scripts write projects from the manual page and the guide: both give the lines in the order the
 // program reads them, and their example files read.
 TEST_F(InstalledFiles, ManualPageAndGuideGiveTheProjectFileAsTheProgramReadsIt) {
-    const QStringList man = manualPage().out.split(QLatin1Char('\n'));
     QMap<int, QString> listed;
-    const QRegularExpression manLine(QStringLiteral("^\\s*(\\d{1,2})  (\\S+)\\s"));
-    for (const QString& line : man) {
-        const QRegularExpressionMatch match = manLine.match(line);
-        if (match.hasMatch() && FieldSymbols().contains(match.captured(1).toInt())) {
-            listed.insert(match.captured(1).toInt(), match.captured(2));
+    for (const InstalledManualPage& page : kManualPages) {
+        const QStringList man = manualPage(QString::fromUtf8(page.file)).out.split(QLatin1Char('\n'));
+        listed.clear();
+        const QRegularExpression manLine(QStringLiteral("^\\s*(\\d{1,2})  (\\S+)\\s"));
+        for (const QString& line : man) {
+            const QRegularExpressionMatch match = manLine.match(line);
+            if (match.hasMatch() && FieldSymbols().contains(match.captured(1).toInt())) {
+                listed.insert(match.captured(1).toInt(), match.captured(2));
+            }
         }
-    }
-    EXPECT_EQ(listed, FieldSymbols()) << "manual page";
-    const qsizetype example =
-        man.indexOf(QRegularExpression(QStringLiteral(".*comma as decimal separator:$")));
-    ASSERT_GE(example, 0);
-    QStringList manExample;
-    for (qsizetype i = example + 1; i < man.size() && manExample.size() < kProjectFieldCount; ++i) {
-        if (!man[i].trimmed().isEmpty()) {
-            manExample.append(man[i].trimmed());
+        EXPECT_EQ(listed, FieldSymbols()) << page.file;
+        const qsizetype example =
+            man.indexOf(QRegularExpression(QString::fromUtf8(page.exampleIntroduction)));
+        ASSERT_GE(example, 0) << page.file;
+        QStringList manExample;
+        for (qsizetype i = example + 1; i < man.size() && manExample.size() < kProjectFieldCount; ++i) {
+            if (!man[i].trimmed().isEmpty()) {
+                manExample.append(man[i].trimmed());
+            }
         }
+        ExpectExampleProjectReads(manExample, page.file);
     }
-    ExpectExampleProjectReads(manExample, "manual page");
 
     const QString guide =
         QString::fromUtf8(ReadAll(kSourceDir + QStringLiteral("/resources/help/guia.html")));

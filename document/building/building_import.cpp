@@ -96,6 +96,12 @@ void ReadPlaces(BuildingImport& result, const std::vector<ImportRow>& rows, cons
 
 }  // namespace
 
+bool MapsPlacesAlone(const ImportMapping& mapping) {
+    const bool places = ColumnOf(mapping, ImportColumn::X) >= 0 || ColumnOf(mapping, ImportColumn::Y) >= 0 ||
+                        ColumnOf(mapping, ImportColumn::Level) >= 0;
+    return ColumnOf(mapping, ImportColumn::Pillar) >= 0 && places && !HasLoads(mapping);
+}
+
 BuildingImport ImportIntoBuilding(const Building& building, const std::vector<ImportRow>& rows,
                                   ImportMapping mapping, bool deriveService) {
     BuildingImport result;

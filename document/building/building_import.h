@@ -24,6 +24,9 @@ struct BuildingImport {
                     // its file keeps; then nothing else is filled
 };
 
+// Whether the mapping reads a location table: a pillar column and places (x, y or level) but no loads.
+bool MapsPlacesAlone(const ImportMapping& mapping);
+
 // `mapping.pillar` is ignored: every pillar is taken. With `deriveService`, each ultimate case is
 // followed by its service case (loads ÷ γf of the building's limits).
 BuildingImport ImportIntoBuilding(const Building& building, const std::vector<ImportRow>& rows,

@@ -1,31 +1,19 @@
 #include "document/building/pillar_project.h"
 
+#include "document/building/decimal_swap.h"
 #include "document/project/project_fields.h"
 #include "document/project/project_file.h"
 
 namespace {
 
-// "." and the project's separator change places; with "." as the project's, nothing changes.
-QString Swapped(QString text, char decimalSeparator) {
-    if (decimalSeparator == '.') {
-        return text;
-    }
-    const QChar point(u'.');
-    const QChar other = QLatin1Char(decimalSeparator);
-    for (QChar& c : text) {
-        c = c == point ? other : c == other ? point : c;
-    }
-    return text;
-}
-
 QString SiteText(const SiteField& field, const QString& text, char decimalSeparator) {
-    return field.value == SiteValue::Text ? text : Swapped(text, decimalSeparator);
+    return field.value == SiteValue::Text ? text : SwappedDecimal(text, decimalSeparator);
 }
 
 LoadCase SwappedCase(LoadCase loadCase, char decimalSeparator) {
-    loadCase.h = Swapped(loadCase.h, decimalSeparator);
-    loadCase.m = Swapped(loadCase.m, decimalSeparator);
-    loadCase.n = Swapped(loadCase.n, decimalSeparator);
+    loadCase.h = SwappedDecimal(loadCase.h, decimalSeparator);
+    loadCase.m = SwappedDecimal(loadCase.m, decimalSeparator);
+    loadCase.n = SwappedDecimal(loadCase.n, decimalSeparator);
     return loadCase;
 }
 
@@ -49,9 +37,9 @@ ProjectContents PillarProject(const Building& building, std::size_t index, char 
     if (!pillar.own.contains(QStringLiteral("caisson"))) {
         texts[kCaissonLine] = pillar.name;
     }
-    texts[kDfLine] = Swapped(pillar.geometry.Df, decimalSeparator);
-    texts[kDbLine] = Swapped(pillar.geometry.Db, decimalSeparator);
-    texts[kBellHeightLine] = Swapped(pillar.geometry.s, decimalSeparator);
+    texts[kDfLine] = SwappedDecimal(pillar.geometry.Df, decimalSeparator);
+    texts[kDbLine] = SwappedDecimal(pillar.geometry.Db, decimalSeparator);
+    texts[kBellHeightLine] = SwappedDecimal(pillar.geometry.s, decimalSeparator);
     for (const LoadCase& loadCase : pillar.cases) {
         project.cases.push_back(SwappedCase(loadCase, decimalSeparator));
     }
@@ -88,9 +76,9 @@ Pillar PillarFromProject(const ProjectContents& project, const QString& name, co
             pillar.own[key] = text;
         }
     }
-    pillar.geometry = {Swapped(Line(project.texts, kDfLine), decimalSeparator),
-                       Swapped(Line(project.texts, kDbLine), decimalSeparator),
-                       Swapped(Line(project.texts, kBellHeightLine), decimalSeparator), false};
+    pillar.geometry = {SwappedDecimal(Line(project.texts, kDfLine), decimalSeparator),
+                       SwappedDecimal(Line(project.texts, kDbLine), decimalSeparator),
+                       SwappedDecimal(Line(project.texts, kBellHeightLine), decimalSeparator), false};
     const PillarGeometry& geometry = pillar.geometry;
     pillar.geometry.fixed = !geometry.Df.isEmpty() || !geometry.Db.isEmpty() || !geometry.s.isEmpty();
     const bool noCase = project.cases.size() == 1 && project.cases.front() == LoadCase{};
