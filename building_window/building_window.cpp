@@ -56,6 +56,7 @@
 #include "document/number_format.h"
 #include "document/output/file_writing.h"
 #include "document/project/project_reading.h"
+#include "document/spreadsheet/schedule_workbook.h"
 #include "engine/sizing_types.h"
 #include "platform/dialogs.h"
 #include "platform/help_window.h"
@@ -64,7 +65,7 @@
 namespace {
 
 const FileKind kExportKind{
-    QStringLiteral("quadro .pdf, .csv, .json, desenho .dxf, .svg (*.pdf *.csv *.json *.dxf *.svg)"),
+    QStringLiteral("quadro .pdf, .csv, .json, .xlsx, desenho .dxf, .svg (*.pdf *.csv *.json *.xlsx *.dxf *.svg)"),
     QStringLiteral("pdf")};
 
 }  // namespace
@@ -641,6 +642,13 @@ void BuildingWindow::BtnExportarClick() {
         bytes = DxfBytes(BuildingDrawing(m_schedule, m_building).drawing);
     } else if (suffix == QLatin1String("svg")) {
         bytes = DrawingSvg(BuildingDrawing(m_schedule, m_building).drawing, ScheduleTitle(m_building));
+    } else if (suffix == QLatin1String("xlsx")) {
+        QString error;
+        bytes = ScheduleWorkbook(m_schedule, m_building, &error);
+        if (bytes.isEmpty()) {
+            CurrentDialogs().error(error);
+            return;
+        }
     } else {
         QString error;
         bytes = SchedulePdf(m_schedule, m_building, false, &error);

@@ -8,32 +8,10 @@
 #include <QScrollArea>
 
 #include "document/building/decimal_swap.h"
+#include "document/building/site_captions.h"
 #include "document/number_format.h"
-#include "document/project/project_fields.h"
-#include "document/report/label_captions.h"
 #include "platform/dialogs.h"
 #include "results_window/check_limits_dialog.h"
-
-namespace {
-
-// The data window's caption of a site field ("Ka (adimensional)"); the results window's two fields and
-// the identification lines have captions of their own.
-QString SiteCaption(const SiteField& field) {
-    const QString edit = QString::fromLatin1(kProjectFieldNames[std::size_t(field.line)]);
-    const QString caption = DataLabelCaption(edit.mid(4).prepend(QStringLiteral("Label")));
-    if (!caption.isEmpty()) {
-        return caption;
-    }
-    if (field.line == kSectionCountLine) {
-        return QStringLiteral("Número de seções");
-    }
-    if (field.line == kAllowableStressLine) {
-        return QStringLiteral("Tadm (kgf/cm²)");
-    }
-    return QString::fromLatin1(field.key);
-}
-
-}  // namespace
 
 std::vector<SizingSettingField> SizingSettingFields() {
     return {{"maxDf", "Df máximo (m)", &BuildingSizing::maxDf},
@@ -51,7 +29,7 @@ SiteTab::SiteTab(QWidget* parent) : QWidget(parent) {
     for (const SiteField& field : SiteFields()) {
         auto* edit = new QLineEdit;
         edit->setObjectName(QStringLiteral("EditSite_%1").arg(QLatin1String(field.key)));
-        siteForm->addRow(SiteCaption(field), edit);
+        siteForm->addRow(SiteFieldCaption(field), edit);
         m_site.push_back({QString::fromLatin1(field.key), field.value != SiteValue::Text, edit});
     }
     auto* rulesBox = new QGroupBox(QStringLiteral("Dimensionamento"));

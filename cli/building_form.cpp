@@ -35,6 +35,7 @@
 #include "document/output/output_file.h"
 #include "document/project/project_contents.h"
 #include "document/project/project_reading.h"
+#include "document/spreadsheet/schedule_workbook.h"
 
 namespace {
 
@@ -513,13 +514,15 @@ int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator
         return ReportUsageError(QStringLiteral("building schedule lê uma só obra (.obra)"));
     }
     const QString format = w.values.value(QStringLiteral("--format"), QStringLiteral("csv"));
+    const bool xlsx = format == QLatin1String("xlsx");
     if (format != QLatin1String("csv") && format != QLatin1String("json") && format != QLatin1String("pdf") &&
-        !IsDrawingFormat(format)) {
+        !xlsx && !IsDrawingFormat(format)) {
         return ReportUsageError(
-            QStringLiteral("--format inválido: %1 (use csv, json, pdf, dxf ou svg)").arg(format));
+            QStringLiteral("--format inválido: %1 (use csv, json, pdf, xlsx, dxf ou svg)").arg(format));
     }
     const QString output = w.values.value(QStringLiteral("-o"));
-    if ((format == QLatin1String("pdf") || IsDrawingFormat(format)) &&
+    // A binary file or a drawing is never written to a terminal or a pipe by default.
+    if ((format == QLatin1String("pdf") || xlsx || IsDrawingFormat(format)) &&
         (output.isEmpty() || output == QLatin1String("-"))) {
         return ReportUsageError(QStringLiteral("o quadro em %1 precisa de -o ARQUIVO.%1").arg(format));
     }
@@ -563,6 +566,12 @@ int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator
         QString error;
         bytes = DrawingBytes(format, BuildingDrawing(schedule, *building).drawing, ScheduleTitle(*building),
                              drawings, &error);
+        if (bytes.isEmpty()) {
+            return Fail(error);
+        }
+    } else if (xlsx) {
+        QString error;
+        bytes = ScheduleWorkbook(schedule, *building, &error);
         if (bytes.isEmpty()) {
             return Fail(error);
         }

@@ -18,6 +18,7 @@
 #include "cli/output.h"
 #include "cli/project_cases.h"
 #include "cli/project_job.h"
+#include "cli/project_workbook.h"
 #include "cli/study_form.h"
 #include "document/messages.h"
 #include "document/number_format.h"
@@ -92,7 +93,39 @@ int Report(const CommandOptions& options, char decimalSeparator) {
     return 0;
 }
 
+// One project's workbook: every case solved on every core, the file written whole or not at all. A case
+// that fails is in the workbook and on standard error, and fails the form, as in the other formats.
+int ExportWorkbook(const CommandOptions& options, char decimalSeparator, unsigned threads) {
+    const JobSettings settings = WorkbookJobSettings(JobSettingsFor(options, decimalSeparator));
+    const QString& project = options.files.first();
+    ProjectOutcome outcome = RunProjectJob(project, settings);
+    if (!outcome.error.isEmpty()) {
+        PrintError(project + QStringLiteral(": ") + outcome.error);
+        return 1;
+    }
+    SolveEveryCase(outcome, settings, threads);
+    QString error;
+    const QByteArray bytes = ProjectWorkbook(outcome, settings.scanSteps, &error);
+    if (bytes.isEmpty()) {
+        PrintError(error);
+        return 1;
+    }
+    OutputFile output(options.output);
+    if (!output.open() || !output.write(bytes) || !output.finish()) {
+        PrintError(output.error());
+        return 1;
+    }
+    const std::vector<QString> failures = OtherCaseFailures(outcome);
+    for (const QString& failure : failures) {
+        PrintError(project + QStringLiteral(": ") + failure);
+    }
+    return failures.empty() ? 0 : 1;
+}
+
 int Export(const CommandOptions& options, char decimalSeparator, unsigned threads) {
+    if (options.format == ExportFormat::Xlsx) {
+        return ExportWorkbook(options, decimalSeparator, threads);
+    }
     const bool json = options.format == ExportFormat::Json;
     JobSettings settings = JobSettingsFor(options, decimalSeparator);
     settings.sectionValues = json;  // a CSV row has no place for them

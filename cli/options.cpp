@@ -331,8 +331,13 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
                 o.format = ExportFormat::Csv;
             } else if (value == QLatin1String("json")) {
                 o.format = ExportFormat::Json;
+            } else if (value == QLatin1String("xlsx") && o.form == CommandForm::Export) {
+                o.format = ExportFormat::Xlsx;
             } else {
-                return fail(QStringLiteral("formato desconhecido: %1 (use csv ou json)").arg(value));
+                return fail(QStringLiteral("formato desconhecido: %1 (use %2)")
+                                .arg(value, o.form == CommandForm::Export
+                                                ? QStringLiteral("csv, json ou xlsx")
+                                                : QStringLiteral("csv ou json")));
             }
         } else if (word == QLatin1String("--vary")) {
             if (!ParseVary(value, o)) {
@@ -403,6 +408,15 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
     }
     if (o.form == CommandForm::Pdf && o.output.isEmpty()) {
         return fail(QStringLiteral("o comando pdf precisa de -o ARQUIVO.pdf"));
+    }
+    // A workbook is a binary file, never written to a terminal, and holds one project.
+    if (o.form == CommandForm::Export && o.format == ExportFormat::Xlsx) {
+        if (o.output.isEmpty() || o.output == QLatin1String("-")) {
+            return fail(QStringLiteral("a planilha (xlsx) precisa de -o ARQUIVO.xlsx"));
+        }
+        if (o.files.size() > 1) {
+            return fail(QStringLiteral("a planilha (xlsx) é de um só projeto"));
+        }
     }
     return parsed;
 }

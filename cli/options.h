@@ -16,7 +16,7 @@
 #include "engine/sweep.h"
 
 enum class CommandForm { Help, Version, Report, Export, Pdf, Study, CasesImport, Building, Drawing };
-enum class ExportFormat { Csv, Json };
+enum class ExportFormat { Csv, Json, Xlsx };
 
 struct CommandOptions {
     CommandForm form = CommandForm::Help;

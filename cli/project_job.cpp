@@ -27,17 +27,24 @@ QString InDecimalSeparator(QString typed, char decimalSeparator) {
 }
 
 ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings) {
-    ProjectOutcome outcome;
-    outcome.file = path;
     ProjectReading reading = ReadCommandProject(path);
     if (!reading.error.isEmpty()) {
+        ProjectOutcome outcome;
+        outcome.file = path;
         outcome.error = reading.error;
         return outcome;
     }
+    return RunProjectContents(std::move(reading.contents), path, settings);
+}
+
+ProjectOutcome RunProjectContents(ProjectContents contents, const QString& file,
+                                  const JobSettings& settings) {
+    ProjectOutcome outcome;
+    outcome.file = file;
     outcome.read = true;
-    outcome.texts = std::move(reading.contents.texts);
-    outcome.cases = std::move(reading.contents.cases);
-    outcome.checks = std::move(reading.contents.checks);
+    outcome.texts = std::move(contents.texts);
+    outcome.cases = std::move(contents.cases);
+    outcome.checks = std::move(contents.checks);
     if (settings.sectionsText) {
         outcome.texts[kSectionCountLine] = *settings.sectionsText;
     }

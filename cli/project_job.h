@@ -60,6 +60,8 @@ struct ProjectOutcome {
 };
 
 ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings);
+// The same for a project already in memory (the windows' own, as "Salvar" would write it), named `file`.
+ProjectOutcome RunProjectContents(ProjectContents contents, const QString& file, const JobSettings& settings);
 
 // A project named on the command line: "-" is standard input.
 ProjectReading ReadCommandProject(const QString& path);

@@ -9,6 +9,17 @@
 // A quantity the model gives no meaning for this case (kNotApplicable) shows as this dash everywhere.
 inline const QString kNotApplicableText = QStringLiteral("—");
 
+// How a pattern shows a number: its decimals and whether the thousands are grouped, so that a
+// spreadsheet's number format shows the same digits as the window.
+struct NumberShape {
+    unsigned decimals = 2;
+    bool grouped = false;
+};
+inline constexpr NumberShape kTableShape{2, true};               // FormatTable's
+inline constexpr NumberShape DecimalsShape(unsigned decimals) {  // FormatDecimals'
+    return {decimals, false};
+}
+
 QString FormatTable(Extended value);    // "%9.2n"; the dash right-aligned in the nine places
 QString FormatDiagram(Extended value);  // "0.00"; the dash
 

@@ -26,6 +26,7 @@
 #include "results_window/results_state.h"
 #include "results_window/string_grid.h"
 #include "results_window/study_tab.h"
+#include "results_window/workbook_export.h"
 #include "ui_form_res.h"
 
 namespace {
@@ -220,6 +221,10 @@ void TFormRes::freezeGrids() {
     new GridCopy(*m_ui->StringGridEsf, true);
     new GridCopy(*m_ui->StringGridValNot, false);
     new GridCopy(*m_ui->StringGridRecal, false);
+    // Beside "Copiar": the whole project as a workbook.
+    for (QTableView* grid : {m_ui->StringGridEsf, m_ui->StringGridValNot, m_ui->StringGridRecal}) {
+        new WorkbookExport(*grid);
+    }
 }
 
 QWidget* TFormRes::projectFieldContainer() const {

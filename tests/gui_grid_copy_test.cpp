@@ -122,9 +122,11 @@ TEST_F(GridCopyTest, EveryPartOfTheGridsHasTheMenu) {
     const struct {
         const char* grid;
         QStringList actions;
-    } cases[] = {{"StringGridEsf", {QStringLiteral("Copiar"), QStringLiteral("Exportar CSV...")}},
-                 {"StringGridValNot", {QStringLiteral("Copiar")}},
-                 {"StringGridRecal", {QStringLiteral("Copiar")}}};
+    } cases[] = {{"StringGridEsf",
+                  {QStringLiteral("Copiar"), QStringLiteral("Exportar CSV..."),
+                   QStringLiteral("Exportar &planilha...")}},
+                 {"StringGridValNot", {QStringLiteral("Copiar"), QStringLiteral("Exportar &planilha...")}},
+                 {"StringGridRecal", {QStringLiteral("Copiar"), QStringLiteral("Exportar &planilha...")}}};
     for (const auto& c : cases) {
         QTableView* grid = Grid(c.grid);
         QList<QTableView*> views = {grid};

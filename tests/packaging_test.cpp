@@ -517,7 +517,7 @@ TEST_F(DebianPackage, ControlFieldsAndContents) {
     }
     for (const char* package :
          {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "fonts-liberation2",
-          "fonts-comic-neue", "fonts-dejavu-core", "qt6-translations-l10n", "libqt6svg6"}) {
+          "fonts-comic-neue", "fonts-dejavu-core", "qt6-translations-l10n", "libqt6svg6", "libxlsxwriter4"}) {
         EXPECT_TRUE(depends.contains(QString::fromLatin1(package))) << package << "\n"
                                                                     << depends.join(' ').toStdString();
     }

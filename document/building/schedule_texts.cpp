@@ -8,7 +8,7 @@
 namespace {
 
 QString Metres(Extended value) {
-    return FormatDecimals(value, 2);
+    return FormatDecimals(value, kScheduleFigureDecimals);
 }
 
 QString Optional(const std::optional<Extended>& value, unsigned decimals) {
@@ -20,7 +20,7 @@ QString CaseName(const Building& building, const SchedulePillar& row, std::size_
 }
 
 QString Volume(Extended value) {
-    return FormatDecimals(value, 3);
+    return FormatDecimals(value, kScheduleVolumeDecimals);
 }
 
 }  // namespace
@@ -120,11 +120,15 @@ ScheduleTable PillarsTable(const Schedule& schedule, const Building& building) {
             return shown ? Optional(value, decimals) : QString();
         };
         table.rows.push_back(
-            {building.pillars[row.index].name, Optional(row.x, 2), Optional(row.y, 2),
-             row.type ? schedule.types[*row.type].name : QString(), Metres(row.L), Optional(row.cutoff, 2),
-             Optional(row.founding, 2), Optional(row.largestServiceN, 2), figure(row.meanStress, 2),
-             figure(row.edgeStress, 2), Optional(row.tadm, 2),
-             figure(row.settlement ? std::optional<Extended>(*row.settlement * 1000) : std::nullopt, 2),
+            {building.pillars[row.index].name, Optional(row.x, kScheduleFigureDecimals),
+             Optional(row.y, kScheduleFigureDecimals), row.type ? schedule.types[*row.type].name : QString(),
+             Metres(row.L), Optional(row.cutoff, kScheduleFigureDecimals),
+             Optional(row.founding, kScheduleFigureDecimals),
+             Optional(row.largestServiceN, kScheduleFigureDecimals),
+             figure(row.meanStress, kScheduleFigureDecimals), figure(row.edgeStress, kScheduleFigureDecimals),
+             Optional(row.tadm, kScheduleFigureDecimals),
+             figure(row.settlement ? std::optional<Extended>(*row.settlement * 1000) : std::nullopt,
+                    kScheduleFigureDecimals),
              shown && row.sizing.governingCase ? CaseName(building, row, *row.sizing.governingCase)
                                                : QString(),
              PillarVerdictText(row, building), PillarTensionText(row, building)});

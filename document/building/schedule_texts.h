@@ -10,6 +10,10 @@
 #include "document/building/building.h"
 #include "document/building/schedule.h"
 
+// The decimals the schedule shows: lengths and levels in m, stresses, loads and settlements, and volumes.
+inline constexpr unsigned kScheduleFigureDecimals = 2;
+inline constexpr unsigned kScheduleVolumeDecimals = 3;
+
 struct ScheduleTable {
     QStringList headings;
     std::vector<QStringList> rows;

@@ -137,6 +137,23 @@ QStringList CheckHeadings() {
             QStringLiteral("Resultado"), QStringLiteral("Para atender")};
 }
 
+CheckFigures CheckShownFigures(const CheckResult& r) {
+    const Shown shown = kShapes[std::size_t(r.key)].shown;
+    CheckFigures figures;
+    if (r.value && r.status != CheckStatus::NotApplicable) {
+        figures.value = Scaled(*r.value, shown);
+    }
+    if (r.limit) {
+        figures.limit = Scaled(*r.limit, shown);
+    }
+    if (r.value && r.limit && r.status == CheckStatus::Fails &&
+        ShownText(*r.value, shown) == ShownText(*r.limit, shown)) {
+        figures.decimals = TellingDecimals(*r.value, *r.limit, shown);
+        figures.grouped = false;
+    }
+    return figures;
+}
+
 std::array<CheckRowTexts, kCheckCount> CheckRows(const std::array<CheckResult, kCheckCount>& results,
                                                  const CaissonInput* input) {
     std::array<CheckRowTexts, kCheckCount> rows;

@@ -22,6 +22,16 @@ QString CheckKeyName(CheckKey key);
 std::optional<CheckKey> CheckFromKeyName(
     const QString& name);  // "Verificação", "Valor", "Limite", "Resultado", "Para atender"
 
+// A check's value and limit as its row shows them, as numbers: in the row's unit (kgf/cm², per cent) and
+// with the decimals the row shows (more where a failing value would print as its limit); absent where
+// the row shows none.
+struct CheckFigures {
+    std::optional<Extended> value, limit;
+    unsigned decimals = 2;
+    bool grouped = true;  // the tables' pattern groups the thousands; more decimals are shown ungrouped
+};
+CheckFigures CheckShownFigures(const CheckResult& result);
+
 struct CheckRowTexts {
     QString what, value, limit, verdict, hint;
     QString caseName;    // the envelope's governing case; empty for a single case's row

@@ -125,6 +125,29 @@ std::vector<EnvelopeRow> EnvelopeRows(const std::vector<LoadCase>& cases, std::s
     return rows;
 }
 
+std::vector<EnvelopeNumbers> EnvelopeRowNumbers(const LoadEnvelope& envelope) {
+    std::vector<EnvelopeNumbers> numbers(kEnvelopeRows - 1);
+    for (int r = 1; r < kEnvelopeRows; ++r) {
+        const EnvelopeQuantity& q = kQuantities[r - 1];
+        const std::optional<EnvelopeValue>& governing = envelope.*q.entry;
+        if (!governing) {
+            continue;
+        }
+        EnvelopeNumbers& row = numbers[std::size_t(r - 1)];
+        if (q.notableRow < 0) {
+            row.value = StressShown(governing->value);
+        } else if (q.notableRow == 8) {
+            row.depth = governing->value;  // the row shows its depth alone
+        } else {
+            row.value = NotableShown(q.notableRow, governing->value);
+            if (q.notableRow >= 12) {
+                row.depth = governing->depth;
+            }
+        }
+    }
+    return numbers;
+}
+
 QString BaseEdgeText(BaseEdge edge) {
     return edge == BaseEdge::A ? QStringLiteral("borda a") : QStringLiteral("borda b");
 }

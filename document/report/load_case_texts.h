@@ -43,6 +43,13 @@ std::vector<EnvelopeRow> EnvelopeRows(const std::vector<LoadCase>& cases, std::s
                                       const LoadEnvelope& envelope, std::optional<Extended> tadm,
                                       unsigned scanSteps);
 
+// The numbers of rows 1 … 10 as those rows show them (their depth and value, in the units of the notable
+// table), for a spreadsheet's cells; a quantity no case gives has neither.
+struct EnvelopeNumbers {
+    std::optional<Extended> depth, value;
+};
+std::vector<EnvelopeNumbers> EnvelopeRowNumbers(const LoadEnvelope& envelope);
+
 // "borda a" or "borda b".
 QString BaseEdgeText(BaseEdge edge);
 

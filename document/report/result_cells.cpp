@@ -5,14 +5,20 @@
 #include "engine/constants.h"
 #include "engine/sweep_criteria.h"
 
-QString StressText(Extended kgfPerSquareMetre) {
+Extended StressShown(Extended kgfPerSquareMetre) {
     if (!IsApplicable(kgfPerSquareMetre)) {
-        return FormatTable(kgfPerSquareMetre);
+        return kgfPerSquareMetre;
     }
-    return FormatTable((Checked(kgfPerSquareMetre) / kSquareCentimetresPerSquareMetre).value());
+    return (Checked(kgfPerSquareMetre) / kSquareCentimetresPerSquareMetre).value();
+}
+Extended MillimetresShown(Extended metres) {
+    return (Checked(metres) * 1000).value();
+}
+QString StressText(Extended kgfPerSquareMetre) {
+    return FormatTable(StressShown(kgfPerSquareMetre));
 }
 QString MillimetreText(Extended metres) {
-    return FormatTable((Checked(metres) * 1000).value());
+    return FormatTable(MillimetresShown(metres));
 }
 
 namespace {
@@ -197,6 +203,62 @@ NotableRow NotableValuesRow(const CaissonState& state, int row, Extended tadm, u
     WriteNotableRow(state, row, tadm, scanSteps,
                     [&cells](int column, QString text) { cells[column] = std::move(text); });
     return cells;
+}
+
+Extended NotableShown(int row, Extended value) {
+    switch (row) {
+        case 3:
+        case 4:
+            return MillimetresShown(value);
+        case 5:
+        case 6:
+        case 7:
+        case 14:
+            return StressShown(value);
+        default:
+            return value;
+    }
+}
+
+NotableNumbers NotableRowNumbers(const CaissonState& state, int row, unsigned scanSteps) {
+    const CaissonSolution& s = state.solution;
+    const auto value = [row](Extended v) { return std::optional<Extended>(NotableShown(row, v)); };
+    const auto scan = [&](Profile profile) {
+        const ScanResult result = ScanMaxAbs(state, profile, scanSteps);
+        return NotableNumbers{result.depth, value(result.value)};
+    };
+    switch (row) {
+        case 1:
+            return {std::nullopt, value(s.Z)};
+        case 2:
+            return {std::nullopt, value(RotationDegrees(state))};
+        case 3:
+            return {std::nullopt, value(s.TopDisplacement)};
+        case 4:
+            return {std::nullopt, value(s.Settlement)};
+        case 5:
+            return {std::nullopt, value(s.StressA)};
+        case 6:
+            return {std::nullopt, value(s.StressB)};
+        case 7:
+            return {s.MaxStressDepth, value(s.MaxShaftStress)};
+        case 8:
+            return {s.ZeroStressDepth, std::nullopt};
+        case 9:
+            return {std::nullopt, value(s.ResistingForce)};
+        case 10:
+            return {std::nullopt, value(s.ActingForce)};
+        case 11:
+            return {std::nullopt, value(s.SafetyFactor)};
+        case 12:
+            return scan(Profile::Moment);
+        case 13:
+            return scan(Profile::Shear);
+        case 14:
+            return scan(Profile::Stress);
+        default:
+            return {};
+    }
 }
 
 bool BaseStressTooHigh(const CaissonState& state, Extended tadm) {

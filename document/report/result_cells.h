@@ -17,6 +17,9 @@
 // Stresses are kept in kgf/m² and shown in kgf/cm² ("%9.2n"); displacements are kept in m and shown in mm.
 QString StressText(Extended kgfPerSquareMetre);
 QString MillimetreText(Extended metres);
+// The same as numbers in the unit shown. Throw ArithmeticFailure beyond the extended range.
+Extended StressShown(Extended kgfPerSquareMetre);
+Extended MillimetresShown(Extended metres);
 
 // ---- Section table: five columns, one row per section, headings in row 0.
 inline constexpr int kSectionColumns = 5;
@@ -51,6 +54,16 @@ NotableRow NotableValuesRow(const CaissonState& state, int row, Extended tadm, u
 using NotableCellWriter = std::function<void(int column, QString text)>;
 void WriteNotableRow(const CaissonState& state, int row, Extended tadm, unsigned scanSteps,
                      const NotableCellWriter& write);
+
+// A row's numbers as the row shows them, for a spreadsheet's cells: the depth (m) and the value in the
+// row's unit (stresses in kgf/cm², displacements in mm); absent where the row shows none. Row 8's depth is
+// the second point of zero stress. Throws ArithmeticFailure as the row's texts do.
+struct NotableNumbers {
+    std::optional<Extended> depth, value;
+};
+NotableNumbers NotableRowNumbers(const CaissonState& state, int row, unsigned scanSteps);
+// A value of a row in the row's unit.
+Extended NotableShown(int row, Extended value);
 
 // The base stress at edge a (in kgf/cm²) above 1.3 times the allowable stress: the base is too small.
 bool BaseStressTooHigh(const CaissonState& state, Extended tadm);
