@@ -7,6 +7,7 @@
 
 struct Building;
 struct Schedule;
+struct SchedulePdfExtras;
 
-QByteArray WriteBuildingPdf(const Schedule& schedule, const Building& building, bool pillarPages,
-                            QString* error);
+QByteArray WriteBuildingPdf(const Schedule& schedule, const Building& building,
+                            const SchedulePdfExtras& extras, QString* error);

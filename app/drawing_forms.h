@@ -1,9 +1,7 @@
 #pragma once
-// The drawing's SVG and the building's PDF with its drawing page for the command line, in the window
-// module where Qt Gui and Qt SVG are linked, drawn on Qt's offscreen platform.
+// The drawing's SVG for the command line, in the window module where Qt Gui and Qt SVG are linked, drawn
+// on Qt's offscreen platform.
 
 #include "cli/command_forms.h"
 
 QByteArray WriteDrawingSvg(const Drawing& drawing, const QString& title, QString* error);
-QByteArray WriteBuildingPdfWithDrawing(const Schedule& schedule, const Building& building, bool pillarPages,
-                                       const Drawing& drawing, QString* error);

@@ -25,7 +25,7 @@ extern "C" Q_DECL_EXPORT int TubulaoWindowMain(int argc, char* argv[], const Sta
         environment.argv0 = argv[0];
         environment.pdf = &RunPdfForm;
         environment.buildingPdf = &WriteBuildingPdf;
-        environment.drawings = {.svg = &WriteDrawingSvg, .pdf = &WriteBuildingPdfWithDrawing};
+        environment.drawings = {.svg = &WriteDrawingSvg};
         return RunCommandForm(request.command, environment);
     }
 

@@ -20,11 +20,13 @@
 #include "cli/import_units.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/pillar_reports.h"
 #include "document/building/building_file.h"
 #include "document/building/building_import.h"
 #include "document/building/building_sizing.h"
 #include "document/building/pillar_project.h"
 #include "document/building/schedule.h"
+#include "document/building/schedule_paper.h"
 #include "document/building/schedule_texts.h"
 #include "document/drawing/drawing_builders.h"
 #include "document/import/derived_service_cases.h"
@@ -549,16 +551,17 @@ int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator
         if (pdf == nullptr) {
             return Fail(QStringLiteral("o quadro em pdf não está disponível aqui"));
         }
-        const bool pillarPages = w.flags.contains(QStringLiteral("--pillar-pages"));
+        SchedulePdfExtras extras;
+        extras.pillarPages = w.flags.contains(QStringLiteral("--pillar-pages"));
+        std::optional<BuildingSheet> drawn;
         if (withDrawings) {
-            if (drawings.pdf == nullptr) {
-                return Fail(QStringLiteral("o quadro em pdf não está disponível aqui"));
-            }
-            bytes = drawings.pdf(schedule, *building, pillarPages,
-                                 BuildingDrawing(schedule, *building).drawing, &error);
-        } else {
-            bytes = pdf(schedule, *building, pillarPages, &error);
+            drawn = BuildingDrawing(schedule, *building);
+            extras.drawing = &drawn->drawing;
         }
+        if (extras.pillarPages) {
+            extras.pillarReports = PillarReports(schedule, *building);
+        }
+        bytes = pdf(schedule, *building, extras, &error);
         if (bytes.isEmpty()) {
             return Fail(error);
         }

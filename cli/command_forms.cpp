@@ -64,15 +64,7 @@ int Report(const CommandOptions& options, char decimalSeparator) {
     }
     QStringList lines;
     try {
-        ReportTexts texts = ComputeReportTexts(outcome.texts, outcome.state, outcome.sectionCount,
-                                               outcome.tadm, settings.scanSteps);
-        // The checks of the case printed, as the "Verificações" tab shows them: the project's limits,
-        // the allowable stress in effect.
-        const auto checks = CheckRows(outcome.evaluation.checks, &outcome.state.input);
-        texts.checks.assign(checks.begin(), checks.end());
-        texts.casesPage = SolveCasesPage(outcome.texts, outcome.cases, outcome.caseIndex, decimalSeparator,
-                                         outcome.tadm, outcome.checks, settings.scanSteps);
-        lines = ReportTextLines(texts);
+        lines = ReportTextLines(OutcomeReportTexts(outcome, settings.scanSteps, decimalSeparator));
     } catch (const ArithmeticFailure&) {
         PrintError(CheckValuesMessage());
         return 1;

@@ -10,22 +10,20 @@
 
 #include "cli/options.h"
 
-// The schedule of a building as PDF bytes, or empty with the reason in `error`.
+// The schedule of a building as PDF bytes, with what else it holds (pillars' pages and reports, the
+// drawing), or empty with the reason in `error`.
 struct Building;
 struct Schedule;
-using BuildingPdfWriter = QByteArray (*)(const Schedule& schedule, const Building& building, bool pillarPages,
-                                         QString* error);
+struct SchedulePdfExtras;
+using BuildingPdfWriter = QByteArray (*)(const Schedule& schedule, const Building& building,
+                                         const SchedulePdfExtras& extras, QString* error);
 
-// A drawing as SVG, or empty with the reason in `error`; and the building's schedule as PDF with a page of
-// its drawing after it. Both are drawn with Qt Gui (the SVG with Qt SVG too), which only the window module
-// links.
+// A drawing as SVG, or empty with the reason in `error`. Both writers draw with Qt Gui (the SVG with Qt
+// SVG too), which only the window module links.
 struct Drawing;
 using DrawingSvgWriter = QByteArray (*)(const Drawing& drawing, const QString& title, QString* error);
-using BuildingPdfDrawingWriter = QByteArray (*)(const Schedule& schedule, const Building& building,
-                                                bool pillarPages, const Drawing& drawing, QString* error);
 struct DrawingWriters {
     DrawingSvgWriter svg = nullptr;
-    BuildingPdfDrawingWriter pdf = nullptr;
 };
 
 // What the forms take from the program around them.

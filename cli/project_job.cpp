@@ -7,6 +7,9 @@
 #include "document/messages.h"
 #include "document/project/project_fields.h"
 #include "document/project/project_reading.h"
+#include "document/report/check_texts.h"
+#include "document/report/report_texts.h"
+#include "document/report/report_texts_cases.h"
 #include "document/report/result_cells.h"
 
 ProjectReading ReadCommandProject(const QString& path) {
@@ -163,4 +166,16 @@ JobSettings ReportJobSettings(const CommandOptions& options, char decimalSeparat
     settings.needsTadm = true;
     settings.caseChoice = options.caseChoice;
     return settings;
+}
+
+ReportTexts OutcomeReportTexts(const ProjectOutcome& outcome, unsigned scanSteps, char decimalSeparator) {
+    ReportTexts texts =
+        ComputeReportTexts(outcome.texts, outcome.state, outcome.sectionCount, outcome.tadm, scanSteps);
+    // The checks of the case printed, as the "Verificações" tab shows them: the project's limits, the
+    // allowable stress in effect.
+    const auto checks = CheckRows(outcome.evaluation.checks, &outcome.state.input);
+    texts.checks.assign(checks.begin(), checks.end());
+    texts.casesPage = SolveCasesPage(outcome.texts, outcome.cases, outcome.caseIndex, decimalSeparator,
+                                     outcome.tadm, outcome.checks, scanSteps);
+    return texts;
 }

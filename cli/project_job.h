@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/project/project_reading.h"
+#include "document/report/report_layout.h"
 #include "engine/caisson.h"
 #include "engine/load_cases.h"
 #include "engine/profiles.h"
@@ -60,6 +61,10 @@ struct ProjectOutcome {
 };
 
 ProjectOutcome RunProjectJob(const QString& path, const JobSettings& settings);
+// The printed report's texts of a solved project, as "Imprimir" prints them: the report of the case
+// solved with its checks and, with more than one case, the cases' page. Throws ArithmeticFailure when a
+// cell cannot be computed.
+ReportTexts OutcomeReportTexts(const ProjectOutcome& outcome, unsigned scanSteps, char decimalSeparator);
 // The same for a project already in memory (the windows' own, as "Salvar" would write it), named `file`.
 ProjectOutcome RunProjectContents(ProjectContents contents, const QString& file, const JobSettings& settings);
 

@@ -7,6 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -107,6 +110,32 @@ TEST_F(BuildingForms, TheWholeWalkSizesEveryPillarAndSplitsIntoProjectsThatAgree
     ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
     EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF"));
     EXPECT_TRUE(printed.err.isEmpty()) << printed.err.toStdString();
+    // With --pillar-pages each pillar's printed report follows the schedule, on portrait pages, in the
+    // schedule's order, as `report` prints the pillar's own project.
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        const QString withReports = m_dir.filePath(QStringLiteral("quadro-pilares.pdf"));
+        const ProgramRun reports = RunProgram(
+            {"building", "schedule", m_building, "--format", "pdf", "--pillar-pages", "-o", withReports});
+        ASSERT_EQ(reports.exitCode, 0) << reports.err.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), withReports, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(60000));
+        const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+        qsizetype at = 0;
+        for (int p = 1; p <= 8; ++p) {
+            const qsizetype report = pages.indexOf(QStringLiteral("TUBULÃO:P%1").arg(p), at);
+            ASSERT_GT(report, at) << "no report of P" << p;
+            at = report;
+        }
+        EXPECT_TRUE(pages.mid(at).contains(QStringLiteral("VALORES NOTÁVEIS")));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-l"), QStringLiteral("99"), withReports});
+        ASSERT_TRUE(info.waitForFinished(60000));
+        const QString sizes = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(sizes.contains(QRegularExpression(QStringLiteral("Page +1 size: +842 x 595"))));
+        EXPECT_TRUE(sizes.contains(QStringLiteral("595 x 842"))) << sizes.toStdString();
+    }
 
     const QString folder = m_dir.filePath(QStringLiteral("projetos"));
     run = RunProgram({"building", "split", m_building, "--into", folder});

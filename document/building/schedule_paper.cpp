@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -201,12 +202,19 @@ std::vector<PaperPage> LayOutSchedule(const Schedule& schedule, const Building& 
 
 QByteArray SchedulePdf(const Schedule& schedule, const Building& building, bool pillarPages, QString* error,
                        const Drawing* drawing) {
+    return SchedulePdf(schedule, building,
+                       {.pillarPages = pillarPages, .drawing = drawing, .pillarReports = {}}, error);
+}
+
+QByteArray SchedulePdf(const Schedule& schedule, const Building& building, const SchedulePdfExtras& extras,
+                       QString* error) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setResolution(72);  // a point a unit: the layout's own
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    const QPageLayout landscape(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    pdf.setPageLayout(landscape);
     pdf.setTitle(ScheduleTitle(building));
     pdf.setCreator(QStringLiteral("tubulao"));
     const QFont plain = PaperFont(false), bold = PaperFont(true);
@@ -219,13 +227,35 @@ QByteArray SchedulePdf(const Schedule& schedule, const Building& building, bool 
         return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).size();
     };
     const std::vector<PaperPage> pages =
-        LayOutSchedule(schedule, building, pillarPages, kA4Landscape, measure);
+        LayOutSchedule(schedule, building, extras.pillarPages, kA4Landscape, measure);
+
+    // Each report as the results window prints one: measured in its own font, Arial at 8 points, on an A4
+    // portrait page.
+    const QFont reportFont(QStringLiteral("Arial"), 8);
+    const QFontMetrics reportMetrics(reportFont, &pdf);
+    ReportMetrics metrics =
+        SetReportMetrics(QSize(reportMetrics.horizontalAdvance(QLatin1Char('W')), reportMetrics.height()));
+    metrics.textWidth = [&](const QString& text) { return reportMetrics.horizontalAdvance(text); };
+    const QPageLayout portrait(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    const int portraitHeight = portrait.fullRectPoints().height();
+    std::vector<ReportLayout> reports;
+    std::size_t reportPages = 0;
+    for (const ReportTexts& texts : extras.pillarReports) {
+        reports.push_back(LayOutReport(metrics, portraitHeight, texts));
+        reportPages += std::size_t(reports.back().pages);
+    }
+
     QPainter painter;
     if (!painter.begin(&pdf)) {
         *error = QStringLiteral("não foi possível gerar o PDF");
         return {};
     }
-    const std::size_t pageCount = pages.size() + (drawing != nullptr ? 1 : 0);
+    const std::size_t pageCount = pages.size() + (extras.drawing != nullptr ? 1 : 0) + reportPages;
+    const auto pageNumber = [&](std::size_t page, qreal width, qreal height) {
+        painter.setFont(plain);
+        painter.drawText(QRectF(kMargin, height - kMargin + 4, width - 2 * kMargin, 12), Qt::AlignRight,
+                         QStringLiteral("Página %1 de %2").arg(page).arg(pageCount));
+    };
     for (std::size_t p = 0; p < pages.size(); ++p) {
         if (p > 0) {
             pdf.newPage();
@@ -240,19 +270,30 @@ QByteArray SchedulePdf(const Schedule& schedule, const Building& building, bool 
             painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop | (cell.wraps ? Qt::TextWordWrap : 0),
                              cell.text);
         }
-        painter.setFont(plain);
-        painter.drawText(
-            QRectF(kMargin, kA4Landscape.height() - kMargin + 4, kA4Landscape.width() - 2 * kMargin, 12),
-            Qt::AlignRight, QStringLiteral("Página %1 de %2").arg(p + 1).arg(pageCount));
+        pageNumber(p + 1, kA4Landscape.width(), kA4Landscape.height());
     }
-    if (drawing != nullptr) {
+    std::size_t done = pages.size();
+    if (extras.drawing != nullptr) {
         pdf.newPage();
         const QRectF area(kMargin, kMargin, kA4Landscape.width() - 2 * kMargin,
                           kA4Landscape.height() - 2 * kMargin);
-        PaintDrawing(painter, *drawing, area);
-        painter.setFont(plain);
-        painter.drawText(QRectF(kMargin, kA4Landscape.height() - kMargin + 4, area.width(), 12),
-                         Qt::AlignRight, QStringLiteral("Página %1 de %2").arg(pageCount).arg(pageCount));
+        PaintDrawing(painter, *extras.drawing, area);
+        pageNumber(++done, kA4Landscape.width(), kA4Landscape.height());
+    }
+    if (!reports.empty()) {
+        pdf.setPageLayout(portrait);  // the pages from the next on
+    }
+    const int ascent = reportMetrics.ascent();  // a line's place names its top, QPainter its baseline
+    for (const ReportLayout& layout : reports) {
+        std::size_t next = 0;
+        for (int page = 1; page <= layout.pages; ++page) {
+            pdf.newPage();
+            painter.setFont(reportFont);
+            for (; next < layout.lines.size() && layout.lines[next].page == page; ++next) {
+                const ReportLine& line = layout.lines[next];
+                painter.drawText(line.x, line.y + ascent, line.text);
+            }
+        }
     }
     painter.end();
     return bytes;

@@ -15,6 +15,7 @@
 #include "document/building/building.h"
 #include "document/building/schedule.h"
 #include "document/drawing/drawing.h"
+#include "document/report/report_layout.h"
 
 struct PaperCell {
     QRectF rect;  // points, on the page
@@ -36,7 +37,17 @@ inline const QSizeF kA4Landscape(842, 595);  // points
 std::vector<PaperPage> LayOutSchedule(const Schedule& schedule, const Building& building, bool pillarPages,
                                       QSizeF page, const TextMeasure& measure);
 
-// The whole PDF, or empty with `error` set; with `drawing`, a page of it after the schedule, fitted to
-// the page. Needs a QGuiApplication (its fonts).
+// What the schedule's PDF holds besides the schedule.
+struct SchedulePdfExtras {
+    bool pillarPages = false;                // a page of cases for each pillar, in the schedule's flow
+    const Drawing* drawing = nullptr;        // a page of the building's drawing after the schedule
+    std::vector<ReportTexts> pillarReports;  // then each pillar's printed report, on portrait pages
+};
+
+// The whole PDF, or empty with `error` set; the drawing fitted to its page, each report laid out as the
+// results window prints it. Needs a QGuiApplication (its fonts).
+QByteArray SchedulePdf(const Schedule& schedule, const Building& building, const SchedulePdfExtras& extras,
+                       QString* error);
+// The schedule with, at most, its pillars' pages and its drawing.
 QByteArray SchedulePdf(const Schedule& schedule, const Building& building, bool pillarPages, QString* error,
                        const Drawing* drawing = nullptr);
