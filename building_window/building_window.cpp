@@ -24,6 +24,7 @@
 #include "building_window/checked_schedule.h"
 #include "building_window/loads_import.h"
 #include "building_window/pillar_rows.h"
+#include "building_window/pillars_columns.h"
 #include "building_window/pillars_model.h"
 #include "building_window/projects_adding.h"
 #include "building_window/schedule_output.h"
@@ -102,8 +103,11 @@ BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
     // A double-click and Enter open the pillar; typing or F2 edits L, Tadm, the level or the caisson.
     m_pillarsView->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     m_pillarsView->verticalHeader()->hide();
+    // One line a pillar: a text its column cuts ends in "…" and is whole in its tip.
+    m_pillarsView->setWordWrap(false);
     m_pillarsView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pillarsView->installEventFilter(this);
+    m_pillarsView->viewport()->installEventFilter(this);  // its width refits the columns
     pillarsLayout->addWidget(m_pillarsView);
     connect(m_pillars, &PillarsModel::cellTyped, this,
             [this](std::size_t pillar, int column, const QString& text) {
@@ -116,6 +120,9 @@ BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
                     },
                     Qt::QueuedConnection);
             });
+    // The column sorted by keeps room for its arrow.
+    connect(m_pillarsView->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this] { FitPillarColumns(*m_pillarsView); });
     connect(m_onlyFailing, &QCheckBox::toggled, m_filter, &FailingPillarsFilter::setOnlyFailing);
     connect(m_pillarsView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         emit pillarOpened(std::size_t(m_filter->mapToSource(index).row()));
@@ -209,7 +216,7 @@ void BuildingWindow::recheck(bool keepUnsolved) {
 
 void BuildingWindow::showSchedule() {
     m_pillars->setRows(PillarRows(m_building, m_schedule));
-    m_pillarsView->resizeColumnsToContents();
+    FitPillarColumns(*m_pillarsView);
     const std::vector<SheetRow> sheet = ScheduleSheet(m_schedule, m_building);
     int columns = 1;
     for (const SheetRow& row : sheet) {
@@ -512,6 +519,9 @@ bool BuildingWindow::mayClose(bool askForPillar) {
 }
 
 bool BuildingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pillarsView->viewport() && event->type() == QEvent::Resize) {
+        FitPillarColumns(*m_pillarsView);
+    }
     if (watched == m_pillarsView && event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
