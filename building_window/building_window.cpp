@@ -2,22 +2,16 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -25,50 +19,30 @@
 
 #include <algorithm>
 
-#include "app/drawing_svg.h"
 #include "app/forms.h"
 #include "building_window/building_texts.h"
 #include "building_window/checked_schedule.h"
-#include "building_window/pdf_spool.h"
+#include "building_window/loads_import.h"
 #include "building_window/pillar_rows.h"
+#include "building_window/pillars_columns.h"
 #include "building_window/pillars_model.h"
+#include "building_window/projects_adding.h"
+#include "building_window/schedule_output.h"
 #include "building_window/schedule_sheet.h"
 #include "building_window/site_tab.h"
 #include "building_window/sizing_job.h"
-#include "cli/building_output.h"
+#include "building_window/type_count_dialog.h"
 #include "data_window/confirm_dialog.h"
 #include "data_window/document_state.h"
 #include "data_window/form_dados.h"
-#include "data_window/load_import_dialog.h"
 #include "document/building/building_check.h"
 #include "document/building/building_file.h"
-#include "document/building/building_import.h"
 #include "document/building/decimal_swap.h"
 #include "document/building/pillar_project.h"
-#include "document/building/schedule_paper.h"
-#include "document/building/schedule_texts.h"
-#include "document/drawing/drawing_builders.h"
-#include "document/drawing/dxf_writer.h"
-#include "document/import/derived_service_cases.h"
-#include "document/import/import_file.h"
-#include "document/import/import_mapping_settings.h"
-#include "document/import/import_rows.h"
 #include "document/number_format.h"
-#include "document/output/file_writing.h"
-#include "document/project/project_reading.h"
-#include "document/spreadsheet/schedule_workbook.h"
 #include "engine/sizing_types.h"
 #include "platform/dialogs.h"
 #include "platform/help_window.h"
-#include "results_window/printing.h"
-
-namespace {
-
-const FileKind kExportKind{
-    QStringLiteral("quadro .pdf, .csv, .json, .xlsx, desenho .dxf, .svg (*.pdf *.csv *.json *.xlsx *.dxf *.svg)"),
-    QStringLiteral("pdf")};
-
-}  // namespace
 
 BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FormObra"));
@@ -129,8 +103,11 @@ BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
     // A double-click and Enter open the pillar; typing or F2 edits L, Tadm, the level or the caisson.
     m_pillarsView->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     m_pillarsView->verticalHeader()->hide();
+    // One line a pillar: a text its column cuts ends in "…" and is whole in its tip.
+    m_pillarsView->setWordWrap(false);
     m_pillarsView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pillarsView->installEventFilter(this);
+    m_pillarsView->viewport()->installEventFilter(this);  // its width refits the columns
     pillarsLayout->addWidget(m_pillarsView);
     connect(m_pillars, &PillarsModel::cellTyped, this,
             [this](std::size_t pillar, int column, const QString& text) {
@@ -143,6 +120,9 @@ BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
                     },
                     Qt::QueuedConnection);
             });
+    // The column sorted by keeps room for its arrow.
+    connect(m_pillarsView->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this] { FitPillarColumns(*m_pillarsView); });
     connect(m_onlyFailing, &QCheckBox::toggled, m_filter, &FailingPillarsFilter::setOnlyFailing);
     connect(m_pillarsView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         emit pillarOpened(std::size_t(m_filter->mapToSource(index).row()));
@@ -194,6 +174,10 @@ QString BuildingWindow::besideBuilding(const QString& name) const {
     return start.isEmpty() ? name : QDir(start).filePath(name);
 }
 
+QString BuildingWindow::schedulePdfName() const {
+    return besideBuilding(QFileInfo(BuildingDisplayName(m_path)).completeBaseName() + QStringLiteral(".pdf"));
+}
+
 QPushButton* BuildingWindow::addButton(const QString& caption, const char* name) {
     auto* button = new QPushButton(caption);
     button->setObjectName(QString::fromLatin1(name));
@@ -232,7 +216,7 @@ void BuildingWindow::recheck(bool keepUnsolved) {
 
 void BuildingWindow::showSchedule() {
     m_pillars->setRows(PillarRows(m_building, m_schedule));
-    m_pillarsView->resizeColumnsToContents();
+    FitPillarColumns(*m_pillarsView);
     const std::vector<SheetRow> sheet = ScheduleSheet(m_schedule, m_building);
     int columns = 1;
     for (const SheetRow& row : sheet) {
@@ -355,110 +339,16 @@ void BuildingWindow::BtnNovaClick() {
 }
 
 void BuildingWindow::BtnImportarClick() {
-    const QString path = CurrentDialogs().openImportFileName(this, folder());
-    if (path.isEmpty()) {
-        return;
+    if (std::optional<ImportedLoads> imported = ImportLoads(this, m_building, folder())) {
+        setBuilding(std::move(imported->building));
+        m_status->setText(imported->said);
     }
-    const ImportFileReading report = ReadImportFile(path);
-    if (!report.error.isEmpty()) {
-        CurrentDialogs().error(report.error);
-        return;
-    }
-    const SplitImport split = SplitImportText(report.text);
-    int columns = 0;
-    for (const ImportRow& row : split.rows) {
-        columns = std::max(columns, int(row.fields.size()));
-    }
-    if (columns == 0) {
-        CurrentDialogs().message(QStringLiteral("O arquivo \"%1\" não tem dados.").arg(path));
-        return;
-    }
-    const char separator = DecimalSeparator();
-    QSettings settings(ProgramSettingsName(), ProgramSettingsName());
-    ImportMapping proposed =
-        RememberedImportMapping(settings, columns, ProposedDecimalSeparator(split, separator));
-    // The units the report's heading names come before the ones chosen last time; two directions give
-    // the resultant here, an upper bound whatever the report's signs.
-    const HeadingUnits named = UnitsNamedInHeading(split.rows);
-    proposed.forceUnit = named.force.value_or(proposed.forceUnit);
-    proposed.momentUnit = named.moment.value_or(proposed.momentUnit);
-    proposed.directions = ImportDirections::Resultant;
-    LoadImportDialog dialog(split, proposed, separator, {}, this);
-    dialog.acceptPlacesAlone(m_building);
-    if (!CurrentDialogs().runDialog(dialog)) {
-        return;
-    }
-    RememberImportMapping(settings, dialog.mapping());
-    bool derive = false;
-    if (AnyUltimateCase(dialog.imported().cases)) {
-        // The soil is judged under service loads only: a report of design values alone leaves it unjudged.
-        derive =
-            CurrentDialogs().confirm(
-                QStringLiteral("Os dados têm casos últimos (ELU). Acrescentar, depois de cada um, um caso "
-                               "de serviço (ELS) com as cargas ÷ %1 (γf da obra)?")
-                    .arg(LoadFactorText(m_building.limits.gammaF, separator)),
-                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    }
-    const BuildingImport imported = ImportIntoBuilding(m_building, split.rows, dialog.mapping(), derive);
-    if (!imported.error.isEmpty()) {
-        CurrentDialogs().error(imported.error);  // the building stays as it was
-        return;
-    }
-    setBuilding(imported.building);
-    QStringList said;
-    if (MapsPlacesAlone(dialog.mapping())) {
-        said << QStringLiteral("Posições de %1 pilares importadas.").arg(imported.placed.size());
-    } else {
-        said << QStringLiteral("Cargas de %1 pilares importadas.")
-                    .arg(imported.created.size() + imported.replaced.size());
-    }
-    if (!imported.untouched.isEmpty()) {
-        said << QStringLiteral("Fora do relatório, mantidos como estavam: %1.")
-                    .arg(imported.untouched.join(QStringLiteral(", ")));
-    }
-    if (!imported.skipped.empty()) {
-        said << QStringLiteral("%1 linhas não convertidas foram ignoradas.").arg(imported.skipped.size());
-    }
-    m_status->setText(said.join(QLatin1Char(' ')));
 }
 
 void BuildingWindow::BtnAdicionarClick() {
-    const QStringList files = CurrentDialogs().openProjectFileNames(this, folder());
-    if (files.isEmpty()) {
-        return;
-    }
-    Building building = m_building;
-    QStringList otherLimits;
-    for (const QString& file : files) {
-        const ProjectReading project = ReadProjectFile(file);
-        if (!project.error.isEmpty()) {
-            CurrentDialogs().error(project.error);  // nothing of this choice is taken
-            return;
-        }
-        const QString name = QFileInfo(file).completeBaseName();
-        Pillar pillar = PillarFromProject(project.contents, name, building,
-                                          ProjectNumberSeparator(project.contents, DecimalSeparator()));
-        const auto same = std::find_if(building.pillars.begin(), building.pillars.end(),
-                                       [&](const Pillar& p) { return p.name == name; });
-        if (same != building.pillars.end()) {
-            *same = std::move(pillar);
-        } else {
-            building.pillars.push_back(std::move(pillar));
-        }
-        if (!(project.contents.checks == building.limits)) {
-            otherLimits << name;
-        }
-    }
-    if (const QString fault = BuildingFault(building); !fault.isEmpty()) {
-        CurrentDialogs().error(fault);
-        return;
-    }
-    setBuilding(std::move(building));
-    if (!otherLimits.isEmpty()) {
-        CurrentDialogs().message(
-            QStringLiteral(
-                "Os limites das verificações destes projetos não são os da obra; valem os da obra: %1")
-                .arg(otherLimits.join(QStringLiteral(", "))));
+    if (std::optional<AddedProjects> added = AddProjects(this, m_building, folder())) {
+        setBuilding(std::move(added->building));
+        TellOtherLimits(added->otherLimits);
     }
 }
 
@@ -560,27 +450,15 @@ void BuildingWindow::BtnUniformizarClick() {
     if (!m_inputs.ok() || m_job) {
         return;
     }
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("DialogUniformizar"));
-    dialog.setWindowTitle(QStringLiteral("Uniformizar"));
-    auto* form = new QFormLayout(&dialog);
-    auto* types = new QSpinBox;
-    types->setObjectName(QStringLiteral("SpinTipos"));
-    types->setRange(1, std::max<int>(1, int(m_schedule.types.size())));
-    types->setValue(std::max<int>(1, int(m_schedule.types.size())));
-    form->addRow(QStringLiteral("Número máximo de tipos:"), types);
-    auto* answer = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(answer, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(answer, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(answer);
-    if (!CurrentDialogs().runDialog(dialog)) {
+    const std::optional<int> types = AskMaximumTypes(this, int(m_schedule.types.size()));
+    if (!types) {
         return;
     }
     const Uniformising uniformising =
-        UniformiseTypes(m_inputs.pillars, m_sizings, std::size_t(types->value()), m_inputs.settings);
-    if (uniformising.typeCount > std::size_t(types->value())) {
+        UniformiseTypes(m_inputs.pillars, m_sizings, std::size_t(*types), m_inputs.settings);
+    if (uniformising.typeCount > std::size_t(*types)) {
         CurrentDialogs().message(QStringLiteral("Não foi possível reduzir a %1 tipos: restam %2")
-                                     .arg(types->value())
+                                     .arg(*types)
                                      .arg(uniformising.typeCount));
     }
     std::vector<PillarSizing> written = m_sizings;
@@ -593,73 +471,11 @@ void BuildingWindow::BtnUniformizarClick() {
 }
 
 void BuildingWindow::BtnImprimirClick() {
-    if (!m_schedule.error.isEmpty()) {
-        CurrentDialogs().message(m_schedule.error);
-        return;
-    }
-    QPrinter& printer = SharedPrinter();
-    const QString proposed =
-        besideBuilding(QFileInfo(BuildingDisplayName(m_path)).completeBaseName() + QStringLiteral(".pdf"));
-    if (!CurrentDialogs().choosePrinterProposing(printer, this, proposed)) {
-        return;
-    }
-    QString error;
-    const QByteArray pdf = SchedulePdf(m_schedule, m_building, false, &error);
-    if (pdf.isEmpty()) {
-        CurrentDialogs().error(error);
-        return;
-    }
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        // A print to a file is the schedule's PDF, as the command line writes it.
-        if (const QString failure = WriteWholeFile(printer.outputFileName(), pdf); !failure.isEmpty()) {
-            CurrentDialogs().error(failure);
-        }
-        return;
-    }
-    if (const QString failure = SpoolPdf(pdf, printer); !failure.isEmpty()) {
-        CurrentDialogs().error(failure);
-    }
+    PrintSchedule(this, m_schedule, m_building, schedulePdfName());
 }
 
 void BuildingWindow::BtnExportarClick() {
-    if (!m_schedule.error.isEmpty()) {
-        CurrentDialogs().message(m_schedule.error);
-        return;
-    }
-    const QString proposed =
-        QFileInfo(BuildingDisplayName(m_path)).completeBaseName() + QStringLiteral(".pdf");
-    const QString path = CurrentDialogs().saveFileNameOfKind(this, kExportKind, besideBuilding(proposed));
-    if (path.isEmpty()) {
-        return;
-    }
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    QByteArray bytes;
-    if (suffix == QLatin1String("csv")) {
-        bytes = ScheduleCsv(m_schedule, m_building, DecimalSeparator());
-    } else if (suffix == QLatin1String("json")) {
-        bytes = ScheduleJson(m_schedule, m_building);
-    } else if (suffix == QLatin1String("dxf")) {
-        bytes = DxfBytes(BuildingDrawing(m_schedule, m_building).drawing);
-    } else if (suffix == QLatin1String("svg")) {
-        bytes = DrawingSvg(BuildingDrawing(m_schedule, m_building).drawing, ScheduleTitle(m_building));
-    } else if (suffix == QLatin1String("xlsx")) {
-        QString error;
-        bytes = ScheduleWorkbook(m_schedule, m_building, &error);
-        if (bytes.isEmpty()) {
-            CurrentDialogs().error(error);
-            return;
-        }
-    } else {
-        QString error;
-        bytes = SchedulePdf(m_schedule, m_building, false, &error);
-        if (bytes.isEmpty()) {
-            CurrentDialogs().error(error);
-            return;
-        }
-    }
-    if (const QString failure = WriteWholeFile(path, bytes); !failure.isEmpty()) {
-        CurrentDialogs().error(failure);
-    }
+    ExportSchedule(this, m_schedule, m_building, schedulePdfName());
 }
 
 void BuildingWindow::closeEvent(QCloseEvent* event) {
@@ -703,6 +519,9 @@ bool BuildingWindow::mayClose(bool askForPillar) {
 }
 
 bool BuildingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pillarsView->viewport() && event->type() == QEvent::Resize) {
+        FitPillarColumns(*m_pillarsView);
+    }
     if (watched == m_pillarsView && event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&

@@ -76,6 +76,8 @@ private:
     // Where the file dialogs start: the building's folder, else the open project's.
     QString folder() const;
     QString besideBuilding(const QString& name) const;
+    // "Imprimir…" and "Exportar…" propose the building's name as a PDF beside it.
+    QString schedulePdfName() const;
     bool saveChangesIfWanted();  // false: the pending command stops
     bool saveTo(const QString& path);
     void setChanged(bool changed);

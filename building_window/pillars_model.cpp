@@ -44,6 +44,12 @@ QVariant PillarsModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return row.cells.value(index.column());
+        case Qt::ToolTipRole:
+            // The texts the table may cut to its width: their tips hold them whole.
+            if (index.column() >= kPillarGoverning && !row.cells.value(index.column()).isEmpty()) {
+                return row.cells.value(index.column());
+            }
+            return {};
         case Qt::EditRole:
             return SwappedDecimal(row.typed.value(index.column()), DecimalSeparator());
         case kSortRole:
@@ -85,7 +91,16 @@ QVariant PillarsModel::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole) {
         return {};
     }
-    return orientation == Qt::Horizontal ? QVariant(PillarHeadings().value(section)) : QVariant(section + 1);
+    if (orientation != Qt::Horizontal) {
+        return section + 1;
+    }
+    // The unit (or the second word) on a line of its own: the columns are then as narrow as their numbers,
+    // and the seventeen fit the window's width.
+    QString heading = PillarHeadings().value(section);
+    if (const qsizetype last = heading.lastIndexOf(QLatin1Char(' ')); last > 0) {
+        heading[last] = QLatin1Char('\n');
+    }
+    return heading;
 }
 
 FailingPillarsFilter::FailingPillarsFilter(QObject* parent) : QSortFilterProxyModel(parent) {

@@ -32,6 +32,7 @@
 #include "building_window/pdf_spool.h"
 #include "building_window/pillar_return.h"
 #include "building_window/pillar_rows.h"
+#include "building_window/pillars_model.h"
 #include "building_window/schedule_sheet.h"
 #include "cli/building_output.h"
 #include "data_window/document_state.h"
@@ -180,6 +181,30 @@ TEST(BuildingWindowRows, OneRowAPillarWithItsCaissonTypeAndVerdict) {
     // Numbers sort by value.
     EXPECT_EQ(rows[2].keys[kPillarLargestN].toDouble(), 9000000.0);
     EXPECT_EQ(rows[1].keys[kPillarX].toDouble(), 10.0);
+}
+
+// The table's headings on two lines, so the columns are as narrow as their numbers; the texts a column may
+// cut carry their tips, the numbers none.
+TEST(BuildingWindowRows, HeadingsOnTwoLinesAndTipsForTheTextsThatMayBeCut) {
+    const Building building = ThreePillars();
+    PillarsModel model;
+    model.setRows(PillarRows(building, CheckedScheduleOf(building)));
+    const struct {
+        int column;
+        const char* heading;
+    } headings[] = {{kPillarName, "Pilar"},
+                    {kPillarX, "X\n(m)"},
+                    {kPillarLargestN, "N máx. ELS\n(kgf)"},
+                    {kPillarTadm, "Tadm\n(kgf/cm²)"},
+                    {kPillarGoverning, "Caso\ndeterminante"}};
+    for (const auto& h : headings) {
+        EXPECT_EQ(model.headerData(h.column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  QString::fromUtf8(h.heading));
+    }
+    const QModelIndex verdict = model.index(2, kPillarVerdict);
+    EXPECT_EQ(model.data(verdict, Qt::ToolTipRole).toString(),
+              model.data(verdict, Qt::DisplayRole).toString());
+    EXPECT_FALSE(model.data(model.index(2, kPillarDf), Qt::ToolTipRole).isValid());
 }
 
 TEST(BuildingWindowRows, ACellTypedInPlaceChangesThatPillarOnly) {
