@@ -86,15 +86,22 @@ Checked VolumeOf(const CaissonInput& in) {
            Checked(kPiOver4);
 }
 
+// The weights on the base, each stored as soon as it is computed, so a step that fails leaves the ones
+// before it as the solver always has.
+void StoreWeightsOnBase(const CaissonInput& in, CaissonSolution& out) {
+    const Checked Pn = in.Pn, Ps = in.Ps, Pv = in.Pv, Ys = in.Ys, L = in.L, Db = in.Db;
+    const Checked baseArea = Store(out.BaseArea, (Square(Db) * Checked(kPi)) / 4);
+    const Checked volume = Store(out.Volume, VolumeOf(in));
+    Store(out.CaissonWeight, Pv * volume);
+    Store(out.SoilWeight, ((baseArea * L - volume) * (Pn * Ys + (L - Ys) * Ps)) / L);
+}
+
 }  // namespace
 
 BaseWeights WeightsOnBase(const CaissonInput& in) {
-    const Checked Pn = in.Pn, Ps = in.Ps, Pv = in.Pv, Ys = in.Ys, L = in.L, Db = in.Db;
-    const Checked baseArea = (Square(Db) * Checked(kPi)) / 4;
-    const Checked volume = VolumeOf(in);
-    const Checked caissonWeight = Pv * volume;
-    const Checked soilWeight = ((baseArea * L - volume) * (Pn * Ys + (L - Ys) * Ps)) / L;
-    return {baseArea.value(), volume.value(), caissonWeight.value(), soilWeight.value()};
+    CaissonSolution weighed{};
+    StoreWeightsOnBase(in, weighed);
+    return {weighed.BaseArea, weighed.Volume, weighed.CaissonWeight, weighed.SoilWeight};
 }
 
 namespace {
@@ -107,11 +114,8 @@ void Compute(const CaissonInput& in, CaissonSolution& out) {
     const Checked inertia = Store(out.Inertia, (Fourth(Df) * pi) / 64);
     const Checked stiffness = Store(out.StiffnessFactor, FifthRoot((E * inertia) / Nh));
     Store(out.Z, L / stiffness);
-    const BaseWeights weights = WeightsOnBase(in);
-    const Checked baseArea = Store(out.BaseArea, weights.baseArea);
-    Store(out.Volume, weights.volume);
-    const Checked caissonWeight = Store(out.CaissonWeight, weights.caissonWeight);
-    const Checked soilWeight = Store(out.SoilWeight, weights.soilWeight);
+    StoreWeightsOnBase(in, out);
+    const Checked baseArea = out.BaseArea, caissonWeight = out.CaissonWeight, soilWeight = out.SoilWeight;
     const Checked rotation =
         Store(out.Rotation, (M * 3 + H * 2 * L) / (Square(Db) * ((Kn * 0.1875L) * baseArea) +
                                                    Cube(L) * ((oneTwelfth * Kh) * Df)));

@@ -38,6 +38,7 @@ EnvelopeView::EnvelopeView(QWidget& page, const QLabel& titleLook)
     m_table->verticalHeader()->hide();
     m_table->setTabKeyNavigation(false);
     InstallCellDrawing(*m_table, GridKind::Fitted);
+    m_table->setWordWrap(false);  // a text too long for its cell is shortened on one line, never wrapped
     // Every column as wide as its texts, the case's name in what is left: a long name is shortened
     // (its tip holds it whole) rather than pushing the observations out of sight.
     QHeaderView& columns = *m_table->horizontalHeader();
