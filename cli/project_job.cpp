@@ -169,8 +169,8 @@ JobSettings ReportJobSettings(const CommandOptions& options, char decimalSeparat
 }
 
 ReportTexts OutcomeReportTexts(const ProjectOutcome& outcome, unsigned scanSteps, char decimalSeparator) {
-    ReportTexts texts =
-        ComputeReportTexts(outcome.texts, outcome.state, outcome.sectionCount, outcome.tadm, scanSteps);
+    ReportTexts texts = ComputeReportTexts(outcome.texts, outcome.state, outcome.sectionCount, outcome.tadm,
+                                           scanSteps, outcome.evaluation.kind);
     // The checks of the case printed, as the "Verificações" tab shows them: the project's limits, the
     // allowable stress in effect.
     const auto checks = CheckRows(outcome.evaluation.checks, &outcome.state.input);

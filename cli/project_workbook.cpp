@@ -45,7 +45,7 @@ WorkbookSheet ResultsSheet(const ProjectOutcome& o, unsigned scanSteps) {
     const Extended tadm = o.checksTadm.value_or(0);
     for (int row = 1; row < kNotableRows; ++row) {
         try {
-            const NotableRow texts = NotableValuesRow(o.state, row, tadm, scanSteps);
+            const NotableRow texts = NotableValuesRow(o.state, row, tadm, scanSteps, o.evaluation.kind);
             const NotableNumbers numbers = NotableRowNumbers(o.state, row, scanSteps);
             // The base's verdict needs the allowable stress: without one the row says nothing of it.
             const bool judged = row != 5 || o.checksTadm.has_value();

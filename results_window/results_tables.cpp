@@ -50,16 +50,16 @@ void FillSectionTable(StringGridModel& grid, const CaissonState& state, std::uin
     }
 }
 
-void FillNotableValues(StringGridModel& grid, const CaissonState& state, Extended tadm) {
+void FillNotableValues(StringGridModel& grid, const CaissonState& state, Extended tadm, CaseKind kind) {
     const QStringList headings = NotableHeadings();
     for (int column = 0; column < kNotableColumns; ++column) {
         grid.setCell(column, 0, headings[column]);
     }
     for (int row = 1; row < kNotableRows; ++row) {
         // Cell by cell: a value that fails leaves the cells before it in the table.
-        WriteNotableRow(state, row, tadm, ScanSteps, [&grid, row](int column, QString text) {
-            grid.setCell(column, row, std::move(text));
-        });
+        WriteNotableRow(
+            state, row, tadm, ScanSteps,
+            [&grid, row](int column, QString text) { grid.setCell(column, row, std::move(text)); }, kind);
     }
 }
 
@@ -98,8 +98,11 @@ void TFormRes::showValues(bool clicked) {
                     throw NotANumber();
                 }
                 Tadm = *tadm;
-                FillNotableValues(*m_gridValNot, state, Tadm);
-                if (BaseStressTooHigh(state, Tadm) && (clicked || !m_baseSuggested)) {
+                // The soil is judged under service loads only: a design case's base asks for nothing.
+                const CaseKind kind = m_caseResults.empty() ? CaseKind::Service : shownResult().kind;
+                FillNotableValues(*m_gridValNot, state, Tadm, kind);
+                if (kind == CaseKind::Service && BaseStressTooHigh(state, Tadm) &&
+                    (clicked || !m_baseSuggested)) {
                     m_baseSuggested = true;
                     dialogs.message(kEnlargeBase);
                 }

@@ -416,6 +416,26 @@ TEST_F(LoadCasesWindowTest, TheBaseSuggestionIsSaidOncePerAnalysisNotOnEveryCase
     Find<QPushButton>(FormRes, "BtnCalc")->click();
 }
 
+// The soil is judged under service loads only: a design (ELU) case whose base is too small for the
+// allowable stress asks for nothing, and its table gives no verdict on the base or the stability.
+TEST_F(LoadCasesWindowTest, ADesignCaseIsNoVerdictOnTheSoil) {
+    const Extended heavy = SingleSolve(kHeavy).solution.StressA / 10000;
+    LoadCase design = kHeavy;
+    design.kind = CaseKind::Ultimate;
+    TypeCases({design, kLight});
+    FormRes->allowableStressEdit()->setText(
+        QString::number(double(heavy / 2 / 1.3L), 'f', 3).replace('.', ','));
+    FormDados->BitBtnAvancarClick();  // no message expected: the strict seam fails on one
+    Find<QPushButton>(FormRes, "BtnCalc")->click();
+    dialogs->verifyDone();
+    EXPECT_FALSE(FormRes->gridValNot().cell(2, 5).isEmpty());  // the stress itself is shown
+    EXPECT_TRUE(FormRes->gridValNot().cell(kObservationColumn, 5).isEmpty());
+    EXPECT_TRUE(FormRes->gridValNot().cell(kObservationColumn, kSafetyFactorRow).isEmpty());
+    // The service case shown says it, as ever.
+    Choose(1);
+    EXPECT_EQ(FormRes->gridValNot().cell(kObservationColumn, kSafetyFactorRow), "Sistema Estável");
+}
+
 TEST_F(LoadCasesWindowTest, OneCaseLooksAsToday) {
     TypeCases({kCases[0]});
     FormDados->BitBtnAvancarClick();

@@ -63,6 +63,17 @@ TEST_F(ResultCellsTest, EachNotableRowWritesOnlyItsCells) {
     EXPECT_EQ(SectionHeadings().size(), kSectionColumns);
 }
 
+// Under a design (ELU) case the soil's observations are left out; the values stay.
+TEST_F(ResultCellsTest, ADesignCaseGivesNoVerdictOnTheSoil) {
+    const CaissonState state = SolvedBelledCaisson();
+    for (const int row : {5, kSafetyFactorRow}) {
+        EXPECT_TRUE(NotableValuesRow(state, row, 0.01L, 1000)[kObservationColumn].has_value()) << row;
+        const NotableRow design = NotableValuesRow(state, row, 0.01L, 1000, CaseKind::Ultimate);
+        EXPECT_FALSE(design[kObservationColumn].has_value()) << row;
+        EXPECT_EQ(design[2], NotableValuesRow(state, row, 0.01L, 1000)[2]) << row;
+    }
+}
+
 struct LocaleCase {
     QLocale locale;
     const char* resisting;

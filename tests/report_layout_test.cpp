@@ -325,7 +325,9 @@ std::vector<CheckRowTexts> ThreeChecks() {
          QStringLiteral("1,2"),
          QStringLiteral("≥ 0,9"),
          QStringLiteral("Atende"),
-         {}},
+         {},
+         {},
+         false},
         {QStringLiteral("Ângulo (°)"),
          QStringLiteral("54,46"),
          QStringLiteral("≥ 60"),
@@ -333,7 +335,7 @@ std::vector<CheckRowTexts> ThreeChecks() {
          QStringLiteral("s mínimo para 60°: 0,95 m"),
          {},
          true},
-        {QStringLiteral("Tensão média"), {}, {}, QStringLiteral("Não calculada: sem solução"), {}},
+        {QStringLiteral("Tensão média"), {}, {}, QStringLiteral("Não calculada: sem solução"), {}, {}, false},
     };
 }
 

@@ -114,8 +114,9 @@ std::vector<EnvelopeRow> EnvelopeRows(const std::vector<LoadCase>& cases, std::s
         // The governing case's own row, so the envelope reads exactly as that case's table does.
         const CaseResult& result = results[governing->caseIndex];
         const NotableRow notable =
-            q.notableRow < 0 ? BaseStressRow(result, q.notableRow, tadm, results)
-                             : NotableValuesRow(result.state, q.notableRow, tadm.value_or(0), scanSteps);
+            q.notableRow < 0
+                ? BaseStressRow(result, q.notableRow, tadm, results)
+                : NotableValuesRow(result.state, q.notableRow, tadm.value_or(0), scanSteps, result.kind);
         EnvelopeRow& row = rows[r];
         for (int c = 0; c < kNotableColumns; ++c) {
             row[c < kEnvelopeCaseColumn ? c : c + 1] = notable[c].value_or(QString());

@@ -10,7 +10,7 @@
 #include "document/report/result_cells.h"
 
 ReportTexts ComputeReportTexts(const QStringList& projectTexts, const CaissonState& state,
-                               std::uint16_t sectionCount, Extended tadm, unsigned scanSteps) {
+                               std::uint16_t sectionCount, Extended tadm, unsigned scanSteps, CaseKind kind) {
     ReportTexts texts;
     texts.header = ReportHeaderLines([&projectTexts](const QString& name) -> QString {
         if (name.startsWith(QLatin1String("Label"))) {
@@ -29,7 +29,7 @@ ReportTexts ComputeReportTexts(const QStringList& projectTexts, const CaissonSta
         texts.notable[0][column] = headings[column];
     }
     for (int row = 1; row < kNotableRows; ++row) {
-        const NotableRow cells = NotableValuesRow(state, row, tadm, scanSteps);
+        const NotableRow cells = NotableValuesRow(state, row, tadm, scanSteps, kind);
         for (int column = 0; column < kNotableColumns; ++column) {
             texts.notable[row][column] = cells[column].value_or(QString());
         }

@@ -117,7 +117,8 @@ QStringList NotableHeadings() {
 }
 
 void WriteNotableRow(const CaissonState& state, int row, Extended tadm, unsigned scanSteps,
-                     const NotableCellWriter& write) {
+                     const NotableCellWriter& write, CaseKind kind) {
+    const bool judgesSoil = kind == CaseKind::Service;
     const CaissonSolution& s = state.solution;
     // Each cell is computed just before it is written, left to right, so a value that fails leaves the
     // cells before it in place.
@@ -149,8 +150,10 @@ void WriteNotableRow(const CaissonState& state, int row, Extended tadm, unsigned
         case 5:
             label("Tensão Extremo a Base(kgf/cm²)(daN/cm²)");
             write(2, StressText(s.StressA));
-            write(3, BaseStressTooHigh(state, tadm) ? QStringLiteral("Aumente Base")
-                                                    : QStringLiteral("Tensão na Base:OK"));
+            if (judgesSoil) {
+                write(3, BaseStressTooHigh(state, tadm) ? QStringLiteral("Aumente Base")
+                                                        : QStringLiteral("Tensão na Base:OK"));
+            }
             return;
         case 6:
             label("Tensão Extremo b Base(kgf/cm²)(daN/cm²)");
@@ -180,9 +183,11 @@ void WriteNotableRow(const CaissonState& state, int row, Extended tadm, unsigned
             label("Coeficiente de Segurança");
             write(2, FormatTable(s.SafetyFactor));
             // Without a lateral load nothing overturns the caisson: stable, with no factor to show.
-            write(3, s.SafetyFactor > 1 || !IsApplicable(s.SafetyFactor)
-                         ? QStringLiteral("Sistema Estável")
-                         : QStringLiteral("Sistema Instável"));
+            if (judgesSoil) {
+                write(3, s.SafetyFactor > 1 || !IsApplicable(s.SafetyFactor)
+                             ? QStringLiteral("Sistema Estável")
+                             : QStringLiteral("Sistema Instável"));
+            }
             return;
         case 12:
             scanRow("Maior Módulo Momento Fletor(kgm)(daNm)", Profile::Moment);
@@ -198,10 +203,12 @@ void WriteNotableRow(const CaissonState& state, int row, Extended tadm, unsigned
     }
 }
 
-NotableRow NotableValuesRow(const CaissonState& state, int row, Extended tadm, unsigned scanSteps) {
+NotableRow NotableValuesRow(const CaissonState& state, int row, Extended tadm, unsigned scanSteps,
+                            CaseKind kind) {
     NotableRow cells;
-    WriteNotableRow(state, row, tadm, scanSteps,
-                    [&cells](int column, QString text) { cells[column] = std::move(text); });
+    WriteNotableRow(
+        state, row, tadm, scanSteps, [&cells](int column, QString text) { cells[column] = std::move(text); },
+        kind);
     return cells;
 }
 

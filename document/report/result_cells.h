@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "engine/caisson.h"
+#include "engine/case_kind.h"
 #include "engine/profiles.h"
 
 // Stresses are kept in kgf/m² and shown in kgf/cm² ("%9.2n"); displacements are kept in m and shown in mm.
@@ -48,12 +49,15 @@ QStringList NotableHeadings();
 // The cells of one row, 1 … 14; an empty optional is a cell the fill never writes. Rows 12 to 14 run
 // their scan over scanSteps intervals. Throws ArithmeticFailure like the section texts.
 using NotableRow = std::array<std::optional<QString>, kNotableColumns>;
-NotableRow NotableValuesRow(const CaissonState& state, int row, Extended tadm, unsigned scanSteps);
+// Under a design (ELU) case the base's and the safety factor's observations are left empty: the soil is
+// judged under service loads only.
+NotableRow NotableValuesRow(const CaissonState& state, int row, Extended tadm, unsigned scanSteps,
+                            CaseKind kind = CaseKind::Service);
 // The same row handed to `write` one cell at a time, left to right, each computed just before it is
 // written: when a value fails (ArithmeticFailure), the cells before it have been written.
 using NotableCellWriter = std::function<void(int column, QString text)>;
 void WriteNotableRow(const CaissonState& state, int row, Extended tadm, unsigned scanSteps,
-                     const NotableCellWriter& write);
+                     const NotableCellWriter& write, CaseKind kind = CaseKind::Service);
 
 // A row's numbers as the row shows them, for a spreadsheet's cells: the depth (m) and the value in the
 // row's unit (stresses in kgf/cm², displacements in mm); absent where the row shows none. Row 8's depth is
