@@ -14,7 +14,7 @@ add_library(tubulao_ui STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/resources/tubulao.qrc)
 target_include_directories(tubulao_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(tubulao_ui PUBLIC tubulao_document tubulao_cli tubulao_engine Qt6::Widgets Qt6::PrintSupport Qt6::Svg
-  Qt6::Concurrent Qt6::Charts)
+  Qt6::Concurrent ${CMAKE_DL_LIBS})
 target_compile_options(tubulao_ui PRIVATE ${TUBULAO_WARNINGS})
 set_target_properties(tubulao_ui PROPERTIES AUTORCC ON AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 
@@ -48,6 +48,22 @@ target_compile_options(tubulao_windows PRIVATE ${TUBULAO_WARNINGS})
 set_target_properties(tubulao_windows PROPERTIES PREFIX "" OUTPUT_NAME tubulao-windows
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${TUBULAO_MODULE_INSTALL_DIR})
 
+# The study's chart, the one part of the windows drawn with Qt Charts, is a module of its own beside the
+# window module, loaded when the study is first shown, so the windows start without Qt Charts and its
+# OpenGL libraries. Tests and tools link the chart in instead (tubulao_study_chart, UseStudyChartMaker).
+add_library(tubulao_study_chart STATIC ${CMAKE_CURRENT_SOURCE_DIR}/results_window/study_chart/study_chart.h
+                                       ${CMAKE_CURRENT_SOURCE_DIR}/results_window/study_chart/study_chart.cpp)
+target_link_libraries(tubulao_study_chart PUBLIC tubulao_ui Qt6::Charts)
+target_compile_options(tubulao_study_chart PRIVATE ${TUBULAO_WARNINGS})
+add_library(tubulao_study_chart_module MODULE ${CMAKE_CURRENT_SOURCE_DIR}/results_window/study_chart/module_entry.cpp)
+target_link_libraries(tubulao_study_chart_module PRIVATE tubulao_study_chart)
+# Its own copies of the few document functions it calls stay its own: only the entry is exported.
+target_link_options(tubulao_study_chart_module PRIVATE LINKER:--exclude-libs,ALL)
+target_compile_options(tubulao_study_chart_module PRIVATE ${TUBULAO_WARNINGS})
+set_target_properties(tubulao_study_chart_module PROPERTIES PREFIX "" OUTPUT_NAME tubulao-study-chart
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${TUBULAO_MODULE_INSTALL_DIR})
+add_dependencies(tubulao_windows tubulao_study_chart_module)
+
 add_executable(tubulao ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/app/window_module.h
                        ${CMAKE_CURRENT_SOURCE_DIR}/app/window_module.cpp
                        ${CMAKE_CURRENT_SOURCE_DIR}/app/missing_module_notice.h
@@ -65,7 +81,7 @@ add_dependencies(tubulao tubulao_windows)
 # A typed sample project and an answer-everything Dialogs, shared by tests, benchmarks and tools.
 add_library(tubulao_sample STATIC ${CMAKE_CURRENT_SOURCE_DIR}/tools/sample_project.h
                                   ${CMAKE_CURRENT_SOURCE_DIR}/tools/sample_project.cpp)
-target_link_libraries(tubulao_sample PUBLIC tubulao_ui)
+target_link_libraries(tubulao_sample PUBLIC tubulao_ui tubulao_study_chart)
 
 # Pictures of the windows for the documentation: `make screenshots`.
 add_executable(screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tools/screenshots.cpp)

@@ -13,6 +13,8 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/look.h"
+#include "results_window/study_chart/study_chart.h"
+#include "results_window/study_chart_loading.h"
 #include "tools/sample_project.h"
 
 inline int RunWindowBenchmarks(int argc, char** argv, const std::function<void()>& prepare,
@@ -22,6 +24,7 @@ inline int RunWindowBenchmarks(int argc, char** argv, const std::function<void()
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     InstallProgramLook();
+    UseStudyChartMaker(NewStudyChart);
     AnswerEveryDialog dialogs;
     SetDialogs(&dialogs);
     CreateForms();

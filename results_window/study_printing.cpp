@@ -10,7 +10,7 @@
 #include "platform/dialogs.h"
 #include "results_window/printer_document.h"
 #include "results_window/printing.h"
-#include "results_window/study_chart.h"
+#include "results_window/study_chart_view.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ StudyPageLayout LayOutStudyPage(QPaintDevice& device, const QRect& page, const Q
 }
 
 void PaintStudyPage(QPainter& painter, const QRect& page, const QString& title, const QStringList& headings,
-                    const QVector<QStringList>& rows, StudyChart& chart) {
+                    const QVector<QStringList>& rows, StudyChartView& chart) {
     const StudyPageLayout layout = LayOutStudyPage(*painter.device(), page, title, headings, rows);
     painter.save();
     for (const StudyPageText& text : layout.texts) {
@@ -126,7 +126,7 @@ void PaintStudyPage(QPainter& painter, const QRect& page, const QString& title, 
 }
 
 void PrintStudy(const QString& title, const QStringList& headings, const QVector<QStringList>& rows,
-                StudyChart& chart, QWidget* parent) {
+                StudyChartView& chart, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!CurrentDialogs().choosePrinterProposing(printer, parent, ProposedPdfFile())) {

@@ -11,7 +11,7 @@ class QPainter;
 class QPrinter;
 class QRect;
 class QWidget;
-class StudyChart;
+class StudyChartView;
 
 // Where every text of the page goes, measured with the fonts on the device it is drawn on, so no
 // heading or number runs into another: each text fits its box and no two boxes meet.
@@ -32,8 +32,8 @@ StudyPageLayout LayOutStudyPage(QPaintDevice& device, const QRect& page, const Q
 // Draws the page into `page` (device pixels of the painter): the title, the table on the left, its
 // rows and text shrunk to fit the page, the chart on the right.
 void PaintStudyPage(QPainter& painter, const QRect& page, const QString& title, const QStringList& headings,
-                    const QVector<QStringList>& rows, StudyChart& chart);
+                    const QVector<QStringList>& rows, StudyChartView& chart);
 
 // Asks for a printer through the Dialogs seam and prints the page; a failure ends in the error box.
 void PrintStudy(const QString& title, const QStringList& headings, const QVector<QStringList>& rows,
-                StudyChart& chart, QWidget* parent);
+                StudyChartView& chart, QWidget* parent);

@@ -32,7 +32,7 @@
 #include "document/report/study_texts.h"
 #include "engine/sweep_range.h"
 #include "platform/dialogs.h"
-#include "results_window/study_chart.h"
+#include "results_window/study_chart_loading.h"
 #include "results_window/study_checks_button.h"
 #include "results_window/study_printing.h"
 #include "results_window/study_table_model.h"
@@ -417,11 +417,11 @@ void StudyTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-// The chart is the study's costliest part to make (its scene, series and axes, its fonts) and only the
-// tab shown, or printed, needs it.
-StudyChart& StudyTab::chart() {
+// The chart is the study's costliest part to make (its module with Qt Charts, its scene, series and axes,
+// its fonts) and only the tab shown, or printed, needs it.
+StudyChartView& StudyTab::chart() {
     if (m_chart == nullptr) {
-        m_chart = new StudyChart;
+        m_chart = MakeStudyChart();
         m_split->addWidget(m_chart);
         m_chart->setOutcome(m_outcome);
         arrangeTableAndChart();

@@ -23,7 +23,7 @@ class QSplitter;
 class QTabWidget;
 class QTableView;
 class QTimer;
-class StudyChart;
+class StudyChartView;
 class StudyChecksButton;
 class StudyTableModel;
 
@@ -84,7 +84,7 @@ public:
     // Shows a finished sweep: the table, the recommendation and the chart.
     void showOutcome(StudyOutcome outcome);
     // The chart, made on first need: the tab's first show, or a call here.
-    StudyChart& chart();
+    StudyChartView& chart();
 
 public slots:
     void BtnStudyUseClick();
@@ -124,7 +124,7 @@ private:
     QSplitter* m_split;
     QTableView* m_table;
     StudyTableModel* m_model;
-    StudyChart* m_chart = nullptr;
+    StudyChartView* m_chart = nullptr;
     QLabel* m_recommendation;
     QPushButton *m_use, *m_print;
     QTimer* m_debounce;

@@ -42,7 +42,7 @@
 #include "document/report/check_texts.h"
 #include "document/report/study_texts.h"
 #include "engine/sweep_range.h"
-#include "results_window/study_chart.h"
+#include "results_window/study_chart/study_chart.h"
 #include "results_window/study_printing.h"
 #include "results_window/study_tab.h"
 #include "support/forms_fixture.h"

@@ -95,6 +95,7 @@ QString Multiarch() {
 QSet<QString> ExpectedTree() {
     return {QStringLiteral("bin/tubulao"),
             QStringLiteral("lib/%1/tubulao/tubulao-windows.so").arg(Multiarch()),
+            QStringLiteral("lib/%1/tubulao/tubulao-study-chart.so").arg(Multiarch()),
             QStringLiteral("share/applications/%1.desktop").arg(kAppId),
             QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kAppId),
             QStringLiteral("share/mime/packages/%1.xml").arg(kAppId),

@@ -19,6 +19,8 @@
 #include "platform/dialogs.h"
 #include "platform/look.h"
 #include "results_window/form_res.h"
+#include "results_window/study_chart/study_chart.h"
+#include "results_window/study_chart_loading.h"
 #include "results_window/study_tab.h"
 #include "tools/sample_project.h"
 
@@ -37,6 +39,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     InstallProgramLook();
+    UseStudyChartMaker(NewStudyChart);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 

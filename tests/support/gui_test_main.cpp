@@ -7,6 +7,8 @@
 #include <QLocale>
 
 #include "platform/look.h"
+#include "results_window/study_chart/study_chart.h"
+#include "results_window/study_chart_loading.h"
 
 int main(int argc, char** argv) {
     // Offscreen always; a test may hand its child processes a screen description of their own.
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     InstallProgramLook();
+    // The chart linked in, as the tests are not beside the chart module; its loading has a test of its own.
+    UseStudyChartMaker(NewStudyChart);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

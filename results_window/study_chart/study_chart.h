@@ -4,11 +4,11 @@
 // the recommended value marked and a readout of the row under the mouse.
 
 #include <QStringList>
-#include <QWidget>
 
 #include <vector>
 
 #include "engine/sweep.h"
+#include "results_window/study_chart_view.h"
 
 class QAreaSeries;
 class QChart;
@@ -22,14 +22,13 @@ class QScatterSeries;
 class QValueAxis;
 struct StudyOutcome;
 
-class StudyChart : public QWidget {
+class StudyChart : public StudyChartView {
     Q_OBJECT
 public:
     explicit StudyChart(QWidget* parent = nullptr);
 
-    void setOutcome(const StudyOutcome& outcome);
-    // The chart alone, drawn into `target` (for printing).
-    void render(QPainter& painter, const QRectF& target);
+    void setOutcome(const StudyOutcome& outcome) override;
+    void render(QPainter& painter, const QRectF& target) override;
     QChartView* view() const { return m_view; }
     QChart* chart() const;
     QLabel* readout() const { return m_readout; }
@@ -70,3 +69,6 @@ private:
     unsigned m_valueDecimals = 0;
     QStringList m_caseNames;  // the verdict of the readout names the failing cases
 };
+
+// A new chart, for the module's entry and for programs that link the chart in (UseStudyChartMaker).
+StudyChartView* NewStudyChart();

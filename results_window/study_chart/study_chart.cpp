@@ -1,4 +1,4 @@
-#include "results_window/study_chart.h"
+#include "results_window/study_chart/study_chart.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -64,7 +64,7 @@ QString LegendEntry(const QColor& colour, const QString& name) {
 
 }  // namespace
 
-StudyChart::StudyChart(QWidget* parent) : QWidget(parent) {
+StudyChart::StudyChart(QWidget* parent) : StudyChartView(parent) {
     auto* chart = new QChart;
     // Axis numbers as the tables write them: the program's decimal separator, no thousands separator.
     QLocale numbers;
@@ -295,4 +295,8 @@ void StudyChart::render(QPainter& painter, const QRectF& target) {
     painter.scale(scale, scale);
     m_legend->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.restore();
+}
+
+StudyChartView* NewStudyChart() {
+    return new StudyChart;
 }
