@@ -100,7 +100,7 @@ BuildingWords ReadWords(const QStringList& words) {
     static_cast<FormWords&>(read) = ReadFormWords(words.mid(1), allowed->options, [&](const QString& word) {
         return IsKnownOption(word)
                    ? QStringLiteral("%1 não vale para o comando building %2").arg(word, read.form)
-                   : QStringLiteral("opção desconhecida: %1").arg(word);
+                   : UnknownOptionText(word);
     });
     return read;
 }
