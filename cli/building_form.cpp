@@ -17,6 +17,7 @@
 #include "cli/building_output.h"
 #include "cli/command_forms.h"
 #include "cli/drawing_form.h"
+#include "cli/form_words.h"
 #include "cli/import_units.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -42,36 +43,28 @@
 namespace {
 
 // The words of one building form: its files, the options that take a value, the flags.
-struct BuildingWords {
+struct BuildingWords : FormWords {
     QString form;
-    QStringList files;
-    QHash<QString, QString> values;
-    QSet<QString> flags;
-    QString error;
 };
 
-// What each form takes besides its files: the options that take a value, then the flags.
+// What each form takes besides its files.
 struct FormOptions {
     QString form;
-    QStringList values;
-    QStringList flags;
+    QList<FormOption> options;
 };
 
 const FormOptions kFormOptions[] = {
-    {QStringLiteral("new"), {QStringLiteral("-o")}, {QStringLiteral("--force")}},
+    {QStringLiteral("new"), {ValueOption("-o"), FlagOption("--force")}},
     {QStringLiteral("import"),
-     {QStringLiteral("--into"), QStringLiteral("--columns"), QStringLiteral("--force-unit"),
-      QStringLiteral("--moment-unit"), QStringLiteral("--directions"), QStringLiteral("--kind"),
-      QStringLiteral("--decimal-separator")},
-     {QStringLiteral("--service-from-ultimate"), QStringLiteral("--skip-bad-rows")}},
-    {QStringLiteral("add"), {QStringLiteral("--into")}, {}},
-    {QStringLiteral("size"),
-     {QStringLiteral("--pillars"), QStringLiteral("--checks"), QStringLiteral("--types")},
-     {}},
+     {ValueOption("--into"), ValueOption("--columns"), ValueOption("--force-unit"),
+      ValueOption("--moment-unit"), ValueOption("--directions"), ValueOption("--kind"),
+      ValueOption("--decimal-separator"), FlagOption("--service-from-ultimate"),
+      FlagOption("--skip-bad-rows")}},
+    {QStringLiteral("add"), {ValueOption("--into")}},
+    {QStringLiteral("size"), {ValueOption("--pillars"), ValueOption("--checks"), ValueOption("--types")}},
     {QStringLiteral("schedule"),
-     {QStringLiteral("--format"), QStringLiteral("-o")},
-     {QStringLiteral("--pillar-pages"), QStringLiteral("--drawings")}},
-    {QStringLiteral("split"), {QStringLiteral("--into")}, {QStringLiteral("--force")}},
+     {ValueOption("--format"), ValueOption("-o"), FlagOption("--pillar-pages"), FlagOption("--drawings")}},
+    {QStringLiteral("split"), {ValueOption("--into"), FlagOption("--force")}},
 };
 
 const FormOptions* OptionsOf(const QString& form) {
@@ -85,8 +78,9 @@ const FormOptions* OptionsOf(const QString& form) {
 
 // Whether some form takes the word, with a value or as a flag: a word no form takes is unknown.
 bool IsKnownOption(const QString& word) {
-    return std::any_of(std::begin(kFormOptions), std::end(kFormOptions), [&](const FormOptions& options) {
-        return options.values.contains(word) || options.flags.contains(word);
+    return std::any_of(std::begin(kFormOptions), std::end(kFormOptions), [&](const FormOptions& form) {
+        return std::any_of(form.options.begin(), form.options.end(),
+                           [&](const FormOption& option) { return option.name == word; });
     });
 }
 
@@ -103,46 +97,11 @@ BuildingWords ReadWords(const QStringList& words) {
         read.error = QStringLiteral("comando desconhecido: building %1").arg(read.form);
         return read;
     }
-    bool optionsEnded = false;
-    for (qsizetype i = 1; i < words.size(); ++i) {
-        QString word = words[i];
-        if (optionsEnded || !word.startsWith(QLatin1Char('-')) || word == QLatin1String("-")) {
-            read.files.append(word);
-            continue;
-        }
-        if (word == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        QString value;
-        bool valueGiven = false;
-        if (const qsizetype equals = word.indexOf(QLatin1Char('='));
-            equals > 0 && word.startsWith(QLatin1String("--"))) {
-            value = word.mid(equals + 1);
-            word = word.left(equals);
-            valueGiven = true;
-        }
-        if (!IsKnownOption(word)) {
-            read.error = QStringLiteral("opção desconhecida: %1").arg(word);
-            return read;
-        }
-        if (!allowed->values.contains(word) && !allowed->flags.contains(word)) {
-            read.error = QStringLiteral("%1 não vale para o comando building %2").arg(word, read.form);
-            return read;
-        }
-        if (allowed->flags.contains(word)) {
-            read.flags.insert(word);
-            continue;
-        }
-        if (!valueGiven) {
-            if (i + 1 >= words.size()) {
-                read.error = QStringLiteral("falta o valor de %1").arg(word);
-                return read;
-            }
-            value = words[++i];
-        }
-        read.values.insert(word, value);
-    }
+    static_cast<FormWords&>(read) = ReadFormWords(words.mid(1), allowed->options, [&](const QString& word) {
+        return IsKnownOption(word)
+                   ? QStringLiteral("%1 não vale para o comando building %2").arg(word, read.form)
+                   : UnknownOptionText(word);
+    });
     return read;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/drawing_form.h"
 
+#include "cli/form_words.h"
 #include "cli/output.h"
 #include "cli/project_job.h"
 #include "document/drawing/drawing_builders.h"
@@ -19,39 +20,18 @@ struct DrawingWords {
 };
 
 DrawingWords ReadWords(const QStringList& words) {
+    const QList<FormOption> options = {ValueOption("--format"), ValueOption("-o"),
+                                       ValueOption("--output", "-o")};
+    const FormWords given = ReadFormWords(words, options, [](const QString& word) {
+        return QStringLiteral("%1 não vale para o comando drawing").arg(word);
+    });
     DrawingWords read;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        QString word = words[i];
-        if (optionsEnded || !word.startsWith(QLatin1Char('-')) || word == QLatin1String("-")) {
-            read.files.append(word);
-            continue;
-        }
-        if (word == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        QString value;
-        bool valueGiven = false;
-        if (const qsizetype equals = word.indexOf(QLatin1Char('='));
-            equals > 0 && word.startsWith(QLatin1String("--"))) {
-            value = word.mid(equals + 1);
-            word = word.left(equals);
-            valueGiven = true;
-        }
-        if (word != QLatin1String("--format") && word != QLatin1String("-o") &&
-            word != QLatin1String("--output")) {
-            read.error = QStringLiteral("%1 não vale para o comando drawing").arg(word);
-            return read;
-        }
-        if (!valueGiven) {
-            if (i + 1 >= words.size()) {
-                read.error = QStringLiteral("falta o valor de %1").arg(word);
-                return read;
-            }
-            value = words[++i];
-        }
-        (word == QLatin1String("--format") ? read.format : read.output) = value;
+    read.files = given.files;
+    read.format = given.values.value(QStringLiteral("--format"), read.format);
+    read.output = given.values.value(QStringLiteral("-o"));
+    read.error = given.error;
+    if (!read.error.isEmpty()) {
+        return read;
     }
     if (!IsDrawingFormat(read.format)) {
         read.error = QStringLiteral("--format inválido: %1 (use dxf ou svg)").arg(read.format);

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "cli/form_words.h"
 #include "document/import/import_words.h"
 #include "document/report/check_texts.h"
 #include "document/report/result_cells.h"
 #include "document/report/study_texts.h"
 
 namespace {
-
-QString Unknown(const QString& word) {
-    return QStringLiteral("opção desconhecida: %1").arg(word);
-}
 
 // --vary NAME or --vary NAME=FROM:TO:STEP.
 bool ParseVary(const QString& value, CommandOptions& o) {
@@ -213,24 +210,18 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
         return parsed;
     }
 
-    bool optionsEnded = false;
     bool varyGiven = false;
     bool columnsGiven = false;
-    for (qsizetype i = o.form == CommandForm::CasesImport ? 2 : 1; i < arguments.size(); ++i) {
-        QString word = arguments[i];
-        if (optionsEnded || !word.startsWith(QLatin1Char('-')) || word == QLatin1String("-")) {
-            o.files.append(word);
-            continue;
-        }
-        if (word == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
+    WordWalk walk(arguments, o.form == CommandForm::CasesImport ? 2 : 1);
+    while (const std::optional<QString> option = walk.nextOption(o.files)) {
+        const QString& word = *option;
+        // The options alone are typed without "=": "--figure=x" is an unknown option.
+        const bool alone = !walk.valueGiven();
+        if (alone && (word == QLatin1String("--help") || word == QLatin1String("-h"))) {
             o.form = CommandForm::Help;
             return parsed;
         }
-        if (word == QLatin1String("--no-diagrams") || word == QLatin1String("--figure")) {
+        if (alone && (word == QLatin1String("--no-diagrams") || word == QLatin1String("--figure"))) {
             if (o.form != CommandForm::Pdf) {
                 return fail(QStringLiteral("%1 só vale para o comando pdf").arg(word));
             }
@@ -241,14 +232,14 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
             }
             continue;
         }
-        if (word == QLatin1String("--keep-angle") || word == QLatin1String("--fixed-s")) {
+        if (alone && (word == QLatin1String("--keep-angle") || word == QLatin1String("--fixed-s"))) {
             if (o.form != CommandForm::Study) {
                 return fail(QStringLiteral("%1 só vale para o comando study").arg(word));
             }
             o.keepAngle = word == QLatin1String("--keep-angle");
             continue;
         }
-        if (word == QLatin1String("--skip-bad-rows")) {
+        if (alone && word == QLatin1String("--skip-bad-rows")) {
             if (o.form != CommandForm::CasesImport) {
                 return fail(QStringLiteral("%1 só vale para o comando cases import").arg(word));
             }
@@ -256,12 +247,6 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
             continue;
         }
         // Options with a value: "--name value" or "--name=value".
-        std::optional<QString> inlineValue;
-        if (word.startsWith(QLatin1String("--")) && word.contains(QLatin1Char('='))) {
-            const qsizetype equals = word.indexOf(QLatin1Char('='));
-            inlineValue = word.mid(equals + 1);
-            word = word.left(equals);
-        }
         static const QStringList withValue = {QStringLiteral("-o"),
                                               QStringLiteral("--output"),
                                               QStringLiteral("--format"),
@@ -282,7 +267,7 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
             QStringLiteral("--moment-unit"), QStringLiteral("--directions"), QStringLiteral("--kind"),
             QStringLiteral("--pillar")};
         if (!withValue.contains(word) && !importOnly.contains(word)) {
-            return fail(Unknown(word));
+            return fail(UnknownOptionText(word));
         }
         if (studyOnly.contains(word) && o.form != CommandForm::Study) {
             return fail(QStringLiteral("%1 só vale para o comando study").arg(word));
@@ -293,14 +278,11 @@ ParsedCommand ParseCommand(const QStringList& arguments) {
                             ? QStringLiteral("%1 não vale para o comando cases import").arg(word)
                             : QStringLiteral("%1 só vale para o comando cases import").arg(word));
         }
-        QString value;
-        if (inlineValue) {
-            value = *inlineValue;
-        } else if (i + 1 < arguments.size()) {
-            value = arguments[++i];
-        } else {
-            return fail(QStringLiteral("falta o valor de %1").arg(word));
+        const std::optional<QString> given = walk.value();
+        if (!given) {
+            return fail(MissingValueText(word));
         }
+        const QString& value = *given;
 
         if (importOnly.contains(word)) {
             if (!ParseImportOption(word, value, o)) {
@@ -485,10 +467,10 @@ StartRequest ClassifyStart(const QStringList& words, const std::function<bool(co
         if (!optionsEnded && word.startsWith(QLatin1Char('-')) && word != QLatin1String("-")) {
             bool takesValue = false;
             if (!IsToolkitOption(word, takesValue)) {
-                return usage(QStringLiteral("opção desconhecida: %1").arg(word));
+                return usage(UnknownOptionText(word));
             }
             if (takesValue && ++i >= words.size()) {
-                return usage(QStringLiteral("falta o valor de %1").arg(word));
+                return usage(MissingValueText(word));
             }
             continue;
         }

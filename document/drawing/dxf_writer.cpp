@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <tuple>
+#include <vector>
 
 #include <charconv>
 #include <cmath>
@@ -87,29 +89,54 @@ void EndSection(DxfOut& out) {
     out.pair(0, "ENDSEC");
 }
 
-QByteArray Table(DxfOut& out, const char* name, int count, const QByteArray& fixed = {}) {
+// A record of a symbol table: its name and, where others point at it before it is written, its handle fixed
+// in advance (empty: the next one).
+struct SymbolRecord {
+    const char* name;
+    QByteArray handle = {};
+};
+
+// What the records of one symbol table share.
+struct SymbolTable {
+    const char* type;                 // the table's name and its records' type
+    const char* subclass = nullptr;   // the records' own subclass
+    int handleCode = 5;               // the dimension styles write theirs with 105
+    bool flags = true;                // the standard flags (70) after each name; the block records have none
+    std::function<void()> head = {};  // what the table itself says after its count
+};
+
+// A symbol table: its head, then each record's common head (its handle, the table as its owner, its
+// subclasses, its name and flags) followed by what `fields` writes of the record, and ENDTAB.
+void WriteTable(DxfOut& out, const SymbolTable& table, const std::vector<SymbolRecord>& records = {},
+                const std::function<void(std::size_t record)>& fields = {}) {
     out.pair(0, "TABLE");
-    out.pair(2, name);
-    QByteArray h;
-    if (fixed.isEmpty()) {
-        h = out.handle();
-    } else {
-        h = fixed;
-        out.pair(5, h);
-    }
+    out.pair(2, table.type);
+    const QByteArray owner = out.handle();
     out.pair(330, "0");
     out.pair(100, "AcDbSymbolTable");
-    out.integer(70, count);
-    return h;
-}
-
-void Record(DxfOut& out, const char* type, const QByteArray& table, const char* subclass,
-            int handleCode = 5) {
-    out.pair(0, type);
-    out.handle(handleCode);
-    out.pair(330, table);
-    out.pair(100, "AcDbSymbolTableRecord");
-    out.pair(100, subclass);
+    out.integer(70, qsizetype(records.size()));
+    if (table.head) {
+        table.head();
+    }
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        out.pair(0, table.type);
+        if (records[r].handle.isEmpty()) {
+            out.handle(table.handleCode);
+        } else {
+            out.pair(table.handleCode, records[r].handle);
+        }
+        out.pair(330, owner);
+        out.pair(100, "AcDbSymbolTableRecord");
+        out.pair(100, table.subclass);
+        out.pair(2, records[r].name);
+        if (table.flags) {
+            out.integer(70, 0);
+        }
+        if (fields) {
+            fields(r);
+        }
+    }
+    out.pair(0, "ENDTAB");
 }
 
 void Header(DxfOut& out, const DrawingBox& box, const QByteArray& handseed) {
@@ -140,73 +167,59 @@ void Header(DxfOut& out, const DrawingBox& box, const QByteArray& handseed) {
 void Tables(DxfOut& out, const DrawingBox& box) {
     Section(out, "TABLES");
 
-    const QByteArray vports = Table(out, "VPORT", 1);
-    Record(out, "VPORT", vports, "AcDbViewportTableRecord");
-    out.pair(2, "*Active");
-    out.integer(70, 0);
-    out.point(10, {0, 0});
-    out.number(11, 1);
-    out.number(21, 1);
-    out.number(12, (box.left + box.right) / 2);
-    out.number(22, (box.bottom + box.top) / 2);
-    out.number(13, 0);
-    out.number(23, 0);
-    out.number(14, 1);
-    out.number(24, 1);
-    out.number(15, 1);
-    out.number(25, 1);
-    out.point(16, {0, 0});
-    out.number(36, 1);
-    out.point(17, {0, 0});
-    out.number(40, std::max(box.height(), box.width() / 1.6) * 1.1 + 1);
-    out.number(41, 1.6);
-    out.number(42, 50);
-    out.number(43, 0);
-    out.number(44, 0);
-    out.number(50, 0);
-    out.number(51, 0);
-    out.integer(71, 0);
-    out.integer(72, 1000);
-    out.integer(73, 1);
-    out.integer(74, 3);
-    out.integer(75, 0);
-    out.integer(76, 0);
-    out.integer(77, 0);
-    out.integer(78, 0);
-    out.pair(0, "ENDTAB");
+    WriteTable(out, {"VPORT", "AcDbViewportTableRecord"}, {{"*Active"}}, [&](std::size_t) {
+        out.point(10, {0, 0});
+        out.number(11, 1);
+        out.number(21, 1);
+        out.number(12, (box.left + box.right) / 2);
+        out.number(22, (box.bottom + box.top) / 2);
+        out.number(13, 0);
+        out.number(23, 0);
+        out.number(14, 1);
+        out.number(24, 1);
+        out.number(15, 1);
+        out.number(25, 1);
+        out.point(16, {0, 0});
+        out.number(36, 1);
+        out.point(17, {0, 0});
+        out.number(40, std::max(box.height(), box.width() / 1.6) * 1.1 + 1);
+        out.number(41, 1.6);
+        out.number(42, 50);
+        out.number(43, 0);
+        out.number(44, 0);
+        out.number(50, 0);
+        out.number(51, 0);
+        out.integer(71, 0);
+        out.integer(72, 1000);
+        out.integer(73, 1);
+        out.integer(74, 3);
+        out.integer(75, 0);
+        out.integer(76, 0);
+        out.integer(77, 0);
+        out.integer(78, 0);
+    });
 
-    const QByteArray ltypes = Table(out, "LTYPE", 3);
-    for (const char* name : {"ByBlock", "ByLayer", "Continuous"}) {
-        Record(out, "LTYPE", ltypes, "AcDbLinetypeTableRecord");
-        out.pair(2, name);
-        out.integer(70, 0);
-        out.pair(3, std::strcmp(name, "Continuous") == 0 ? "Solid line" : "");
+    const std::vector<SymbolRecord> ltypes = {{"ByBlock"}, {"ByLayer"}, {"Continuous"}};
+    WriteTable(out, {"LTYPE", "AcDbLinetypeTableRecord"}, ltypes, [&](std::size_t r) {
+        out.pair(3, std::strcmp(ltypes[r].name, "Continuous") == 0 ? "Solid line" : "");
         out.integer(72, 65);
         out.integer(73, 0);
         out.number(40, 0);
-    }
-    out.pair(0, "ENDTAB");
+    });
 
-    const QByteArray layers = Table(out, "LAYER", int(kDrawingLayerCount) + 1);
-    const auto layer = [&](const char* name, int colour) {
-        Record(out, "LAYER", layers, "AcDbLayerTableRecord");
-        out.pair(2, name);
-        out.integer(70, 0);
-        out.integer(62, colour);
+    std::vector<SymbolRecord> layers = {{"0"}};
+    std::vector<int> colours = {7};
+    for (const DrawingLayerStyle& style : DrawingLayers()) {
+        layers.push_back({style.name});
+        colours.push_back(style.aciColour);
+    }
+    WriteTable(out, {"LAYER", "AcDbLayerTableRecord"}, layers, [&](std::size_t r) {
+        out.integer(62, colours[r]);
         out.pair(6, "Continuous");
         out.integer(370, -3);
-    };
-    layer("0", 7);
-    for (const DrawingLayerStyle& style : DrawingLayers()) {
-        layer(style.name, style.aciColour);
-    }
-    out.pair(0, "ENDTAB");
+    });
 
-    const QByteArray styles = Table(out, "STYLE", 2);
-    for (const char* name : {"Standard", kTextStyle}) {
-        Record(out, "STYLE", styles, "AcDbTextStyleTableRecord");
-        out.pair(2, name);
-        out.integer(70, 0);
+    WriteTable(out, {"STYLE", "AcDbTextStyleTableRecord"}, {{"Standard"}, {kTextStyle}}, [&](std::size_t) {
         out.number(40, 0);  // the height each text gives
         out.number(41, 1);
         out.number(50, 0);
@@ -214,40 +227,26 @@ void Tables(DxfOut& out, const DrawingBox& box) {
         out.number(42, 0.25);
         out.pair(3, "arial.ttf");
         out.pair(4, "");
-    }
-    out.pair(0, "ENDTAB");
+    });
 
-    Table(out, "VIEW", 0);
-    out.pair(0, "ENDTAB");
-    Table(out, "UCS", 0);
-    out.pair(0, "ENDTAB");
+    WriteTable(out, {"VIEW"});
+    WriteTable(out, {"UCS"});
+    WriteTable(out, {"APPID", "AcDbRegAppTableRecord"}, {{"ACAD"}});
+    WriteTable(out,
+               {.type = "DIMSTYLE",
+                .subclass = "AcDbDimStyleTableRecord",
+                .handleCode = 105,
+                .head =
+                    [&] {
+                        out.pair(100, "AcDbDimStyleTable");
+                        out.integer(71, 0);
+                    }},
+               {{"Standard"}});
 
-    const QByteArray appids = Table(out, "APPID", 1);
-    Record(out, "APPID", appids, "AcDbRegAppTableRecord");
-    out.pair(2, "ACAD");
-    out.integer(70, 0);
-    out.pair(0, "ENDTAB");
-
-    const QByteArray dimstyles = Table(out, "DIMSTYLE", 1);
-    out.pair(100, "AcDbDimStyleTable");
-    out.integer(71, 0);
-    Record(out, "DIMSTYLE", dimstyles, "AcDbDimStyleTableRecord", 105);
-    out.pair(2, "Standard");
-    out.integer(70, 0);
-    out.pair(0, "ENDTAB");
-
-    const QByteArray records = Table(out, "BLOCK_RECORD", 2);
-    for (const auto& [name, handle, layout] : {std::tuple{"*Model_Space", kModelRecord, kModelLayout},
-                                               std::tuple{"*Paper_Space", kPaperRecord, kPaperLayout}}) {
-        out.pair(0, "BLOCK_RECORD");
-        out.pair(5, handle);
-        out.pair(330, records);
-        out.pair(100, "AcDbSymbolTableRecord");
-        out.pair(100, "AcDbBlockTableRecord");
-        out.pair(2, name);
-        out.pair(340, layout);
-    }
-    out.pair(0, "ENDTAB");
+    const QByteArray layouts[] = {kModelLayout, kPaperLayout};
+    WriteTable(out, {.type = "BLOCK_RECORD", .subclass = "AcDbBlockTableRecord", .flags = false},
+               {{"*Model_Space", kModelRecord}, {"*Paper_Space", kPaperRecord}},
+               [&](std::size_t r) { out.pair(340, layouts[r]); });
     EndSection(out);
 }
 
