@@ -279,7 +279,7 @@ std::vector<LoadCase> LoadCasesEditor::withServiceCasesOffered(const std::vector
                        "(ELS) com as cargas ÷ %1 (γf do projeto)?")
             .arg(factor),
         QMessageBox::Yes | QMessageBox::No);
-    return answer == QMessageBox::Yes ? WithDerivedServiceCases(cases, gammaF, separator) : cases;
+    return answer == QMessageBox::Yes ? WithDerivedServiceCases(cases, gammaF, separator, separator) : cases;
 }
 
 bool LoadCasesEditor::eventFilter(QObject* watched, QEvent* event) {

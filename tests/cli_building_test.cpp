@@ -72,7 +72,11 @@ TEST_F(BuildingForms, TheWholeWalkSizesEveryPillarAndSplitsIntoProjectsThatAgree
         EXPECT_GE(pillar["Df"].toDouble(), 0.9);
         volume += pillar["Volume"].toDouble();
         // Every case carries its checks; a service case's soil checks apply, an ultimate one's do not.
-        for (const QJsonValue& c : pillar["cases"].toArray()) {
+        // Each ultimate case is followed by its service case, named in the engineer's words.
+        const QJsonArray cases = pillar["cases"].toArray();
+        ASSERT_GE(cases.size(), 2);
+        EXPECT_EQ(cases[1]["name"].toString(), cases[0]["name"].toString() + QStringLiteral(" ÷ 1,4"));
+        for (const QJsonValue& c : cases) {
             const QJsonObject soil = c["checks"].toArray()[4].toObject();
             EXPECT_EQ(soil["key"].toString(), "mean_base_stress");
             EXPECT_EQ(soil["applies"].toBool(), c["kind"].toString() == "ELS");

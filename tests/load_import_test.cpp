@@ -623,7 +623,7 @@ TEST(DerivedServiceCases, LoadsDividedByTheLoadFactorAfterEachUltimateCase) {
     const std::vector<LoadCase> cases = {{"", "14", "-28", "100", CaseKind::Ultimate},
                                          {"ELS1", "1", "2", "3", CaseKind::Service},
                                          {"ELU2", "abc", "1.5", "3e3", CaseKind::Ultimate}};
-    const std::vector<LoadCase> all = WithDerivedServiceCases(cases, 1.5L, '.');
+    const std::vector<LoadCase> all = WithDerivedServiceCases(cases, 1.5L, '.', '.');
     EXPECT_EQ(Show(all),
               "|14|-28|100\n"
               "Caso 1 ÷ 1.5|9.333|-18.67|66.667\n"

@@ -133,7 +133,7 @@ BuildingImport ImportIntoBuilding(const Building& building, const std::vector<Im
                 continue;  // every row of this pillar was passed over: it stays as it was
             }
             if (deriveService) {
-                cases = WithDerivedServiceCases(cases, building.limits.gammaF, '.');
+                cases = WithDerivedServiceCases(cases, building.limits.gammaF, '.', ',');
             }
             if (Pillar* pillar = FindPillar(result.building, name)) {
                 pillar->cases = std::move(cases);

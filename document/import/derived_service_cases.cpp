@@ -29,8 +29,8 @@ QString LoadFactorText(Extended gammaF, char decimalSeparator) {
 }
 
 std::vector<LoadCase> WithDerivedServiceCases(const std::vector<LoadCase>& cases, Extended gammaF,
-                                              char decimalSeparator) {
-    const QString factor = LoadFactorText(gammaF, decimalSeparator);
+                                              char decimalSeparator, char nameSeparator) {
+    const QString factor = LoadFactorText(gammaF, nameSeparator);
     std::vector<LoadCase> all;
     all.reserve(cases.size() * 2);
     for (std::size_t i = 0; i < cases.size(); ++i) {

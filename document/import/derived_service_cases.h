@@ -14,9 +14,11 @@ QString LoadFactorText(Extended gammaF, char decimalSeparator);
 
 // The cases with, after each ultimate one, its service case: its loads ÷ γf to two digits more than they
 // were typed with, named "NOME ÷ 1,4" (an unnamed case by the name it shows), kind ELS. A load that does
-// not read is kept as typed, so the editor marks it as it marks the ultimate case's.
+// not read is kept as typed, so the editor marks it as it marks the ultimate case's. The loads take
+// `decimalSeparator`, the name's factor `nameSeparator`: a building keeps its numbers with a point but
+// names its cases in the engineer's words.
 std::vector<LoadCase> WithDerivedServiceCases(const std::vector<LoadCase>& cases, Extended gammaF,
-                                              char decimalSeparator);
+                                              char decimalSeparator, char nameSeparator);
 
 // Whether a case is a service case derived from an ultimate one, known by the name it was given: a service
 // case named "NOME ÷ 1,4" (the load factor's digits, either separator). The name is what the project file
