@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <xlsxwriter.h>
-
 #include <stdlib.h>
 #include <algorithm>
 
@@ -17,6 +15,7 @@
 
 #include "document/output/system_error.h"
 #include "document/spreadsheet/c_numeric_locale.h"
+#include "document/spreadsheet/xlsxwriter_library.h"
 
 namespace {
 
@@ -47,33 +46,34 @@ QString ShownText(const WorkbookCell& cell) {
 }
 
 // What the file's calls failed with: the system's reason when there is one, else libxlsxwriter's own.
-QString Failure(lxw_error error, int errorNumber) {
-    return errorNumber != 0 ? SystemReason(errorNumber) : QString::fromUtf8(lxw_strerror(error));
+QString Failure(const XlsxWriterLibrary& x, lxw_error error, int errorNumber) {
+    return errorNumber != 0 ? SystemReason(errorNumber) : QString::fromUtf8(x.lxw_strerror(error));
 }
 
 struct WorkbookCloser {
+    const XlsxWriterLibrary& x;
     void operator()(lxw_workbook* workbook) const {
         if (workbook != nullptr) {
-            workbook_close(workbook);
+            x.workbook_close(workbook);
         }
     }
 };
 
 class Formats {
 public:
-    explicit Formats(lxw_workbook* workbook) : m_workbook(workbook) {
-        m_bold = workbook_add_format(workbook);
-        format_set_bold(m_bold);
-        format_set_text_wrap(m_bold);
-        format_set_align(m_bold, LXW_ALIGN_VERTICAL_TOP);
-        m_wrap = workbook_add_format(workbook);
-        format_set_text_wrap(m_wrap);
-        format_set_align(m_wrap, LXW_ALIGN_VERTICAL_TOP);
-        m_plain = workbook_add_format(workbook);
-        format_set_align(m_plain, LXW_ALIGN_VERTICAL_TOP);
-        m_title = workbook_add_format(workbook);
-        format_set_bold(m_title);
-        format_set_font_size(m_title, 12);
+    Formats(const XlsxWriterLibrary& x, lxw_workbook* workbook) : m_x(x), m_workbook(workbook) {
+        m_bold = x.workbook_add_format(workbook);
+        x.format_set_bold(m_bold);
+        x.format_set_text_wrap(m_bold);
+        x.format_set_align(m_bold, LXW_ALIGN_VERTICAL_TOP);
+        m_wrap = x.workbook_add_format(workbook);
+        x.format_set_text_wrap(m_wrap);
+        x.format_set_align(m_wrap, LXW_ALIGN_VERTICAL_TOP);
+        m_plain = x.workbook_add_format(workbook);
+        x.format_set_align(m_plain, LXW_ALIGN_VERTICAL_TOP);
+        m_title = x.workbook_add_format(workbook);
+        x.format_set_bold(m_title);
+        x.format_set_font_size(m_title, 12);
     }
     lxw_format* bold() const { return m_bold; }
     lxw_format* wrap() const { return m_wrap; }
@@ -85,17 +85,18 @@ public:
         if (const auto found = m_numbers.find(key); found != m_numbers.end()) {
             return found->second;
         }
-        lxw_format* format = workbook_add_format(m_workbook);
-        format_set_num_format(format, NumberFormatCode(shape, prefix).constData());
-        format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+        lxw_format* format = m_x.workbook_add_format(m_workbook);
+        m_x.format_set_num_format(format, NumberFormatCode(shape, prefix).constData());
+        m_x.format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
         if (bold) {
-            format_set_bold(format);
+            m_x.format_set_bold(format);
         }
         m_numbers.emplace(key, format);
         return format;
     }
 
 private:
+    const XlsxWriterLibrary& m_x;
     lxw_workbook* m_workbook;
     lxw_format* m_bold = nullptr;
     lxw_format* m_wrap = nullptr;
@@ -104,20 +105,21 @@ private:
     std::map<std::tuple<unsigned, bool, QString, bool>, lxw_format*> m_numbers;
 };
 
-lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const WorkbookSheet& sheet) {
-    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.toUtf8().constData());
+lxw_error WriteSheet(const XlsxWriterLibrary& x, lxw_workbook* workbook, Formats& formats,
+                     const WorkbookSheet& sheet) {
+    lxw_worksheet* worksheet = x.workbook_add_worksheet(workbook, sheet.name.toUtf8().constData());
     if (worksheet == nullptr) {
         return LXW_ERROR_MEMORY_MALLOC_FAILED;
     }
-    worksheet_set_paper(worksheet, 9);  // A4
-    worksheet_set_landscape(worksheet);
-    worksheet_fit_to_pages(worksheet, 1, 0);  // one page wide, as many pages down as it takes
+    x.worksheet_set_paper(worksheet, 9);  // A4
+    x.worksheet_set_landscape(worksheet);
+    x.worksheet_fit_to_pages(worksheet, 1, 0);  // one page wide, as many pages down as it takes
 
     lxw_row_t row = 0;
     for (const QString& title : sheet.titles) {
         // A title is the user's text: written as text whatever it begins with, never a formula.
         const lxw_error error =
-            worksheet_write_string(worksheet, row++, 0, title.toUtf8().constData(), formats.title());
+            x.worksheet_write_string(worksheet, row++, 0, title.toUtf8().constData(), formats.title());
         if (error != LXW_NO_ERROR) {
             return error;
         }
@@ -128,7 +130,7 @@ lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const WorkbookShe
     const std::vector<double> widths = ColumnWidths(sheet);
     for (std::size_t c = 0; c < widths.size(); ++c) {
         const lxw_error error =
-            worksheet_set_column(worksheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
+            x.worksheet_set_column(worksheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
         if (error != LXW_NO_ERROR) {
             return error;
         }
@@ -137,8 +139,8 @@ lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const WorkbookShe
     for (const WorkbookRow& line : sheet.rows) {
         if (line.heading && !frozen) {
             frozen = true;
-            worksheet_freeze_panes(worksheet, row + 1, 0);
-            const lxw_error error = worksheet_repeat_rows(worksheet, row, row);
+            x.worksheet_freeze_panes(worksheet, row + 1, 0);
+            const lxw_error error = x.worksheet_repeat_rows(worksheet, row, row);
             if (error != LXW_NO_ERROR) {
                 return error;
             }
@@ -153,7 +155,7 @@ lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const WorkbookShe
             }
         }
         if (lines > 1) {
-            const lxw_error error = worksheet_set_row(worksheet, row, kLineHeight * lines, nullptr);
+            const lxw_error error = x.worksheet_set_row(worksheet, row, kLineHeight * lines, nullptr);
             if (error != LXW_NO_ERROR) {
                 return error;
             }
@@ -168,10 +170,10 @@ lxw_error WriteSheet(lxw_workbook* workbook, Formats& formats, const WorkbookShe
                                      : lines > 1  ? formats.wrap()
                                                   : formats.plain();
                 error =
-                    worksheet_write_string(worksheet, row, column, cell.text.toUtf8().constData(), format);
+                    x.worksheet_write_string(worksheet, row, column, cell.text.toUtf8().constData(), format);
             } else if (cell.kind == WorkbookCell::Kind::Number) {
-                error = worksheet_write_number(worksheet, row, column, cell.number,
-                                               formats.number(cell.shape, cell.prefix, line.heading));
+                error = x.worksheet_write_number(worksheet, row, column, cell.number,
+                                                 formats.number(cell.shape, cell.prefix, line.heading));
             }
             if (error != LXW_NO_ERROR) {
                 return error;
@@ -327,6 +329,11 @@ QByteArray WorkbookBytes(const std::vector<WorkbookSheet>& sheets, const QString
     QByteArray workingFolder = QFile::encodeName(folder.path);
     const QByteArray fileName = QFile::encodeName(path);
     const QByteArray titleText = title.toUtf8();
+    const XlsxWriterLibrary* library = LoadXlsxWriter(error);
+    if (library == nullptr) {
+        return {};
+    }
+    const XlsxWriterLibrary& x = *library;
     lxw_error failure = LXW_NO_ERROR;
     int errorNumber = 0;
     {
@@ -335,29 +342,29 @@ QByteArray WorkbookBytes(const std::vector<WorkbookSheet>& sheets, const QString
         options.tmpdir = workingFolder.data();
         errno = 0;
         std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(
-            workbook_new_opt(fileName.constData(), &options));
+            x.workbook_new_opt(fileName.constData(), &options), WorkbookCloser{x});
         if (!workbook) {
             failure = LXW_ERROR_MEMORY_MALLOC_FAILED;
         } else {
             lxw_doc_properties properties{};
             properties.title = const_cast<char*>(titleText.constData());
-            workbook_set_properties(workbook.get(), &properties);
-            Formats formats(workbook.get());
+            x.workbook_set_properties(workbook.get(), &properties);
+            Formats formats(x, workbook.get());
             for (const WorkbookSheet& sheet : sheets) {
-                failure = WriteSheet(workbook.get(), formats, sheet);
+                failure = WriteSheet(x, workbook.get(), formats, sheet);
                 if (failure != LXW_NO_ERROR) {
                     break;
                 }
             }
             if (failure == LXW_NO_ERROR) {
                 errno = 0;
-                failure = workbook_close(workbook.release());
+                failure = x.workbook_close(workbook.release());
                 errorNumber = errno;
             }
         }
     }
     if (failure != LXW_NO_ERROR) {
-        *error = Failure(failure, errorNumber);
+        *error = Failure(x, failure, errorNumber);
         return {};
     }
     return ReadBack(path, error);

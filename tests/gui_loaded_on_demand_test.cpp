@@ -1,5 +1,7 @@
-// The study's chart comes in a module of its own: the window module starts without Qt Charts, the chart
-// module loads and makes a chart that draws, and without it the study says the program is incomplete.
+// What the program loads only when it is asked for: the study's chart comes in a module of its own (the
+// window module starts without Qt Charts; the chart module loads and makes a chart that draws; without
+// it the study says the program is incomplete), and the spreadsheets' library is linked by neither the
+// program nor its window module.
 
 #include <gtest/gtest.h>
 
@@ -32,8 +34,8 @@ QStringList Needed(const QString& file) {
     return needed;
 }
 
-bool NeedsQtCharts(const QString& file) {
-    return Needed(file).filter(QStringLiteral("libQt6Charts")).size() == 1;
+bool Needs(const QString& file, const QString& library) {
+    return Needed(file).filter(library).size() == 1;
 }
 
 // How many colours a picture of the chart holds: a blank one has one.
@@ -59,8 +61,14 @@ QImage Rendered(StudyChartView& chart) {
 }  // namespace
 
 TEST(StudyChartModule, OnlyTheChartModuleNeedsQtCharts) {
-    EXPECT_FALSE(NeedsQtCharts(QStringLiteral(TUBULAO_WINDOW_MODULE)));
-    EXPECT_TRUE(NeedsQtCharts(QStringLiteral(TUBULAO_STUDY_CHART_MODULE)));
+    EXPECT_FALSE(Needs(QStringLiteral(TUBULAO_WINDOW_MODULE), QStringLiteral("libQt6Charts")));
+    EXPECT_TRUE(Needs(QStringLiteral(TUBULAO_STUDY_CHART_MODULE), QStringLiteral("libQt6Charts")));
+}
+
+TEST(SpreadsheetLibrary, NeitherTheProgramNorTheWindowsLinkIt) {
+    EXPECT_FALSE(Needs(QStringLiteral(TUBULAO_PROGRAM), QStringLiteral("libxlsxwriter")));
+    EXPECT_FALSE(Needs(QStringLiteral(TUBULAO_WINDOW_MODULE), QStringLiteral("libxlsxwriter")));
+    EXPECT_TRUE(Needs(QStringLiteral(TUBULAO_PROGRAM), QStringLiteral("libQt6Core")));  // the reading works
 }
 
 TEST(StudyChartModule, LoadsAndMakesAChartThatDraws) {
