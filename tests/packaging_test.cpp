@@ -516,9 +516,9 @@ TEST_F(DebianPackage, ControlFieldsAndContents) {
     for (const QString& part : field("Depends").split(QLatin1Char(','))) {
         depends.append(part.trimmed().section(QLatin1Char(' '), 0, 0));
     }
-    for (const char* package :
-         {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "fonts-liberation2",
-          "fonts-comic-neue", "fonts-dejavu-core", "qt6-translations-l10n", "libqt6svg6", "libxlsxwriter4"}) {
+    for (const char* package : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6",
+                                "fonts-liberation2", "fonts-comic-neue", "fonts-dejavu-core",
+                                "qt6-translations-l10n", "libqt6svg6", "libxlsxwriter4", "libqt6charts6"}) {
         EXPECT_TRUE(depends.contains(QString::fromLatin1(package))) << package << "\n"
                                                                     << depends.join(' ').toStdString();
     }
