@@ -44,6 +44,9 @@ add_library(tubulao_windows MODULE ${CMAKE_CURRENT_SOURCE_DIR}/app/window_main.c
                                    ${CMAKE_CURRENT_SOURCE_DIR}/app/drawing_forms.h
                                    ${CMAKE_CURRENT_SOURCE_DIR}/app/drawing_forms.cpp)
 target_link_libraries(tubulao_windows PRIVATE tubulao_ui tubulao_cli)
+# Only the entry is the module's to export: the libraries linked into it keep their symbols to themselves,
+# so loading it binds each of its own calls once, at link time, rather than looking every one up.
+target_link_options(tubulao_windows PRIVATE LINKER:--exclude-libs,ALL)
 target_compile_options(tubulao_windows PRIVATE ${TUBULAO_WARNINGS})
 set_target_properties(tubulao_windows PROPERTIES PREFIX "" OUTPUT_NAME tubulao-windows
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${TUBULAO_MODULE_INSTALL_DIR})

@@ -19,10 +19,16 @@ void CreateForms() {
     FormDados = new TFormDados;
     new ProjectDrop(*FormDados, &OpenDocumentFile);
     FormRes = new TFormRes;
-    FormObra = new BuildingWindow;
-    new ProjectDrop(*FormObra, &OpenDocumentFile);
-    QObject::connect(FormObra, &BuildingWindow::pillarOpened,
-                     [](std::size_t pillar) { OpenPillarInDataWindow(*FormObra, *FormDados, pillar); });
+}
+
+BuildingWindow& BuildingForm() {
+    if (FormObra == nullptr) {
+        FormObra = new BuildingWindow;
+        new ProjectDrop(*FormObra, &OpenDocumentFile);
+        QObject::connect(FormObra, &BuildingWindow::pillarOpened,
+                         [](std::size_t pillar) { OpenPillarInDataWindow(*FormObra, *FormDados, pillar); });
+    }
+    return *FormObra;
 }
 
 bool IsBuildingPath(const QString& path) {
@@ -30,15 +36,16 @@ bool IsBuildingPath(const QString& path) {
 }
 
 bool OpenBuildingWindow(const QString& path) {
-    FormObra->show();
-    FormObra->raise();
-    FormObra->activateWindow();
+    BuildingWindow& window = BuildingForm();
+    window.show();
+    window.raise();
+    window.activateWindow();
     // The building keeps its full path, so later saves do not depend on the folder the program started in.
-    return FormObra->openBuilding(QFileInfo(path).absoluteFilePath());
+    return window.openBuilding(QFileInfo(path).absoluteFilePath());
 }
 
 bool CloseBuildingWindow() {
-    // Asked also when the window is hidden: its building may still hold changes.
+    // Asked also when the window is hidden: its building may still hold changes. Never made: nothing to ask.
     if (FormObra == nullptr || !FormObra->mayClose(false)) {
         return FormObra == nullptr;
     }
@@ -47,10 +54,11 @@ bool CloseBuildingWindow() {
 }
 
 void StartBuildingWindow() {
-    FormObra->show();
-    FormObra->raise();
-    FormObra->activateWindow();
-    FormObra->BtnNovaClick();
+    BuildingWindow& window = BuildingForm();
+    window.show();
+    window.raise();
+    window.activateWindow();
+    window.BtnNovaClick();
 }
 
 void OpenDocumentFile(const QString& path) {

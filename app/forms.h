@@ -9,12 +9,14 @@ class TFormRes;
 
 extern TFormDados* FormDados;     // the main window
 extern TFormRes* FormRes;         // created hidden
-extern BuildingWindow* FormObra;  // the building window, created hidden
+extern BuildingWindow* FormObra;  // the building window, made when first needed (BuildingForm)
 
 // Creates the data entry window (its creation shows the start-up warning, fits the screen and loads
-// the figure), then the results window and the building window, hidden. Call once per process, after the
-// QApplication exists.
+// the figure), then the results window, hidden. Call once per process, after the QApplication exists.
 void CreateForms();
+// The building window, made hidden on first need: a session with no building never pays for it at
+// start-up.
+BuildingWindow& BuildingForm();
 
 // Whether a file is a building (.obra) rather than a project.
 bool IsBuildingPath(const QString& path);

@@ -46,6 +46,7 @@ int main(int argc, char* argv[]) {
     AnswerEveryDialog dialogs;
     SetDialogs(&dialogs);
     CreateForms();
+    BuildingForm();
     FormDados->showMaximized();
     // Xvfb has no window manager to carry out the maximising: do what it would.
     FormDados->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());

@@ -23,6 +23,7 @@ void EnsureForms() {
     ScriptedDialogs startup;
     startup.expectMessage(QString::fromUtf8(kStartupWarning));
     CreateForms();
+    BuildingForm();  // the tests reach it as FormObra
     startup.verifyDone();
     g_startupCaptions = {FormDados->windowTitle(), FormRes->windowTitle()};
 }
