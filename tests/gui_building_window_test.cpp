@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPrinter>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -29,10 +31,10 @@
 #include "building_window/building_texts.h"
 #include "building_window/building_window.h"
 #include "building_window/checked_schedule.h"
-#include "building_window/pdf_spool.h"
 #include "building_window/pillar_return.h"
 #include "building_window/pillar_rows.h"
 #include "building_window/pillars_model.h"
+#include "building_window/schedule_printing.h"
 #include "building_window/schedule_sheet.h"
 #include "cli/building_output.h"
 #include "data_window/document_state.h"
@@ -40,6 +42,7 @@
 #include "document/building/building_file.h"
 #include "document/building/building_import.h"
 #include "document/building/pillar_project.h"
+#include "document/building/schedule_paper.h"
 #include "document/building/schedule_texts.h"
 #include "document/drawing/drawing_builders.h"
 #include "document/drawing/dxf_writer.h"
@@ -820,9 +823,71 @@ TEST_F(BuildingWindowTest, ImprimirToAFileWritesTheSchedulesPdf) {
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-TEST(BuildingWindowSpool, TheQueueAndCopiesBeforeTheFile) {
-    EXPECT_EQ(SpoolArguments("laser", 2), (QStringList{"-d", "laser", "-n", "2", "--"}));
-    EXPECT_EQ(SpoolArguments(QString(), 0), (QStringList{"-n", "1", "--"}));
+// Pages in a PDF file, as its page objects count them.
+qsizetype PdfPageCount(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = file.readAll();
+    return bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page ");
+}
+
+// A PDF file's text as poppler reads it, each word where it stands on its page.
+QString PdfText(const QString& path) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(60000));
+    EXPECT_EQ(text.exitCode(), 0) << text.readAllStandardError().toStdString();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+// A printer is painted the schedule's PDF pages: laid out alike, turned alike, on A4 landscape at the
+// printer's own resolution. A printer into a PDF file stands for the paper one.
+TEST_F(BuildingWindowTest, APrinterIsPaintedThePagesOfTheSchedulesPdf) {
+    Building building = Site();
+    // Enough pillars for the table to run onto a second page.
+    for (int p = 1; p <= 45; ++p) {
+        building.pillars.push_back(MakePillar("", "0", {"1.00", "1.80", "0.70", true}, kLight));
+        building.pillars.back().name = QStringLiteral("P%1").arg(p);
+        building.pillars.back().x = QString::number(p * 5);
+    }
+    const Schedule schedule = CheckedScheduleOf(building);
+    ASSERT_EQ(schedule.error, QString());
+    QString error;
+    const QByteArray pdf = SchedulePdf(schedule, building, false, &error);
+    ASSERT_EQ(error, QString());
+    const QString written = folder.filePath("quadro.pdf");
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pdf);
+    file.close();
+
+    QPrinter printer(QPrinter::HighResolution);
+    const QString painted = folder.filePath("papel.pdf");
+    printer.setOutputFileName(painted);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    ASSERT_TRUE(PaintScheduleOnPrinter(printer, schedule, building));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_GE(PdfPageCount(written), 2);
+    EXPECT_EQ(PdfPageCount(painted), PdfPageCount(written));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
+    }
+    const QString text = PdfText(painted);
+    EXPECT_TRUE(text.contains(QStringLiteral("Página 2 de"))) << text.toStdString();
+    EXPECT_EQ(text, PdfText(written));
+}
+
+// A printer that cannot take the document says so in the error box, and nothing is printed.
+TEST_F(BuildingWindowTest, APrinterThatCannotStartIsToldInTheErrorBox) {
+    const Building building = ThreePillars();
+    QPrinter printer(QPrinter::HighResolution);
+    const QString nowhere = folder.filePath("nenhuma/papel.pdf");
+    printer.setOutputFileName(nowhere);
+    dialogs->expectError();
+    EXPECT_FALSE(PaintScheduleOnPrinter(printer, CheckedScheduleOf(building), building));
+    EXPECT_EQ(dialogs->errors().size(), 1);
+    EXPECT_FALSE(QFile::exists(nowhere));
 }
 
 }  // namespace
