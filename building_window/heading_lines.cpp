@@ -83,6 +83,13 @@ int TextWidth(const QFontMetrics& metrics, const QString& text) {
 }
 
 QString BrokenLines(const QString& text, const QFontMetrics& metrics, int width, bool withinWords) {
+    if (withinWords) {
+        // A word stays whole where the blanks are breaks enough.
+        const QString atBlanks = BrokenLines(text, metrics, width, false);
+        if (TextWidth(metrics, atBlanks) <= width) {
+            return atBlanks;
+        }
+    }
     const std::vector<Part> parts = Parts(text, withinWords);
     if (parts.empty()) {
         return text;

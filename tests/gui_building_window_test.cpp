@@ -236,6 +236,7 @@ TEST(BuildingWindowRows, HeadingsBreakIntoLinesOverNarrowColumns) {
         {"Caso determinante", 0, true, "Caso\ndetermi-\nnante"},
         {"σ média (kgf/cm²)", 0, true, "σ\nmédia\n(kgf/\ncm²)"},
         {"Tadm (kgf/cm²)", 0, false, "Tadm\n(kgf/cm²)"},
+        {"Tadm (kgf/cm²)", TextWidth(metrics, "Tadm (kgf/"), true, "Tadm\n(kgf/cm²)"},
         {"Cota de assentamento (m)", TextWidth(metrics, "mento (m)"), true, "Cota de\nassenta-\nmento (m)"},
     };
     for (const auto& c : cases) {
