@@ -29,6 +29,7 @@
 #include "building_window/projects_adding.h"
 #include "building_window/schedule_output.h"
 #include "building_window/schedule_sheet.h"
+#include "building_window/schedule_sheet_view.h"
 #include "building_window/site_tab.h"
 #include "building_window/sizing_job.h"
 #include "building_window/type_count_dialog.h"
@@ -122,7 +123,7 @@ BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
             });
     // The column sorted by keeps room for its arrow.
     connect(m_pillarsView->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            [this] { FitPillarColumns(*m_pillarsView); });
+            [this] { FitPillarColumns(*m_pillarsView, *m_pillars); });
     connect(m_onlyFailing, &QCheckBox::toggled, m_filter, &FailingPillarsFilter::setOnlyFailing);
     connect(m_pillarsView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         emit pillarOpened(std::size_t(m_filter->mapToSource(index).row()));
@@ -135,6 +136,9 @@ BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
     m_sheet->horizontalHeader()->hide();
     m_sheet->verticalHeader()->hide();
     m_sheet->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // One line a cell: a text its column cuts ends in "…" and is whole in its tip.
+    m_sheet->setWordWrap(false);
+    m_sheet->viewport()->installEventFilter(this);  // its width refits the columns
     m_tabs->addTab(m_sheet, QStringLiteral("&Quadro de tubulões"));
 
     m_site = new SiteTab;
@@ -216,35 +220,10 @@ void BuildingWindow::recheck(bool keepUnsolved) {
 
 void BuildingWindow::showSchedule() {
     m_pillars->setRows(PillarRows(m_building, m_schedule));
-    FitPillarColumns(*m_pillarsView);
-    const std::vector<SheetRow> sheet = ScheduleSheet(m_schedule, m_building);
-    int columns = 1;
-    for (const SheetRow& row : sheet) {
-        columns = std::max(columns, int(row.cells.size()));
-    }
-    m_sheet->clear();
-    m_sheet->clearSpans();
-    m_sheet->setRowCount(int(sheet.size()));
-    m_sheet->setColumnCount(columns);
-    for (int r = 0; r < int(sheet.size()); ++r) {
-        const SheetRow& row = sheet[std::size_t(r)];
-        for (int c = 0; c < row.cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(row.cells[c]);
-            if (row.heading) {
-                QFont bold = item->font();
-                bold.setBold(true);
-                item->setFont(bold);
-            }
-            m_sheet->setItem(r, c, item);
-        }
-        // A title or a note runs across the tables' columns instead of widening the first.
-        if (row.cells.size() <= 1 && columns > 1) {
-            m_sheet->setSpan(r, 0, 1, columns);
-        }
-    }
+    FitPillarColumns(*m_pillarsView, *m_pillars);
+    ShowScheduleSheet(*m_sheet, ScheduleSheet(m_schedule, m_building));
     // A value the file would refuse is told as soon as it is typed, not first when saving.
     const QString fault = BuildingFault(m_building);
-    m_sheet->resizeColumnsToContents();
     m_status->setText(fault.isEmpty() ? m_schedule.error : fault);
 }
 
@@ -520,7 +499,10 @@ bool BuildingWindow::mayClose(bool askForPillar) {
 
 bool BuildingWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_pillarsView->viewport() && event->type() == QEvent::Resize) {
-        FitPillarColumns(*m_pillarsView);
+        FitPillarColumns(*m_pillarsView, *m_pillars);
+    }
+    if (m_sheet != nullptr && watched == m_sheet->viewport() && event->type() == QEvent::Resize) {
+        FitScheduleSheet(*m_sheet);
     }
     if (watched == m_pillarsView && event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);

@@ -104,7 +104,7 @@ private:
     FailingPillarsFilter* m_filter;
     QTableView* m_pillarsView;
     QCheckBox* m_onlyFailing;
-    QTableWidget* m_sheet;
+    QTableWidget* m_sheet = nullptr;  // made after the pillars' view, whose resizes come first
     SiteTab* m_site;
     QLabel* m_status;
     QProgressBar* m_progress;

@@ -5,52 +5,53 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <iterator>
+#include <vector>
 
+#include "building_window/column_widths.h"
+#include "building_window/heading_lines.h"
 #include "building_window/pillar_rows.h"
+#include "building_window/pillars_model.h"
 
 namespace {
 
-// The heading's lines and the header's margins; the column sorted by keeps room for its arrow too, the
-// others need none.
-int HeadingWidth(const QHeaderView& header, int column) {
-    if (header.isSortIndicatorShown() && header.sortIndicatorSection() == column) {
-        return header.sectionSizeHint(column);
-    }
-    const QString heading = header.model()->headerData(column, Qt::Horizontal).toString();
+// What a heading's section takes beside its text: the header's margins and, on the column sorted by,
+// room for its arrow.
+int HeadingRoom(const QHeaderView& header, int column) {
     const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
-    return header.fontMetrics().size(0, heading).width() + 2 * margin + 2;
+    int room = 2 * margin + 2;
+    if (header.isSortIndicatorShown() && header.sortIndicatorSection() == column) {
+        room += header.style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header) + margin;
+    }
+    return room;
 }
 
 }  // namespace
 
-void FitPillarColumns(QTableView& table) {
+void FitPillarColumns(QTableView& table, PillarsModel& model) {
     QHeaderView& header = *table.horizontalHeader();
     if (table.model() == nullptr) {
         return;
     }
-    for (int column = 0; column < table.model()->columnCount(); ++column) {
-        header.resizeSection(column,
-                             std::max(static_cast<const QAbstractItemView&>(table).sizeHintForColumn(column),
-                                      HeadingWidth(header, column)));
+    const QStringList headings = PillarHeadings();
+    std::vector<int> least, widths;
+    for (int column = 0; column < kPillarColumnCount; ++column) {
+        const int room = HeadingRoom(header, column);
+        const int cells = static_cast<const QAbstractItemView&>(table).sizeHintForColumn(column);
+        // Only the texts at the right may be cut; the heading's lines may break over any column.
+        const bool cut = column == kPillarGoverning || column == kPillarVerdict || column == kPillarTension;
+        least.push_back(
+            std::max(HeadingLeastWidth(headings[column], header.fontMetrics()) + room, cut ? 0 : cells));
+        // The heading on one line where there is room.
+        widths.push_back(
+            std::max({cells, least.back(), TextWidth(header.fontMetrics(), headings[column]) + room}));
     }
-    // The widest of the three gives up room first, a pixel at a time, so none is cut far more than the rest.
-    const int texts[] = {kPillarVerdict, kPillarGoverning, kPillarTension};
-    int least[std::size(texts)];
-    for (std::size_t i = 0; i < std::size(texts); ++i) {
-        least[i] = HeadingWidth(header, texts[i]);
+    ShrinkWidestFirst(widths, least, table.viewport()->width());
+    QStringList shown;
+    for (int column = 0; column < kPillarColumnCount; ++column) {
+        const int width = widths[std::size_t(column)];
+        shown << BrokenLines(headings[column], header.fontMetrics(), width - HeadingRoom(header, column),
+                             true);
+        header.resizeSection(column, width);
     }
-    for (int excess = header.length() - table.viewport()->width(); excess > 0; --excess) {
-        int widest = -1;
-        for (int i = 0; i < int(std::size(texts)); ++i) {
-            const int width = header.sectionSize(texts[i]);
-            if (width > least[i] && (widest < 0 || width > header.sectionSize(texts[widest]))) {
-                widest = i;
-            }
-        }
-        if (widest < 0) {
-            return;  // below this the table scrolls sideways
-        }
-        header.resizeSection(texts[widest], header.sectionSize(texts[widest]) - 1);
-    }
+    model.setShownHeadings(shown);
 }

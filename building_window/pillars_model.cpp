@@ -28,6 +28,14 @@ void PillarsModel::setRow(std::size_t index, PillarRow row) {
     emit dataChanged(this->index(int(index), 0), this->index(int(index), kPillarColumnCount - 1));
 }
 
+void PillarsModel::setShownHeadings(QStringList headings) {
+    if (headings == m_shownHeadings) {
+        return;
+    }
+    m_shownHeadings = std::move(headings);
+    emit headerDataChanged(Qt::Horizontal, 0, kPillarColumnCount - 1);
+}
+
 int PillarsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
 }
@@ -88,11 +96,17 @@ bool PillarsModel::setData(const QModelIndex& index, const QVariant& value, int 
 }
 
 QVariant PillarsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole) {
+        return PillarHeadings().value(section);  // whole, however its lines break it
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }
     if (orientation != Qt::Horizontal) {
         return section + 1;
+    }
+    if (!m_shownHeadings.value(section).isEmpty()) {
+        return m_shownHeadings.value(section);
     }
     // The unit (or the second word) on a line of its own: the columns are then as narrow as their numbers,
     // and the seventeen fit the window's width.

@@ -19,6 +19,8 @@ public:
     void setRows(std::vector<PillarRow> rows);
     // One row replaced, as a pillar's sizing finishes.
     void setRow(std::size_t index, PillarRow row);
+    // The headings as their columns' widths break them into lines; none given, each on two lines.
+    void setShownHeadings(QStringList headings);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,6 +35,7 @@ signals:
 
 private:
     std::vector<PillarRow> m_rows;
+    QStringList m_shownHeadings;
 };
 
 class FailingPillarsFilter : public QSortFilterProxyModel {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/drawing_svg.h"
-#include "building_window/pdf_spool.h"
+#include "building_window/schedule_printing.h"
 #include "cli/building_output.h"
 #include "document/building/schedule_paper.h"
 #include "document/building/schedule_texts.h"
@@ -61,20 +61,18 @@ void PrintSchedule(QWidget* parent, const Schedule& schedule, const Building& bu
     if (!CurrentDialogs().choosePrinterProposing(printer, parent, proposedPdf)) {
         return;
     }
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        PaintScheduleOnPrinter(printer, schedule, building);  // a failure is told by the error box
+        return;
+    }
+    // A print to a file is the schedule's PDF, as the command line writes it.
     QString error;
     const QByteArray pdf = SchedulePdf(schedule, building, false, &error);
     if (pdf.isEmpty()) {
         CurrentDialogs().error(error);
         return;
     }
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        // A print to a file is the schedule's PDF, as the command line writes it.
-        if (const QString failure = WriteWholeFile(printer.outputFileName(), pdf); !failure.isEmpty()) {
-            CurrentDialogs().error(failure);
-        }
-        return;
-    }
-    if (const QString failure = SpoolPdf(pdf, printer); !failure.isEmpty()) {
+    if (const QString failure = WriteWholeFile(printer.outputFileName(), pdf); !failure.isEmpty()) {
         CurrentDialogs().error(failure);
     }
 }

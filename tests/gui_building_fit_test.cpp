@@ -1,7 +1,7 @@
 // The building window whole on every kind of screen, with the example site and its load report's eight
 // pillars checked at a caisson: each visible control inside the window and inside each of its containers,
-// the "Pilares" table's columns in sight from 1024 pixels wide (at 800 it may scroll sideways), and every
-// text a column cuts whole in its tip. Each screen needs a process of its own (see
+// the "Pilares" table's and the schedule's columns in sight on every screen (no sideways scroll, even at
+// 800 × 600), and every text a column cuts whole in its tip. Each screen needs a process of its own (see
 // support/screen_children.h).
 
 #include <gtest/gtest.h>
@@ -10,10 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -61,38 +59,6 @@ Building ExampleBuilding() {
     return building;
 }
 
-// Every column of the table in sight, and every cell's text whole in its column or whole in its tip.
-void ExpectTableWhole(const QTableView& table, bool mayScroll, const std::string& where) {
-    const QAbstractItemModel& model = *table.model();
-    const QFontMetrics metrics(table.font());
-    if (!mayScroll) {
-        EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0) << where << ": scrolls sideways";
-        EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width()) << where;
-    }
-    for (int c = 0; c < model.columnCount(); ++c) {
-        for (int r = 0; r < model.rowCount(); ++r) {
-            const QModelIndex cell = model.index(r, c);
-            const QString text = cell.data(Qt::DisplayRole).toString();
-            // A little room for the cell's margins.
-            if (metrics.horizontalAdvance(text) + 6 > table.columnWidth(c)) {
-                EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), text)
-                    << where << ": \"" << text.toStdString() << "\" cut without its tip";
-            }
-        }
-    }
-}
-
-// Inside a page that scrolls, where a control below the fold is reached by scrolling.
-bool InScrolledPage(const QWidget& control) {
-    for (const QWidget* up = control.parentWidget(); up != nullptr; up = up->parentWidget()) {
-        if (auto* area = qobject_cast<const QScrollArea*>(up);
-            area != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(&control)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 class BuildingFitOnOneScreen : public FormsTest {};
 
 // Runs only as a child of the table below, on the screen the parent chose.
@@ -108,7 +74,6 @@ TEST_F(BuildingFitOnOneScreen, EveryTabWholeWithTheExamplePillars) {
     const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()) +
                          (dpr != 1 ? QStringLiteral("@%1").arg(dpr) : QString());
     auto* tabs = Find<QTabWidget>(FormObra, "TabsObra");
-    auto* pillars = Find<QTableView>(FormObra, "GridPilares");
     FormObra->show();
     FormObra->setGeometry(screen);
     for (int tab = 0; tab < tabs->count(); ++tab) {
@@ -138,8 +103,11 @@ TEST_F(BuildingFitOnOneScreen, EveryTabWholeWithTheExamplePillars) {
                     << what << " caption cut";
             }
         }
-        if (tab == 0) {
-            ExpectTableWhole(*pillars, screen.width() < 1024, where.toStdString());
+        // "Pilares" and "Quadro de tubulões" each a table.
+        for (const QTableView* table : FormObra->findChildren<QTableView*>()) {
+            if (table->isVisibleTo(FormObra) && table->model() != nullptr) {
+                ExpectTableWhole(*table, where.toStdString());
+            }
         }
         // For a person to look at: build/…/tests/building_<size>_<tab>.png
         FormObra->grab().save(

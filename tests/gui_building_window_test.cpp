@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPrinter>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -29,17 +31,21 @@
 #include "building_window/building_texts.h"
 #include "building_window/building_window.h"
 #include "building_window/checked_schedule.h"
-#include "building_window/pdf_spool.h"
+#include "building_window/column_widths.h"
+#include "building_window/heading_lines.h"
 #include "building_window/pillar_return.h"
 #include "building_window/pillar_rows.h"
 #include "building_window/pillars_model.h"
+#include "building_window/schedule_printing.h"
 #include "building_window/schedule_sheet.h"
+#include "building_window/schedule_sheet_view.h"
 #include "cli/building_output.h"
 #include "data_window/document_state.h"
 #include "data_window/load_import_dialog.h"
 #include "document/building/building_file.h"
 #include "document/building/building_import.h"
 #include "document/building/pillar_project.h"
+#include "document/building/schedule_paper.h"
 #include "document/building/schedule_texts.h"
 #include "document/drawing/drawing_builders.h"
 #include "document/drawing/dxf_writer.h"
@@ -205,6 +211,106 @@ TEST(BuildingWindowRows, HeadingsOnTwoLinesAndTipsForTheTextsThatMayBeCut) {
     EXPECT_EQ(model.data(verdict, Qt::ToolTipRole).toString(),
               model.data(verdict, Qt::DisplayRole).toString());
     EXPECT_FALSE(model.data(model.index(2, kPillarDf), Qt::ToolTipRole).isValid());
+    // Broken into other lines to fit its column, a heading is whole in its tip.
+    QStringList shown = PillarHeadings();
+    shown[kPillarLevel] = "Arrasa-\nmento (m)";
+    model.setShownHeadings(shown);
+    EXPECT_EQ(model.headerData(kPillarLevel, Qt::Horizontal, Qt::DisplayRole).toString(),
+              "Arrasa-\nmento (m)");
+    EXPECT_EQ(model.headerData(kPillarLevel, Qt::Horizontal, Qt::ToolTipRole).toString(), "Arrasamento (m)");
+}
+
+// A heading breaks at its blanks, after a slash and inside its long words with a hyphen, on as few lines
+// as its column's width allows; a note only at its blanks.
+TEST(BuildingWindowRows, HeadingsBreakIntoLinesOverNarrowColumns) {
+    const QFontMetrics metrics(QApplication::font());
+    const int wide = 10000;
+    const struct {
+        const char* text;
+        int width;
+        bool withinWords;
+        const char* lines;
+    } cases[] = {
+        {"Cota de arrasamento (m)", wide, true, "Cota de arrasamento (m)"},
+        {"Cota de arrasamento (m)", 0, true, "Cota\nde\narrasa-\nmento\n(m)"},
+        {"Caso determinante", 0, true, "Caso\ndetermi-\nnante"},
+        {"σ média (kgf/cm²)", 0, true, "σ\nmédia\n(kgf/\ncm²)"},
+        {"Tadm (kgf/cm²)", 0, false, "Tadm\n(kgf/cm²)"},
+        {"Tadm (kgf/cm²)", TextWidth(metrics, "Tadm (kgf/"), true, "Tadm\n(kgf/cm²)"},
+        {"Cota de assentamento (m)", TextWidth(metrics, "mento (m)"), true, "Cota de\nassenta-\nmento (m)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BrokenLines(QString::fromUtf8(c.text), metrics, c.width, c.withinWords),
+                  QString::fromUtf8(c.lines))
+            << c.text << " over " << c.width;
+    }
+    // Its least width is its widest part with the hyphen, which it fits over on lines of its own.
+    const QString heading = "Cota de arrasamento (m)";
+    const int least = HeadingLeastWidth(heading, metrics);
+    EXPECT_EQ(least, TextWidth(metrics, "arrasa-"));
+    EXPECT_LE(TextWidth(metrics, BrokenLines(heading, metrics, least, true)), least);
+}
+
+// The widest column gives up room first, none below its least; past that the columns stay as they are.
+TEST(BuildingWindowRows, TheWidestColumnGivesUpRoomFirst) {
+    const struct {
+        std::vector<int> widths, least;
+        int available;
+        std::vector<int> fitted;
+    } cases[] = {
+        {{40, 200, 120}, {40, 60, 60}, 300, {40, 140, 120}},
+        {{40, 200, 120}, {40, 60, 60}, 260, {40, 110, 110}},
+        {{40, 200, 120}, {40, 60, 60}, 1000, {40, 200, 120}},
+        {{40, 200, 120}, {40, 150, 60}, 100, {40, 150, 60}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> widths = c.widths;
+        ShrinkWidestFirst(widths, c.least, c.available);
+        EXPECT_EQ(widths, c.fitted) << "into " << c.available;
+    }
+}
+
+// On a narrow sheet the schedule keeps every row of the PDF: the totals' labels run over the columns they
+// need with their values after them, the notes break into lines at their blanks, and no column scrolls
+// sideways.
+TEST(BuildingWindowRows, TheSheetFitsANarrowWidthKeepingItsTexts) {
+    const Building building = ThreePillars();
+    const Schedule schedule = CheckedScheduleOf(building);
+    const std::vector<SheetRow> rows = ScheduleSheet(schedule, building);
+    QTableWidget sheet;
+    sheet.setWordWrap(false);
+    sheet.resize(820, 500);
+    sheet.show();
+    ShowScheduleSheet(sheet, rows);
+    QApplication::processEvents();
+    FitScheduleSheet(sheet);
+    int total = 0;
+    for (int c = 0; c < sheet.columnCount(); ++c) {
+        total += sheet.columnWidth(c);
+    }
+    EXPECT_LE(total, sheet.viewport()->width());
+    bool sawTotals = false, sawCut = false;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QStringList& cells = rows[std::size_t(r)].cells;
+        if (cells.size() == 2) {
+            // A label and its value: the value right after the label's columns.
+            const int span = sheet.columnSpan(r, 0);
+            ASSERT_NE(sheet.item(r, span), nullptr) << cells.join(' ').toStdString();
+            EXPECT_EQ(sheet.item(r, span)->text(), cells[1]);
+            EXPECT_EQ(sheet.item(r, 0)->text(), cells[0]);
+            sawTotals = true;
+        } else if (cells.size() == 1 && !rows[std::size_t(r)].heading) {
+            EXPECT_EQ(sheet.item(r, 0)->text().replace('\n', ' '), cells[0]);
+        } else if (!rows[std::size_t(r)].heading) {
+            for (int c = 0; c < cells.size(); ++c) {
+                // A text cut to its column is whole in the cell and in its tip.
+                EXPECT_EQ(sheet.item(r, c)->text(), cells[c]);
+                sawCut = sawCut || sheet.item(r, c)->toolTip() == cells[c];
+            }
+        }
+    }
+    EXPECT_TRUE(sawTotals);
+    EXPECT_TRUE(sawCut);
 }
 
 TEST(BuildingWindowRows, ACellTypedInPlaceChangesThatPillarOnly) {
@@ -820,9 +926,71 @@ TEST_F(BuildingWindowTest, ImprimirToAFileWritesTheSchedulesPdf) {
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-TEST(BuildingWindowSpool, TheQueueAndCopiesBeforeTheFile) {
-    EXPECT_EQ(SpoolArguments("laser", 2), (QStringList{"-d", "laser", "-n", "2", "--"}));
-    EXPECT_EQ(SpoolArguments(QString(), 0), (QStringList{"-n", "1", "--"}));
+// Pages in a PDF file, as its page objects count them.
+qsizetype PdfPageCount(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = file.readAll();
+    return bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page ");
+}
+
+// A PDF file's text as poppler reads it, each word where it stands on its page.
+QString PdfText(const QString& path) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(60000));
+    EXPECT_EQ(text.exitCode(), 0) << text.readAllStandardError().toStdString();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+// A printer is painted the schedule's PDF pages: laid out alike, turned alike, on A4 landscape at the
+// printer's own resolution. A printer into a PDF file stands for the paper one.
+TEST_F(BuildingWindowTest, APrinterIsPaintedThePagesOfTheSchedulesPdf) {
+    Building building = Site();
+    // Enough pillars for the table to run onto a second page.
+    for (int p = 1; p <= 45; ++p) {
+        building.pillars.push_back(MakePillar("", "0", {"1.00", "1.80", "0.70", true}, kLight));
+        building.pillars.back().name = QStringLiteral("P%1").arg(p);
+        building.pillars.back().x = QString::number(p * 5);
+    }
+    const Schedule schedule = CheckedScheduleOf(building);
+    ASSERT_EQ(schedule.error, QString());
+    QString error;
+    const QByteArray pdf = SchedulePdf(schedule, building, false, &error);
+    ASSERT_EQ(error, QString());
+    const QString written = folder.filePath("quadro.pdf");
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pdf);
+    file.close();
+
+    QPrinter printer(QPrinter::HighResolution);
+    const QString painted = folder.filePath("papel.pdf");
+    printer.setOutputFileName(painted);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    ASSERT_TRUE(PaintScheduleOnPrinter(printer, schedule, building));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_GE(PdfPageCount(written), 2);
+    EXPECT_EQ(PdfPageCount(painted), PdfPageCount(written));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
+    }
+    const QString text = PdfText(painted);
+    EXPECT_TRUE(text.contains(QStringLiteral("Página 2 de"))) << text.toStdString();
+    EXPECT_EQ(text, PdfText(written));
+}
+
+// A printer that cannot take the document says so in the error box, and nothing is printed.
+TEST_F(BuildingWindowTest, APrinterThatCannotStartIsToldInTheErrorBox) {
+    const Building building = ThreePillars();
+    QPrinter printer(QPrinter::HighResolution);
+    const QString nowhere = folder.filePath("nenhuma/papel.pdf");
+    printer.setOutputFileName(nowhere);
+    dialogs->expectError();
+    EXPECT_FALSE(PaintScheduleOnPrinter(printer, CheckedScheduleOf(building), building));
+    EXPECT_EQ(dialogs->errors().size(), 1);
+    EXPECT_FALSE(QFile::exists(nowhere));
 }
 
 }  // namespace

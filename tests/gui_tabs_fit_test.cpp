@@ -13,11 +13,8 @@
 #include <QFile>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
-#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -44,47 +41,6 @@ std::vector<LoadCase> ExampleCases() {
     mapping.momentUnit = MomentUnit::KNM;
     mapping.directions = ImportDirections::Resultant;
     return ImportLoadCases(split.rows, mapping, ',').cases;
-}
-
-// The widest word of a text: a column narrower than that breaks a word over two lines.
-int WidestWord(const QFontMetrics& metrics, const QString& text) {
-    int widest = 0;
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    }
-    return widest;
-}
-
-// Every column of the table in sight, and every cell's text either whole in its column or whole in its
-// tip; in a table that wraps its texts, every word whole in its column.
-void ExpectTableWhole(const QTableView& table, const std::string& where) {
-    const std::string what = NameOf(table).toStdString() + " on " + where;
-    EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0) << what << ": scrolls sideways";
-    const QAbstractItemModel& model = *table.model();
-    const QFontMetrics metrics(table.font());
-    for (int c = 0; c < model.columnCount(); ++c) {
-        if (table.isColumnHidden(c)) {
-            continue;
-        }
-        const int left = table.columnViewportPosition(c);
-        EXPECT_GE(left, 0) << what << ": column " << c;
-        EXPECT_LE(left + table.columnWidth(c), table.viewport()->width()) << what << ": column " << c;
-        for (int r = 0; r < model.rowCount(); ++r) {
-            const QModelIndex cell = model.index(r, c);
-            const QString text = cell.data(Qt::DisplayRole).toString();
-            if (text.isEmpty()) {
-                continue;
-            }
-            if (table.wordWrap()) {
-                // A little room for the cell's margins.
-                EXPECT_LE(WidestWord(metrics, text) + 6, table.columnWidth(c))
-                    << what << ": a word of \"" << text.toStdString() << "\" is cut";
-            } else if (metrics.horizontalAdvance(text) > table.columnWidth(c)) {
-                EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), text)
-                    << what << ": \"" << text.toStdString() << "\" cut without its tip";
-            }
-        }
-    }
 }
 
 // Every visible control inside the window and inside each of its containers, captions and button texts

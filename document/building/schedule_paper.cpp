@@ -1,4 +1,4 @@
-// The schedule laid out on paper and painted into a PDF.
+// The schedule laid out on paper and painted on a printer or into a PDF.
 
 #include "document/building/schedule_paper.h"
 
@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -167,11 +168,29 @@ ScheduleTable CasesTable(const SchedulePillar& row, const Building& building) {
     return table;
 }
 
-QFont PaperFont(bool bold) {
+// How many of the device's dots make a point, across and down.
+qreal DotsPerPointAcross(const QPaintDevice& device) {
+    return device.logicalDpiX() / 72.0;
+}
+qreal DotsPerPointDown(const QPaintDevice& device) {
+    return device.logicalDpiY() / 72.0;
+}
+
+// The paper's font for a painter that `device` has scaled from points to its dots: a font takes its size
+// from the device's resolution and the painter's scale enlarges it again, so it is asked that much smaller.
+// On a device of a dot a point it is the font itself, and its measures in points are the same on every
+// device.
+QFont PaperFont(bool bold, const QPaintDevice& device) {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(kFontPoints);
+    font.setPointSizeF(kFontPoints / DotsPerPointDown(device));
     font.setBold(bold);
     return font;
+}
+
+void PaintPageNumber(QPainter& painter, const QFont& font, std::size_t page, std::size_t count, QSizeF size) {
+    painter.setFont(font);
+    painter.drawText(QRectF(kMargin, size.height() - kMargin + 4, size.width() - 2 * kMargin, 12),
+                     Qt::AlignRight, QStringLiteral("Página %1 de %2").arg(page).arg(count));
 }
 
 }  // namespace
@@ -206,6 +225,51 @@ QByteArray SchedulePdf(const Schedule& schedule, const Building& building, bool 
                        {.pillarPages = pillarPages, .drawing = drawing, .pillarReports = {}}, error);
 }
 
+TextMeasure PaperMeasure(const QPaintDevice& device) {
+    const QFontMetricsF plain(PaperFont(false, device), &device), bold(PaperFont(true, device), &device);
+    return [plain, bold](const QString& text, qreal width, bool isBold) {
+        const QFontMetricsF& metrics = isBold ? bold : plain;
+        if (width <= 0) {
+            return QSizeF(metrics.horizontalAdvance(text), metrics.height());
+        }
+        return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).size();
+    };
+}
+
+bool PaintPaperPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<PaperPage>& pages,
+                     std::size_t firstNumber, std::size_t pageCount, const std::function<bool()>& newPage) {
+    if (!painter.isActive()) {
+        return false;
+    }
+    const QFont plain = PaperFont(false, device), bold = PaperFont(true, device);
+    painter.save();
+    painter.scale(DotsPerPointAcross(device), DotsPerPointDown(device));
+    // A printer's drawing starts at the corner of the area it prints on: the page's own corner lies the
+    // margins up and to the left of it.
+    painter.translate(-device.pageLayout().paintRect(QPageLayout::Point).topLeft());
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0 && !(newPage ? newPage() : device.newPage())) {
+            if (painter.isActive()) {
+                painter.restore();
+            }
+            return false;
+        }
+        for (const PaperCell& cell : pages[p].cells) {
+            painter.setFont(cell.bold ? bold : plain);
+            if (cell.framed) {
+                painter.drawRect(cell.rect);
+            }
+            const QRectF inside =
+                cell.framed ? cell.rect.adjusted(kPadding, kPadding, -kPadding, -kPadding) : cell.rect;
+            painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop | (cell.wraps ? Qt::TextWordWrap : 0),
+                             cell.text);
+        }
+        PaintPageNumber(painter, plain, firstNumber + p, pageCount, kA4Landscape);
+    }
+    painter.restore();
+    return true;
+}
+
 QByteArray SchedulePdf(const Schedule& schedule, const Building& building, const SchedulePdfExtras& extras,
                        QString* error) {
     QByteArray bytes;
@@ -217,19 +281,10 @@ QByteArray SchedulePdf(const Schedule& schedule, const Building& building, const
     pdf.setPageLayout(landscape);
     pdf.setTitle(ScheduleTitle(building));
     pdf.setCreator(QStringLiteral("tubulao"));
-    const QFont plain = PaperFont(false), bold = PaperFont(true);
-    const QFontMetricsF plainMetrics(plain, &pdf), boldMetrics(bold, &pdf);
-    const TextMeasure measure = [&](const QString& text, qreal width, bool isBold) {
-        const QFontMetricsF& metrics = isBold ? boldMetrics : plainMetrics;
-        if (width <= 0) {
-            return QSizeF(metrics.horizontalAdvance(text), metrics.height());
-        }
-        return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).size();
-    };
     const std::vector<PaperPage> pages =
-        LayOutSchedule(schedule, building, extras.pillarPages, kA4Landscape, measure);
+        LayOutSchedule(schedule, building, extras.pillarPages, kA4Landscape, PaperMeasure(pdf));
 
-    // Each report as the results window prints one: measured in its own font, Arial at 8 points, on an A4
+    // Each report as the results window prints it: measured in its own font, Arial at 8 points, on an A4
     // portrait page.
     const QFont reportFont(QStringLiteral("Arial"), 8);
     const QFontMetrics reportMetrics(reportFont, &pdf);
@@ -246,31 +301,10 @@ QByteArray SchedulePdf(const Schedule& schedule, const Building& building, const
     }
 
     QPainter painter;
-    if (!painter.begin(&pdf)) {
+    const std::size_t pageCount = pages.size() + (extras.drawing != nullptr ? 1 : 0) + reportPages;
+    if (!painter.begin(&pdf) || !PaintPaperPages(painter, pdf, pages, 1, pageCount)) {
         *error = QStringLiteral("não foi possível gerar o PDF");
         return {};
-    }
-    const std::size_t pageCount = pages.size() + (extras.drawing != nullptr ? 1 : 0) + reportPages;
-    const auto pageNumber = [&](std::size_t page, qreal width, qreal height) {
-        painter.setFont(plain);
-        painter.drawText(QRectF(kMargin, height - kMargin + 4, width - 2 * kMargin, 12), Qt::AlignRight,
-                         QStringLiteral("Página %1 de %2").arg(page).arg(pageCount));
-    };
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        if (p > 0) {
-            pdf.newPage();
-        }
-        for (const PaperCell& cell : pages[p].cells) {
-            painter.setFont(cell.bold ? bold : plain);
-            if (cell.framed) {
-                painter.drawRect(cell.rect);
-            }
-            const QRectF inside =
-                cell.framed ? cell.rect.adjusted(kPadding, kPadding, -kPadding, -kPadding) : cell.rect;
-            painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop | (cell.wraps ? Qt::TextWordWrap : 0),
-                             cell.text);
-        }
-        pageNumber(p + 1, kA4Landscape.width(), kA4Landscape.height());
     }
     std::size_t done = pages.size();
     if (extras.drawing != nullptr) {
@@ -278,7 +312,7 @@ QByteArray SchedulePdf(const Schedule& schedule, const Building& building, const
         const QRectF area(kMargin, kMargin, kA4Landscape.width() - 2 * kMargin,
                           kA4Landscape.height() - 2 * kMargin);
         PaintDrawing(painter, *extras.drawing, area);
-        pageNumber(++done, kA4Landscape.width(), kA4Landscape.height());
+        PaintPageNumber(painter, PaperFont(false, pdf), ++done, pageCount, kA4Landscape);
     }
     if (!reports.empty()) {
         pdf.setPageLayout(portrait);  // the pages from the next on

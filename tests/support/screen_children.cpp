@@ -4,9 +4,16 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <algorithm>
 
 QString ScreenName(const ChildScreen& screen) {
     QString name = QStringLiteral("%1x%2").arg(screen.width).arg(screen.height);
@@ -78,5 +85,70 @@ void ExpectInsideWindowAndContainers(const QWidget& control, const std::string& 
         EXPECT_TRUE(InWindow(*up).contains(r))
             << what << " at " << r.x() << "," << r.y() << " " << r.width() << "×" << r.height() << " cut by "
             << NameOf(*up).toStdString();
+    }
+}
+
+bool InScrolledPage(const QWidget& control) {
+    for (const QWidget* up = control.parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<const QScrollArea*>(up);
+            area != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(&control)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// The widest word of a text: a column narrower than that breaks a word over two lines.
+int WidestWord(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return widest;
+}
+
+// The widest line of a text broken into lines.
+int WidestLine(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+}  // namespace
+
+void ExpectTableWhole(const QTableView& table, const std::string& where) {
+    const std::string what = NameOf(table).toStdString() + " on " + where;
+    EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0) << what << ": scrolls sideways";
+    const QAbstractItemModel& model = *table.model();
+    const QFontMetrics metrics(table.font());
+    // A little room for the cell's margins.
+    constexpr int kMargins = 6;
+    for (int c = 0; c < model.columnCount(); ++c) {
+        if (table.isColumnHidden(c)) {
+            continue;
+        }
+        const int left = table.columnViewportPosition(c);
+        EXPECT_GE(left, 0) << what << ": column " << c;
+        EXPECT_LE(left + table.columnWidth(c), table.viewport()->width()) << what << ": column " << c;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const QModelIndex cell = model.index(r, c);
+            const QString text = cell.data(Qt::DisplayRole).toString();
+            if (text.isEmpty()) {
+                continue;
+            }
+            // A cell that spans columns has their width.
+            const int width = std::max(table.columnWidth(c), table.visualRect(cell).width());
+            if (table.wordWrap()) {
+                EXPECT_LE(WidestWord(metrics, text) + kMargins, width)
+                    << what << ": a word of \"" << text.toStdString() << "\" is cut";
+            } else if (WidestLine(metrics, text) + kMargins > width) {
+                EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), text)
+                    << what << ": \"" << text.toStdString() << "\" cut without its tip";
+            }
+        }
     }
 }

@@ -2,13 +2,14 @@
 // Window tests that need a screen of their own. The offscreen platform reads its screens when the
 // program starts, so a table of screens runs this test program again once per screen, and the child
 // checks the windows on the one it was given. Also the checks such tests share: a control inside its
-// window and inside each of its containers.
+// window and inside each of its containers, a page that scrolls, a table whole in its width.
 
 #include <QRect>
 #include <QString>
 
 #include <string>
 
+class QTableView;
 class QWidget;
 
 struct ChildScreen {
@@ -35,3 +36,9 @@ QString NameOf(const QWidget& widget);
 // The control lies inside its window's client area and inside each container up to the window; one of
 // no size is nowhere to be cut.
 void ExpectInsideWindowAndContainers(const QWidget& control, const std::string& what);
+// Inside a page that scrolls, where a control below the fold is reached by scrolling.
+bool InScrolledPage(const QWidget& control);
+// Every column of the table in sight, no sideways scroll, and every cell's text either whole in its
+// column (or the columns it spans; its widest line, a little room left for the cell's margins) or whole
+// in its tip; in a table that wraps its texts, every word whole in its column.
+void ExpectTableWhole(const QTableView& table, const std::string& where);
