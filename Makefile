@@ -12,7 +12,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 endif
 
-.PHONY: run test bench package screenshots deps clean
+.PHONY: run test bench package screenshots icons deps clean
 
 deps:
 	bash scripts/install-deps
@@ -56,6 +56,12 @@ screenshots: deps
 	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" ./build/release/screenshots docs "" build/release/example/predio.obra
 	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" ./build/release/screenshots docs -1024x768 build/release/example/predio.obra
 	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" ./build/release/screenshots docs -1920x1080 build/release/example/predio.obra
+
+# The program icon's pictures drawn again from resources/mainicon.svg, after it changes.
+icons: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTUBULAO_TESTS=OFF
+	cmake --build build/release -j $(JOBS) --target program_icons
+	QT_QPA_PLATFORM=offscreen ./build/release/program_icons resources/icons/program
 
 clean:
 	rm -rf build

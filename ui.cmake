@@ -86,6 +86,10 @@ add_library(tubulao_sample STATIC ${CMAKE_CURRENT_SOURCE_DIR}/tools/sample_proje
                                   ${CMAKE_CURRENT_SOURCE_DIR}/tools/sample_project.cpp)
 target_link_libraries(tubulao_sample PUBLIC tubulao_ui tubulao_study_chart)
 
+# The program icon's pictures drawn again from its SVG: `make icons`.
+add_executable(program_icons EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tools/program_icons.cpp)
+target_link_libraries(program_icons PRIVATE tubulao_ui)
+
 # Pictures of the windows for the documentation: `make screenshots`.
 add_executable(screenshots EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tools/screenshots.cpp)
 target_link_libraries(screenshots PRIVATE tubulao_sample)

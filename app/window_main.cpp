@@ -18,6 +18,7 @@
 #include "data_window/project_argument.h"
 #include "document/program_locale.h"
 #include "platform/look.h"
+#include "platform/program_icon.h"
 
 extern "C" Q_DECL_EXPORT int TubulaoWindowMain(int argc, char* argv[], const StartRequest& request) {
     if (request.kind == StartRequest::Kind::Command) {
@@ -44,7 +45,7 @@ extern "C" Q_DECL_EXPORT int TubulaoWindowMain(int argc, char* argv[], const Sta
     InstallProgramLook();
 
     CreateForms();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));
+    QApplication::setWindowIcon(ProgramIcon());
     FormDados->showMaximized();
     // "tubulao FILE.vrd": the file opened as "Abrir..." would open it; "tubulao FILE.obra" in the building
     // window, beside the data window.

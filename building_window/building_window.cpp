@@ -1,4 +1,5 @@
 #include "building_window/building_window.h"
+#include "platform/program_icon.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -47,7 +48,7 @@
 
 BuildingWindow::BuildingWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FormObra"));
-    setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));
+    setWindowIcon(ProgramIcon());
     auto* layout = new QVBoxLayout(this);
 
     // Two rows of five: the window fits an 800-pixel-wide screen with every command in sight.

@@ -1,4 +1,5 @@
 #include "data_window/form_dados.h"
+#include "platform/program_icon.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -89,7 +90,7 @@ TFormDados::TFormDados(QWidget* parent) : QWidget(parent), m_ui(std::make_unique
     m_ui->setupUi(this);
     // The designed restored window is smaller than the layout, which it clips; it is shown maximised.
     setGeometry(228, 148, 492, 363);
-    setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));
+    setWindowIcon(ProgramIcon());
     m_ui->RichEditVal->setPlainText(ReferenceValuesText());
     addBuildingButton();
     FormCreate();

@@ -1,4 +1,5 @@
 #include "platform/help_window.h"
+#include "platform/program_icon.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -18,7 +19,7 @@ QTextBrowser* CreateGuideWindow() {
     auto* guide = new QTextBrowser;
     guide->setObjectName(QStringLiteral("HelpWindow"));
     guide->setWindowTitle(QStringLiteral("Tubulão Curto - Guia do Usuário"));
-    guide->setWindowIcon(QIcon(QStringLiteral(":/figures/MAINICON.svg")));
+    guide->setWindowIcon(ProgramIcon());
     // An open guide must not keep the program running after its main window has closed.
     guide->setAttribute(Qt::WA_QuitOnClose, false);
     guide->setSource(QUrl(QStringLiteral("qrc:/help/guia.html")));
