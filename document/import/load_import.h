@@ -37,11 +37,11 @@ struct ImportMapping {
     MomentUnit momentUnit = MomentUnit::KgfM;
     ImportDirections directions = ImportDirections::Separate;  // with Hx, Hy, Mx and My
     char decimalSeparator = ',';                               // of the numbers in the rows
-    std::vector<bool> negated;  // per column: its values taken with the other sign; missing ones are not
+    std::vector<bool> negated = {};  // per column: its values taken with the other sign; missing ones are not
     ImportKind kind = ImportKind::Auto;
     // With a pillar column: only the rows of this pillar, named without it; empty, every row, the pillar
     // first in the name.
-    QString pillar;
+    QString pillar = {};
 };
 
 struct RenamedCase {
