@@ -541,9 +541,8 @@ int ScheduleForm(const BuildingWords& w, unsigned threads, char decimalSeparator
         bytes = format == QLatin1String("json") ? ScheduleJson(schedule, *building)
                                                 : ScheduleCsv(schedule, *building, decimalSeparator);
     }
-    OutputFile file(output);
-    if (!file.open() || !file.write(bytes) || !file.finish()) {
-        return Fail(file.error());
+    if (const QString failure = WriteOutput(output, bytes); !failure.isEmpty()) {
+        return Fail(failure);
     }
     return 0;
 }

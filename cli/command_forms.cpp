@@ -31,9 +31,8 @@ namespace {
 
 // Text on standard output; a failed write (a full disk, a closed pipe) says why and fails the form.
 int PrintText(const QString& text) {
-    OutputFile output(QString{});
-    if (!output.open() || !output.write(text.toUtf8()) || !output.finish()) {
-        PrintError(output.error());
+    if (const QString failure = WriteOutput(QString{}, text.toUtf8()); !failure.isEmpty()) {
+        PrintError(failure);
         return 1;
     }
     return 0;
@@ -102,9 +101,8 @@ int ExportWorkbook(const CommandOptions& options, char decimalSeparator, unsigne
         PrintError(error);
         return 1;
     }
-    OutputFile output(options.output);
-    if (!output.open() || !output.write(bytes) || !output.finish()) {
-        PrintError(output.error());
+    if (const QString failure = WriteOutput(options.output, bytes); !failure.isEmpty()) {
+        PrintError(failure);
         return 1;
     }
     const std::vector<QString> failures = OtherCaseFailures(outcome);

@@ -94,9 +94,8 @@ int RunDrawingForm(const QStringList& words, const DrawingWriters& writers) {
         PrintError(error);
         return 1;
     }
-    OutputFile file(w.output);
-    if (!file.open() || !file.write(bytes) || !file.finish()) {
-        PrintError(file.error());
+    if (const QString failure = WriteOutput(w.output, bytes); !failure.isEmpty()) {
+        PrintError(failure);
         return 1;
     }
     return 0;

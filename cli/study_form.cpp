@@ -71,12 +71,11 @@ int RunStudyForm(const CommandOptions& options, char decimalSeparator) {
     const SweepResult result =
         RunSweep(base.input, cases.loads, options.vary, values.values, criteria, sweepOptions);
 
-    OutputFile output(options.output);
     const QByteArray bytes = options.format == ExportFormat::Json
                                  ? StudyJson(result, options.vary, caseNames)
                                  : StudyCsv(result, decimalSeparator, caseNames);
-    if (!output.open() || !output.write(bytes) || !output.finish()) {
-        PrintError(output.error());
+    if (const QString failure = WriteOutput(options.output, bytes); !failure.isEmpty()) {
+        PrintError(failure);
         return 1;
     }
     if (RecommendedAtRangeEnd(result)) {

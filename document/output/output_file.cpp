@@ -315,3 +315,11 @@ bool IsStandardInputFile(const QString& path) {
     return ::fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode) &&
            ::stat(QFile::encodeName(path).constData(), &named) == 0 && SameInode(named, input);
 }
+
+QString WriteOutput(const QString& path, const QByteArray& bytes) {
+    OutputFile file(path);
+    if (!file.open() || !file.write(bytes) || !file.finish()) {
+        return file.error();
+    }
+    return {};
+}

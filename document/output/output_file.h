@@ -50,6 +50,10 @@ private:
     QString m_reason;
 };
 
+// The bytes, whole, to `path` ("" or "-": standard output); the message that says why not, empty when
+// written.
+QString WriteOutput(const QString& path, const QByteArray& bytes);
+
 // True when both names lead to one file (the same device and inode, through links), as when
 // "-o *.vrd" makes an input the output. "-" and names that do not exist are no file.
 bool IsSameFile(const QString& first, const QString& second);
